@@ -1,0 +1,76 @@
+// Component.h: behaviour attached to a node, with the lifecycle hooks the frame loop calls.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Routine.h"
+
+namespace eng {
+
+class Node;
+class World;
+struct Time;
+
+enum class Clock { Game, Real };
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    Node& GetNode() const { return *node; }
+    World& GetWorld() const;
+    const Time& GetTime() const;
+
+    // An enabled component on a node active in the hierarchy receives the per-frame hooks.
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyPending; }
+
+    // Lifecycle, in this order: Awake at creation (or at the node's first activation), OnEnable on
+    // every activation, Start before the first Update, Update every frame, FixedUpdate every fixed
+    // step, LateUpdate after the routines and tweens, OnDisable, OnDestroy.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    // Pointer events on a world node with a collider, seen through the board camera.
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+
+    // Timed routines run on this component: stopped with StopRoutine, StopAllRoutines, or when the
+    // node is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Named delayed calls. A call whose name is already pending is not scheduled again (false).
+    bool Invoke(const std::string& name, double delay, std::function<void()> action, Clock clock = Clock::Game);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+private:
+    friend class Node;
+    friend class World;
+    Node* node = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyPending = false;
+};
+
+}  // namespace eng

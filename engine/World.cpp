@@ -1,0 +1,217 @@
+// World.cpp: the frame loop and the lifecycle of nodes and components.
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/EventSystem.h"
+#include "engine/Node.h"
+#include "engine/SceneManager.h"
+
+namespace eng {
+
+World::World(KeyValueStore& s)
+    : store(s), scenes(std::make_unique<SceneManager>(*this)), events(std::make_unique<EventSystem>(*this)) {}
+
+World::~World() {
+    tearingDown = true;
+    while (!roots.empty()) DestroyNow(*roots.back());
+}
+
+Node& World::CreateNode(const std::string& name, Node* parent) {
+    auto node = std::make_unique<Node>(*this, name);
+    Node& ref = *node;
+    if (parent) {
+        ref.parent = parent;
+        ref.activeInHierarchy = parent->activeInHierarchy;
+        parent->children.push_back(std::move(node));
+        parent->RebuildChildView();
+    } else {
+        AddRoot(std::move(node));
+    }
+    return ref;
+}
+
+void World::AddRoot(std::unique_ptr<Node> node) {
+    node->parent = nullptr;
+    roots.push_back(std::move(node));
+    RebuildRootView();
+}
+
+std::unique_ptr<Node> World::TakeRoot(Node& node) {
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &node; });
+    if (it == roots.end()) return nullptr;
+    std::unique_ptr<Node> taken = std::move(*it);
+    roots.erase(it);
+    RebuildRootView();
+    return taken;
+}
+
+void World::RebuildRootView() {
+    rootView.clear();
+    for (auto& r : roots) rootView.push_back(r.get());
+}
+
+Node* World::FindNode(const std::string& name) const {
+    for (Node* root : rootView)
+        if (Node* found = root->FindDeep(name)) return found;
+    return nullptr;
+}
+
+void World::Register(Component& component) {
+    live.push_back(&component);
+    if (batchDepth > 0)
+        QueueLifecycle(component);
+    else
+        ActivateComponents({&component}, {});
+}
+
+// Brings each component's calls in line with its state: Awake once its node is first active,
+// OnEnable when it becomes active and enabled, OnDisable when it stops being so.
+void World::ActivateComponents(const std::vector<Component*>& enabled, const std::vector<Component*>& disabled) {
+    for (Component* c : disabled) {
+        if (!c->node->activeInHierarchy) scheduler.StopAll(c);  // a deactivated node stops its routines
+        if (batchDepth > 0) {
+            QueueLifecycle(*c);
+            continue;
+        }
+        if (c->enabledCalled && !(c->enabled && c->node->activeInHierarchy) && !c->destroyPending) {
+            c->enabledCalled = false;
+            c->OnDisable();
+        }
+    }
+    for (Component* c : enabled) {
+        if (batchDepth > 0) {
+            QueueLifecycle(*c);
+            continue;
+        }
+        if (c->destroyPending || !c->node->activeInHierarchy) continue;
+        if (!c->awoken) {
+            c->awoken = true;
+            c->Awake();
+        }
+        if (c->enabled && !c->enabledCalled && c->node->activeInHierarchy && !c->destroyPending) {
+            c->enabledCalled = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void World::FlushLifecycle() {
+    // Awake and OnEnable may create more components: they join the end of the queue.
+    for (std::size_t i = 0; i < pendingLifecycle.size(); ++i) {
+        Component* c = pendingLifecycle[i];
+        if (!c || c->destroyPending) continue;
+        if (c->node->activeInHierarchy)
+            ActivateComponents({c}, {});
+        else
+            ActivateComponents({}, {c});
+    }
+    pendingLifecycle.clear();
+}
+
+void World::Destroy(Node& node) {
+    if (node.destroyPending) return;
+    node.destroyPending = true;
+    nodesToDestroy.push_back(&node);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyPending) return;
+    componentsToDestroy.push_back(&component);
+    component.destroyPending = true;
+}
+
+void World::ReleaseComponent(Component& c) {
+    if (c.enabledCalled) {
+        c.enabledCalled = false;
+        c.OnDisable();
+    }
+    scheduler.StopAll(&c);
+    scheduler.CancelAllInvokes(&c);
+    tweens.Kill(&c);
+    c.destroyPending = true;
+    if (c.awoken) c.OnDestroy();
+    std::replace(live.begin(), live.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(pendingLifecycle.begin(), pendingLifecycle.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void World::DestroyNow(Node& node) {
+    // Children first, so that a child's OnDestroy still finds its parent.
+    while (!node.children.empty()) DestroyNow(*node.children.back());
+    for (auto& c : node.components) ReleaseComponent(*c);
+    tweens.KillNode(&node);
+    tweens.Kill(&node.localScale);
+    std::erase(nodesToDestroy, &node);
+    std::unique_ptr<Node> owned = node.DetachFromParent();
+    owned.reset();
+}
+
+void World::DestroyPending() {
+    while (!componentsToDestroy.empty()) {
+        Component* c = componentsToDestroy.back();
+        componentsToDestroy.pop_back();
+        ReleaseComponent(*c);
+        auto& list = c->node->components;
+        std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+    }
+    while (!nodesToDestroy.empty()) DestroyNow(*nodesToDestroy.back());
+    std::erase(live, nullptr);
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        Component* c = live[i];
+        if (c && !c->started && c->enabledCalled && !c->destroyPending) {
+            c->started = true;
+            c->Start();
+        }
+    }
+}
+
+void World::ForEachLive(void (Component::*hook)()) {
+    const std::size_t count = live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live[i];
+        if (c && c->started && c->enabledCalled && !c->destroyPending) (c->*hook)();
+    }
+}
+
+void World::Tick(double realDelta) {
+    time.realtimeSinceStartup += realDelta;
+    if (paused) return;  // a paused application runs no frame; only real time goes on
+    time.frameCount += 1;
+    time.unscaledDeltaTime = realDelta;
+    time.unscaledTime += realDelta;
+    time.deltaTime = realDelta * time.timeScale;
+    time.time += time.deltaTime;
+
+    RunStarts();
+    while (time.fixedTime + time.fixedDeltaTime <= time.time + Time::epsilon) {
+        time.fixedTime += time.fixedDeltaTime;
+        ForEachLive(&Component::FixedUpdate);
+        scheduler.ResumeFixedStep();
+    }
+    events->Process();
+    ForEachLive(&Component::Update);
+    scheduler.RunFrame();
+    tweens.Update();
+    ForEachLive(&Component::LateUpdate);
+    scheduler.ResumeEndOfFrame();
+    DestroyPending();
+    scenes->EndOfFrame();
+    input.EndFrame();
+}
+
+void World::SetPaused(bool value) {
+    if (paused == value) return;
+    paused = value;
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationPause(value);
+}
+
+void World::SetFocus(bool focused) {
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationFocus(focused);
+}
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+// World.h: the running game: nodes, the frame loop and the services every component reaches.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Scheduler.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace eng {
+
+class Component;
+class KeyValueStore;
+class Node;
+class SceneManager;
+class EventSystem;
+
+class World {
+public:
+    explicit World(KeyValueStore& store);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Nodes. A node made with no parent is a root of the current scene.
+    Node& CreateNode(const std::string& name, Node* parent = nullptr);
+    const std::vector<Node*>& Roots() const { return rootView; }
+    Node* FindNode(const std::string& name) const;  // a root or any descendant, active or not
+    // Destruction is deferred to the end of the frame.
+    void Destroy(Node& node);
+    void Destroy(Component& component);
+
+    // Lifecycle calls of components created, and nodes activated, inside a batch wait for the end of
+    // the outermost batch, so that a scene or a template instance is fully set up before its first
+    // Awake and OnEnable (scene builders and templates use it).
+    class Batch {
+    public:
+        explicit Batch(World& w) : world(w) { ++world.batchDepth; }
+        ~Batch() {
+            if (--world.batchDepth == 0) world.FlushLifecycle();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        World& world;
+    };
+
+    // One frame of the given real length. The headless host passes exactly 1/60 s.
+    void Tick(double realDelta);
+    // The application was paused (minimised) or resumed, or lost or gained focus.
+    void SetPaused(bool paused);
+    void SetFocus(bool focused);
+    bool IsPaused() const { return paused; }
+
+    Time time;
+    Input input;
+    Scheduler scheduler{time};
+    TweenManager tweens{time};
+    KeyValueStore& store;
+    SceneManager& Scenes() { return *scenes; }
+    EventSystem& Events() { return *events; }
+
+    // Screen size in pixels, set by the host.
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    int targetFrameRate = 60;
+    bool keepScreenAwake = false;
+
+private:
+    friend class Node;
+    friend class Component;
+    friend class SceneManager;
+
+    void Register(Component& component);
+    void FlushLifecycle();
+    void QueueLifecycle(Component& c) { pendingLifecycle.push_back(&c); }
+    void RunStarts();
+    void ForEachLive(void (Component::*hook)());
+    void DestroyPending();
+    void DestroyNow(Node& node);
+    void ReleaseComponent(Component& component);
+    void AddRoot(std::unique_ptr<Node> node);
+    std::unique_ptr<Node> TakeRoot(Node& node);
+    void RebuildRootView();
+    void ActivateComponents(const std::vector<Component*>& enabled, const std::vector<Component*>& disabled);
+
+    std::vector<std::unique_ptr<Node>> roots;
+    std::vector<Node*> rootView;
+    std::vector<Component*> live;  // creation order; null where one was destroyed
+    std::vector<Component*> pendingLifecycle;
+    std::vector<Node*> nodesToDestroy;
+    std::vector<Component*> componentsToDestroy;
+    std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<EventSystem> events;
+    int batchDepth = 0;
+    bool paused = false;
+    bool tearingDown = false;
+};
+
+}  // namespace eng
