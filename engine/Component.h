@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/Routine.h"
 
@@ -11,6 +12,7 @@ namespace eng {
 class Node;
 class World;
 struct Time;
+struct PointerEvent;
 
 enum class Clock { Game, Real };
 
@@ -50,6 +52,18 @@ public:
     virtual void OnMouseUp() {}
     virtual void OnMouseUpAsButton() {}
 
+    // Pointer events on a UI element, raised on the nearest node at or above the element under the
+    // pointer whose components override the hook (public overrides: the class is inspected when the
+    // component is added). A click is a release over the node that took the press.
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+    // The pointer hooks of PointerHook that this component's class overrides.
+    unsigned PointerHooks() const { return pointerHooks; }
+
     // Timed routines run on this component: stopped with StopRoutine, StopAllRoutines, or when the
     // node is deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -71,6 +85,26 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending = false;
+    unsigned pointerHooks = 0;
 };
+
+enum PointerHook : unsigned {
+    HookPointerDown = 1, HookPointerUp = 2, HookPointerClick = 4, HookBeginDrag = 8, HookDrag = 16, HookEndDrag = 32,
+};
+
+// A class overrides a hook when naming the hook through it gives a member of that class rather
+// than of Component; found at compile time, so that a handler needs nothing but its override.
+template <class T>
+constexpr unsigned PointerHooksOf() {
+    using Hook = void (Component::*)(const PointerEvent&);
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnPointerDown), Hook>) hooks |= HookPointerDown;
+    if constexpr (!std::is_same_v<decltype(&T::OnPointerUp), Hook>) hooks |= HookPointerUp;
+    if constexpr (!std::is_same_v<decltype(&T::OnPointerClick), Hook>) hooks |= HookPointerClick;
+    if constexpr (!std::is_same_v<decltype(&T::OnBeginDrag), Hook>) hooks |= HookBeginDrag;
+    if constexpr (!std::is_same_v<decltype(&T::OnDrag), Hook>) hooks |= HookDrag;
+    if constexpr (!std::is_same_v<decltype(&T::OnEndDrag), Hook>) hooks |= HookEndDrag;
+    return hooks;
+}
 
 }  // namespace eng

@@ -97,6 +97,7 @@ T& Node::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.pointerHooks = PointerHooksOf<T>();
     AttachComponent(std::move(component));
     return ref;
 }

@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class World;
+
 // An image that a renderer can draw: a generated picture, a loaded photo, a named asset.
 // Pixels are RGBA, row 0 at the top.
 struct Texture {
@@ -97,6 +99,10 @@ public:
     // Screen pixels have their origin at the bottom left.
     Vec2 WorldToScreen(Vec3 world, int screenWidth, int screenHeight) const;
     Vec3 ScreenToWorld(Vec2 screen, int screenWidth, int screenHeight) const;
+
+    // The board camera: the first enabled camera, in hierarchy order, on an active node tagged
+    // "MainCamera"; none when there is no such camera.
+    static Camera* Main(const World& world);
 };
 
 }  // namespace eng

@@ -141,6 +141,7 @@ void World::DestroyNow(Node& node) {
     for (auto& c : node.components) ReleaseComponent(*c);
     tweens.KillNode(&node);
     tweens.Kill(&node.localScale);
+    events->Forget(node);
     std::erase(nodesToDestroy, &node);
     std::unique_ptr<Node> owned = node.DetachFromParent();
     owned.reset();

@@ -1,0 +1,50 @@
+// ScrollView.h: a UI area whose content is dragged, kept in view, and glides on after a drag.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/RectTransform.h"
+
+namespace eng {
+
+class Node;
+
+// The content is a child (or deeper descendant) node with a rect transform; the viewport is the
+// scroll view's own rect unless another node is given. The content only moves while it is larger
+// than the viewport along the axis, and never so far that its edge leaves the viewport's: content
+// smaller than the viewport stays pinned by its pivot (a top pivot holds it at the top).
+// Subclasses may take a drag's hooks over and pass them on (a list in a list does).
+class ScrollView : public Component {
+public:
+    Node* content = nullptr;
+    Node* viewport = nullptr;  // none: this node
+    bool horizontal = true;
+    bool vertical = true;
+    bool inertia = true;
+    float decelerationRate = 0.135f;  // the share of the speed left after one second of gliding
+
+    // The content's anchored position, and setting it (kept in bounds).
+    Vec2 ContentPosition() const;
+    void SetContentPosition(Vec2 position);
+    Vec2 Velocity() const { return velocity; }
+    bool IsDragging() const { return dragging; }
+    void StopMovement() { velocity = {0, 0}; }
+
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    RectTransform* ContentRect() const;
+    // Moves the content by the canvas-unit offset that brings it back in bounds; answers the offset.
+    Vec2 Clamp();
+
+    bool dragging = false;
+    Vec2 contentAtDragStart;
+    Vec2 pointerAtDragStart;
+    Vec2 velocity;  // canvas units per second, of the content's anchored position
+};
+
+}  // namespace eng
