@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
