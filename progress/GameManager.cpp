@@ -32,6 +32,13 @@ int LevelWinMax(const std::vector<Entry>& list) {
     return static_cast<int>(list.size()) + 1;
 }
 
+// The cell count of the level's board, 0 for a level the list does not hold.
+template <class Entry>
+std::size_t BoardCells(const std::vector<Entry>& list, int level) {
+    const Entry* entry = FindLevel(list, level);
+    return entry ? static_cast<std::size_t>(entry->col) * static_cast<std::size_t>(entry->row) : 0;
+}
+
 // The save operations of both modes: records the given entry's flags, unlocks the following level and moves the
 // mode's current level. False when the mode has no entry of that level.
 template <class Entry>
@@ -226,13 +233,9 @@ bool GameManager::isExistDataSave(bool isClassic, int level) const {
     const DataSave* record = LoadLevel(isClassic, level);
     if (!record || !record->isSave || record->pathMoves.empty()) return false;
     // A picture level whose source changed size keeps its number: its old board no longer fits.
-    int col = 0, row = 0;
-    if (isClassic) {
-        if (auto* entry = FindLevel(cacheDataPlayerClassic.childDataClassics, level)) col = entry->col, row = entry->row;
-    } else if (auto* entry = FindLevel(cacheDataPlayerPicture.childDataPicture, level)) {
-        col = entry->col, row = entry->row;
-    }
-    return record->pathMoves.back().puzzleMap.size() == static_cast<std::size_t>(col) * row;
+    const std::size_t cells = isClassic ? BoardCells(cacheDataPlayerClassic.childDataClassics, level)
+                                        : BoardCells(cacheDataPlayerPicture.childDataPicture, level);
+    return record->pathMoves.back().puzzleMap.size() == cells;
 }
 
 DataSave* GameManager::LoadLevel(bool isClassic, int level) { return FindLevel(ListDataSave(isClassic), level); }
