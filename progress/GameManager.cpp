@@ -13,16 +13,12 @@ namespace {
 
 constexpr double kDelayNextLevel = 0.58;
 
-template <class Entry>
-Entry* FindLevel(std::vector<Entry>& list, int level) {
-    for (Entry& entry : list)
+// The first entry or record of that level in a list, const or not; null when there is none.
+template <class List>
+auto FindLevel(List& list, int level) -> decltype(list.data()) {
+    for (auto& entry : list)
         if (entry.level == level) return &entry;
     return nullptr;
-}
-
-template <class Entry>
-const Entry* FindLevel(const std::vector<Entry>& list, int level) {
-    return FindLevel(const_cast<std::vector<Entry>&>(list), level);
 }
 
 template <class Entry>
@@ -45,13 +41,11 @@ template <class Entry>
 bool RecordLevel(std::vector<Entry>& list, int& recordCurrentLevel, const Entry& given, int currentLevel) {
     Entry* entry = FindLevel(list, given.level);
     if (!entry) return false;
-    // The given entry may be the live entry itself: read it before anything changes.
-    const int level = given.level;
     entry->bestTime = given.bestTime;
     entry->isDone = given.isDone;
     entry->isUnlock = given.isUnlock;
     if (currentLevel != -1)
-        if (Entry* next = FindLevel(list, level + 1)) next->isUnlock = true;
+        if (Entry* next = FindLevel(list, given.level + 1)) next->isUnlock = true;
     if (currentLevel == recordCurrentLevel) recordCurrentLevel = LevelWinMax(list);
     return true;
 }
