@@ -211,6 +211,13 @@ void GameManager::GetAllDataSave() {
 }
 
 void GameManager::SaveGame(bool isClassic, DataSave dataSave) {
+    // A board the next start could not read back would cost every stored board of the mode with it.
+    std::string why;
+    if (!IsBoardUsable(dataSave, why)) {
+        eng::Log::Error("GameManager: the board of level " + std::to_string(dataSave.level) + " is not stored (" +
+                        why + ")");
+        return;
+    }
     std::vector<DataSave>& list = ListDataSave(isClassic);
     if (DataSave* record = FindLevel(list, dataSave.level)) {
         record->isSave = dataSave.isSave;

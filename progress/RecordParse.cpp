@@ -1,6 +1,7 @@
 // RecordParse.cpp: reads stored text into scratch records, checking every member on the way.
 #include "progress/RecordParse.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "progress/JsonReader.h"
@@ -96,8 +97,7 @@ std::vector<Entry> ReadEntries(JsonReader& r, const std::string& path) {
     return entries;
 }
 
-// Every layout of one stored board must be an arrangement of the same tiles, or it cannot be laid out.
-PathMove ReadPathMove(JsonReader& r, std::size_t& tiles, const std::string& path) {
+PathMove ReadPathMove(JsonReader& r, const std::string& path) {
     static constexpr const char* names[] = {"beforeEmpty", "puzzleMap"};
     PathMove move;
     ReadObject(r, path, names, [&](int index) {
@@ -106,7 +106,6 @@ PathMove ReadPathMove(JsonReader& r, std::size_t& tiles, const std::string& path
             return;
         }
         move.puzzleMap.clear();
-        move.puzzleMap.reserve(tiles);
         ReadArray(r, path + ".puzzleMap", [&](std::size_t) {
             int cell = -1;
             if (r.Peek() != Kind::Number || !r.ReadInt(cell))
@@ -114,17 +113,6 @@ PathMove ReadPathMove(JsonReader& r, std::size_t& tiles, const std::string& path
             move.puzzleMap.push_back(cell);
         });
     });
-    if (tiles == 0) tiles = move.puzzleMap.size();
-    if (move.puzzleMap.size() != tiles || tiles < 4)
-        throw ShapeError{path + ".puzzleMap does not have the board's cell count"};
-    std::vector<char> seen(tiles, 0);
-    for (int cell : move.puzzleMap) {
-        if (cell < 0 || cell >= static_cast<int>(tiles) || seen[cell])
-            throw ShapeError{path + ".puzzleMap is not an arrangement of the board's tiles"};
-        seen[cell] = 1;
-    }
-    if (move.beforeEmpty < 0 || move.beforeEmpty >= static_cast<int>(tiles))
-        throw ShapeError{path + ".beforeEmpty is not a cell of the board"};
     return move;
 }
 
@@ -139,14 +127,15 @@ DataSave ReadDataSave(JsonReader& r, const std::string& path) {
         case 3: save.timeCountDown = Int(r, path, names[3]); break;
         default: {
             save.pathMoves.clear();
-            std::size_t tiles = 0;
             const std::string at = path + ".pathMoves";
             ReadArray(r, at, [&](std::size_t i) {
-                save.pathMoves.push_back(ReadPathMove(r, tiles, at + "[" + std::to_string(i) + "]"));
+                save.pathMoves.push_back(ReadPathMove(r, at + "[" + std::to_string(i) + "]"));
             });
         }
         }
     });
+    std::string why;
+    if (!IsBoardUsable(save, why)) throw ShapeError{path + "." + why};
     return save;
 }
 
@@ -167,6 +156,32 @@ auto Parse(std::string_view text, std::string& why, Read read)
 }
 
 }  // namespace
+
+bool IsBoardUsable(const DataSave& save, std::string& why) {
+    const std::size_t tiles = save.pathMoves.empty() ? 0 : save.pathMoves.front().puzzleMap.size();
+    std::vector<char> seen(tiles);
+    for (std::size_t i = 0; i < save.pathMoves.size(); ++i) {
+        const PathMove& move = save.pathMoves[i];
+        const std::string at = "pathMoves[" + std::to_string(i) + "]";
+        if (move.puzzleMap.size() != tiles || tiles < 4) {
+            why = at + ".puzzleMap does not have the board's cell count";
+            return false;
+        }
+        std::fill(seen.begin(), seen.end(), 0);
+        for (int cell : move.puzzleMap) {
+            if (cell < 0 || cell >= static_cast<int>(tiles) || seen[cell]) {
+                why = at + ".puzzleMap is not an arrangement of the board's tiles";
+                return false;
+            }
+            seen[cell] = 1;
+        }
+        if (move.beforeEmpty < 0 || move.beforeEmpty >= static_cast<int>(tiles)) {
+            why = at + ".beforeEmpty is not a cell of the board";
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<DataPlayerClassic> ParseDataPlayerClassic(std::string_view text, std::string& why) {
     return Parse(text, why, [](JsonReader& r) {
