@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -88,9 +87,9 @@ bool SqliteStore::Configure(std::string& error) {
     }
     // Write-ahead logging commits a write by appending it to the log, so a process killed mid-write
     // leaves the last committed value readable. FULL syncs the log at every commit, so a power cut
-    // loses nothing either. Measured with bench/StoreBench, a 500 KB value: FULL 0.26 ms a write and
-    // 4.7 ms at worst; NORMAL 0.07 ms but 16 ms at worst, when a checkpoint syncs the gathered log at
-    // once: a whole frame. FULL is both safer and the smoother.
+    // loses nothing either. Measured with bench/StoreBench, a 500 KB value: FULL about 0.25 ms a write
+    // and 3-5 ms at worst; NORMAL about 0.08 ms but 12-16 ms at worst, when a checkpoint syncs the
+    // gathered log at once: a whole frame. FULL is both the safer and the smoother.
     if (!QueryText(db, "PRAGMA journal_mode=WAL", answer, error)) return false;
     if (answer != "wal") {
         error = "write-ahead logging is not available (journal mode " + answer + ")";

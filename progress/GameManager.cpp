@@ -13,16 +13,12 @@ namespace {
 
 constexpr double kDelayNextLevel = 0.58;
 
-template <class Entry>
-Entry* FindLevel(std::vector<Entry>& list, int level) {
-    for (Entry& entry : list)
+// The first entry or record of that level in a list, const or not; null when there is none.
+template <class List>
+auto FindLevel(List& list, int level) -> decltype(list.data()) {
+    for (auto& entry : list)
         if (entry.level == level) return &entry;
     return nullptr;
-}
-
-template <class Entry>
-const Entry* FindLevel(const std::vector<Entry>& list, int level) {
-    return FindLevel(const_cast<std::vector<Entry>&>(list), level);
 }
 
 template <class Entry>
@@ -32,19 +28,24 @@ int LevelWinMax(const std::vector<Entry>& list) {
     return static_cast<int>(list.size()) + 1;
 }
 
+// The cell count of the level's board, 0 for a level the list does not hold.
+template <class Entry>
+std::size_t BoardCells(const std::vector<Entry>& list, int level) {
+    const Entry* entry = FindLevel(list, level);
+    return entry ? static_cast<std::size_t>(entry->col) * static_cast<std::size_t>(entry->row) : 0;
+}
+
 // The save operations of both modes: records the given entry's flags, unlocks the following level and moves the
 // mode's current level. False when the mode has no entry of that level.
 template <class Entry>
 bool RecordLevel(std::vector<Entry>& list, int& recordCurrentLevel, const Entry& given, int currentLevel) {
     Entry* entry = FindLevel(list, given.level);
     if (!entry) return false;
-    // The given entry may be the live entry itself: read it before anything changes.
-    const int level = given.level;
     entry->bestTime = given.bestTime;
     entry->isDone = given.isDone;
     entry->isUnlock = given.isUnlock;
     if (currentLevel != -1)
-        if (Entry* next = FindLevel(list, level + 1)) next->isUnlock = true;
+        if (Entry* next = FindLevel(list, given.level + 1)) next->isUnlock = true;
     if (currentLevel == recordCurrentLevel) recordCurrentLevel = LevelWinMax(list);
     return true;
 }
@@ -210,6 +211,13 @@ void GameManager::GetAllDataSave() {
 }
 
 void GameManager::SaveGame(bool isClassic, DataSave dataSave) {
+    // A board the next start could not read back would cost every stored board of the mode with it.
+    std::string why;
+    if (!IsBoardUsable(dataSave, why)) {
+        eng::Log::Error("GameManager: the board of level " + std::to_string(dataSave.level) + " is not stored (" +
+                        why + ")");
+        return;
+    }
     std::vector<DataSave>& list = ListDataSave(isClassic);
     if (DataSave* record = FindLevel(list, dataSave.level)) {
         record->isSave = dataSave.isSave;
@@ -226,13 +234,9 @@ bool GameManager::isExistDataSave(bool isClassic, int level) const {
     const DataSave* record = LoadLevel(isClassic, level);
     if (!record || !record->isSave || record->pathMoves.empty()) return false;
     // A picture level whose source changed size keeps its number: its old board no longer fits.
-    int col = 0, row = 0;
-    if (isClassic) {
-        if (auto* entry = FindLevel(cacheDataPlayerClassic.childDataClassics, level)) col = entry->col, row = entry->row;
-    } else if (auto* entry = FindLevel(cacheDataPlayerPicture.childDataPicture, level)) {
-        col = entry->col, row = entry->row;
-    }
-    return record->pathMoves.back().puzzleMap.size() == static_cast<std::size_t>(col) * row;
+    const std::size_t cells = isClassic ? BoardCells(cacheDataPlayerClassic.childDataClassics, level)
+                                        : BoardCells(cacheDataPlayerPicture.childDataPicture, level);
+    return record->pathMoves.back().puzzleMap.size() == cells;
 }
 
 DataSave* GameManager::LoadLevel(bool isClassic, int level) { return FindLevel(ListDataSave(isClassic), level); }

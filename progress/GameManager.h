@@ -64,7 +64,9 @@ public:
 private:
     void LoadDataPlayerClassic();
     void LoadDataPlayerPicture(const std::vector<std::string>& namesSourcePicture);
-    std::vector<DataSave>& ListDataSave(bool isClassic) { return isClassic ? listDataSaveClassic : listDataSavePicture; }
+    std::vector<DataSave>& ListDataSave(bool isClassic) {
+        return isClassic ? listDataSaveClassic : listDataSavePicture;
+    }
     const std::vector<DataSave>& ListDataSave(bool isClassic) const {
         return isClassic ? listDataSaveClassic : listDataSavePicture;
     }

@@ -1,133 +1,154 @@
-// RecordParse.cpp: parses stored text into scratch records and checks every member before answering them.
+// RecordParse.cpp: reads stored text into scratch records, checking every member on the way.
 #include "progress/RecordParse.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 
-#include <nlohmann/json.hpp>
+#include "progress/JsonReader.h"
 
 namespace {
 
-using nlohmann::json;
+using Kind = JsonReader::Kind;
 
 struct ShapeError {
     std::string why;
 };
 
-const json& Member(const json& object, const char* name, const std::string& path) {
-    auto it = object.find(name);
-    if (it == object.end()) throw ShapeError{path + "." + name + " is missing"};
-    return *it;
+template <std::size_t N>
+int MemberIndex(const std::string& name, const char* const (&names)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (name == names[i]) return static_cast<int>(i);
+    return -1;
 }
 
-// The library would turn true into 1 and 2.5 into 2 without a word, so the type is checked first.
-bool ToInt(const json& value, int& out) {
-    if (!value.is_number_integer()) return false;
-    if (value.is_number_unsigned()) {
-        auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-        out = static_cast<int>(u);
-        return true;
+// Reads an object whose members may come in any order: `read(index)` reads the member of that index in
+// `names`; other members are skipped. Every member of `names` must be present.
+template <std::size_t N, class Read>
+void ReadObject(JsonReader& r, const std::string& path, const char* const (&names)[N], Read read) {
+    if (r.Peek() != Kind::Object) throw ShapeError{path + " is not an object"};
+    r.BeginObject();
+    bool first = true;
+    std::string name;
+    std::uint32_t seen = 0;
+    while (r.NextMember(first, name)) {
+        int index = MemberIndex(name, names);
+        if (index < 0) {
+            r.Skip();
+            continue;
+        }
+        read(index);
+        seen |= 1u << index;
     }
-    auto s = value.get<std::int64_t>();
-    if (s < std::numeric_limits<int>::min() || s > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(s);
-    return true;
+    for (std::size_t i = 0; i < N; ++i)
+        if (!(seen & (1u << i))) throw ShapeError{path + "." + names[i] + " is missing"};
 }
 
-int Int(const json& object, const char* name, const std::string& path) {
-    int out = 0;
-    if (!ToInt(Member(object, name, path), out)) throw ShapeError{path + "." + name + " is not a 32-bit integer"};
-    return out;
+// Reads an array, calling `read(i)` with the index of each element.
+template <class Read>
+void ReadArray(JsonReader& r, const std::string& path, Read read) {
+    if (r.Peek() != Kind::Array) throw ShapeError{path + " is not an array"};
+    r.BeginArray();
+    bool first = true;
+    for (std::size_t i = 0; r.NextElement(first); ++i) read(i);
 }
 
-bool Bool(const json& object, const char* name, const std::string& path) {
-    const json& value = Member(object, name, path);
-    if (!value.is_boolean()) throw ShapeError{path + "." + name + " is not a boolean"};
-    return value.get<bool>();
-}
-
-const json& Array(const json& value, const std::string& path) {
-    if (!value.is_array()) throw ShapeError{path + " is not an array"};
+// Only a whole number within 32 bits: neither true (which some readers turn into 1) nor 2.5.
+int Int(JsonReader& r, const std::string& path, const char* name) {
+    int value = 0;
+    if (r.Peek() != Kind::Number || !r.ReadInt(value))
+        throw ShapeError{path + "." + name + " is not a 32-bit integer"};
     return value;
 }
 
-void RequireObject(const json& value, const std::string& path) {
-    if (!value.is_object()) throw ShapeError{path + " is not an object"};
+bool Bool(JsonReader& r, const std::string& path, const char* name) {
+    if (r.Peek() != Kind::Boolean) throw ShapeError{path + "." + name + " is not a boolean"};
+    return r.ReadBool();
 }
 
 template <class Entry>
-Entry ReadEntry(const json& j, const std::string& path) {
-    RequireObject(j, path);
+Entry ReadEntry(JsonReader& r, const std::string& path) {
+    static constexpr const char* names[] = {"level", "col", "row", "bestTime", "isDone", "isUnlock"};
     Entry e;
-    e.level = Int(j, "level", path);
-    e.col = Int(j, "col", path);
-    e.row = Int(j, "row", path);
-    e.bestTime = Int(j, "bestTime", path);
-    e.isDone = Bool(j, "isDone", path);
-    e.isUnlock = Bool(j, "isUnlock", path);
+    ReadObject(r, path, names, [&](int index) {
+        switch (index) {
+        case 0: e.level = Int(r, path, names[0]); break;
+        case 1: e.col = Int(r, path, names[1]); break;
+        case 2: e.row = Int(r, path, names[2]); break;
+        case 3: e.bestTime = Int(r, path, names[3]); break;
+        case 4: e.isDone = Bool(r, path, names[4]); break;
+        default: e.isUnlock = Bool(r, path, names[5]); break;
+        }
+    });
     if (e.col < 2 || e.row < 2) throw ShapeError{path + " has a board smaller than 2 x 2"};
     return e;
 }
 
 // The menus show entry i on button i and the unlocking looks up level + 1: position p must hold level p.
 template <class Entry>
-std::vector<Entry> ReadEntries(const json& j, const std::string& path) {
+std::vector<Entry> ReadEntries(JsonReader& r, const std::string& path) {
     std::vector<Entry> entries;
-    entries.reserve(Array(j, path).size());
-    for (std::size_t i = 0; i < j.size(); ++i) {
+    ReadArray(r, path, [&](std::size_t i) {
         std::string at = path + "[" + std::to_string(i) + "]";
-        Entry e = ReadEntry<Entry>(j[i], at);
+        Entry e = ReadEntry<Entry>(r, at);
         if (e.level != static_cast<int>(i) + 1)
             throw ShapeError{at + " holds level " + std::to_string(e.level) + ", not " + std::to_string(i + 1)};
         entries.push_back(e);
-    }
+    });
     return entries;
 }
 
-// Every layout of one stored board must be an arrangement of the same tiles, or it cannot be laid out.
-PathMove ReadPathMove(const json& j, std::size_t& tiles, const std::string& path) {
-    RequireObject(j, path);
+PathMove ReadPathMove(JsonReader& r, const std::string& path) {
+    static constexpr const char* names[] = {"beforeEmpty", "puzzleMap"};
     PathMove move;
-    move.beforeEmpty = Int(j, "beforeEmpty", path);
-    const json& map = Array(Member(j, "puzzleMap", path), path + ".puzzleMap");
-    if (tiles == 0) tiles = map.size();
-    if (map.size() != tiles || tiles < 4) throw ShapeError{path + ".puzzleMap does not have the board's cell count"};
-    std::vector<char> seen(tiles, 0);
-    move.puzzleMap.reserve(tiles);
-    for (const json& cell : map) {
-        int index = -1;
-        if (!ToInt(cell, index) || index < 0 || index >= static_cast<int>(tiles) || seen[index])
-            throw ShapeError{path + ".puzzleMap is not an arrangement of the board's tiles"};
-        seen[index] = 1;
-        move.puzzleMap.push_back(index);
-    }
-    if (move.beforeEmpty < 0 || move.beforeEmpty >= static_cast<int>(tiles))
-        throw ShapeError{path + ".beforeEmpty is not a cell of the board"};
+    ReadObject(r, path, names, [&](int index) {
+        if (index == 0) {
+            move.beforeEmpty = Int(r, path, names[0]);
+            return;
+        }
+        move.puzzleMap.clear();
+        ReadArray(r, path + ".puzzleMap", [&](std::size_t) {
+            int cell = -1;
+            if (r.Peek() != Kind::Number || !r.ReadInt(cell))
+                throw ShapeError{path + ".puzzleMap is not an arrangement of the board's tiles"};
+            move.puzzleMap.push_back(cell);
+        });
+    });
     return move;
 }
 
-DataSave ReadDataSave(const json& j, const std::string& path) {
-    RequireObject(j, path);
+DataSave ReadDataSave(JsonReader& r, const std::string& path) {
+    static constexpr const char* names[] = {"level", "isSave", "currentTime", "timeCountDown", "pathMoves"};
     DataSave save;
-    save.level = Int(j, "level", path);
-    save.isSave = Bool(j, "isSave", path);
-    save.currentTime = Int(j, "currentTime", path);
-    save.timeCountDown = Int(j, "timeCountDown", path);
-    const json& moves = Array(Member(j, "pathMoves", path), path + ".pathMoves");
-    save.pathMoves.reserve(moves.size());
-    std::size_t tiles = 0;
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        save.pathMoves.push_back(ReadPathMove(moves[i], tiles, path + ".pathMoves[" + std::to_string(i) + "]"));
+    ReadObject(r, path, names, [&](int index) {
+        switch (index) {
+        case 0: save.level = Int(r, path, names[0]); break;
+        case 1: save.isSave = Bool(r, path, names[1]); break;
+        case 2: save.currentTime = Int(r, path, names[2]); break;
+        case 3: save.timeCountDown = Int(r, path, names[3]); break;
+        default: {
+            save.pathMoves.clear();
+            const std::string at = path + ".pathMoves";
+            ReadArray(r, at, [&](std::size_t i) {
+                save.pathMoves.push_back(ReadPathMove(r, at + "[" + std::to_string(i) + "]"));
+            });
+        }
+        }
+    });
+    std::string why;
+    if (!IsBoardUsable(save, why)) throw ShapeError{path + "." + why};
     return save;
 }
 
 template <class Read>
-auto Parse(std::string_view text, std::string& why, Read read) -> std::optional<decltype(read(json()))> {
+auto Parse(std::string_view text, std::string& why, Read read)
+    -> std::optional<decltype(read(std::declval<JsonReader&>()))> {
+    JsonReader r(text);
     try {
-        return read(json::parse(text));
-    } catch (const json::exception& e) {
-        why = e.what();
+        auto record = read(r);
+        r.End();
+        return record;
+    } catch (const JsonSyntaxError& e) {
+        why = "parse error at byte " + std::to_string(e.offset) + ": " + e.what;
     } catch (const ShapeError& e) {
         why = e.why;
     }
@@ -136,37 +157,69 @@ auto Parse(std::string_view text, std::string& why, Read read) -> std::optional<
 
 }  // namespace
 
+bool IsBoardUsable(const DataSave& save, std::string& why) {
+    const std::size_t tiles = save.pathMoves.empty() ? 0 : save.pathMoves.front().puzzleMap.size();
+    std::vector<char> seen(tiles);
+    for (std::size_t i = 0; i < save.pathMoves.size(); ++i) {
+        const PathMove& move = save.pathMoves[i];
+        const std::string at = "pathMoves[" + std::to_string(i) + "]";
+        if (move.puzzleMap.size() != tiles || tiles < 4) {
+            why = at + ".puzzleMap does not have the board's cell count";
+            return false;
+        }
+        std::fill(seen.begin(), seen.end(), 0);
+        for (int cell : move.puzzleMap) {
+            if (cell < 0 || cell >= static_cast<int>(tiles) || seen[cell]) {
+                why = at + ".puzzleMap is not an arrangement of the board's tiles";
+                return false;
+            }
+            seen[cell] = 1;
+        }
+        if (move.beforeEmpty < 0 || move.beforeEmpty >= static_cast<int>(tiles)) {
+            why = at + ".beforeEmpty is not a cell of the board";
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<DataPlayerClassic> ParseDataPlayerClassic(std::string_view text, std::string& why) {
-    return Parse(text, why, [](const json& j) {
-        RequireObject(j, "record");
+    return Parse(text, why, [](JsonReader& r) {
+        static constexpr const char* names[] = {"currentLevel", "childDataClassics"};
         DataPlayerClassic record;
-        record.currentLevel = Int(j, "currentLevel", "record");
-        record.childDataClassics =
-            ReadEntries<ChildDataClassic>(Member(j, "childDataClassics", "record"), "childDataClassics");
+        ReadObject(r, "record", names, [&](int index) {
+            if (index == 0)
+                record.currentLevel = Int(r, "record", names[0]);
+            else
+                record.childDataClassics = ReadEntries<ChildDataClassic>(r, names[1]);
+        });
         return record;
     });
 }
 
 std::optional<DataPlayerPicture> ParseDataPlayerPicture(std::string_view text, std::string& why) {
-    return Parse(text, why, [](const json& j) {
-        RequireObject(j, "record");
+    return Parse(text, why, [](JsonReader& r) {
+        static constexpr const char* names[] = {"currentLevel", "childDataPicture"};
         DataPlayerPicture record;
-        record.currentLevel = Int(j, "currentLevel", "record");
-        record.childDataPicture =
-            ReadEntries<ChildDataPicture>(Member(j, "childDataPicture", "record"), "childDataPicture");
+        ReadObject(r, "record", names, [&](int index) {
+            if (index == 0)
+                record.currentLevel = Int(r, "record", names[0]);
+            else
+                record.childDataPicture = ReadEntries<ChildDataPicture>(r, names[1]);
+        });
         return record;
     });
 }
 
 std::optional<std::vector<DataSave>> ParseDataSaveList(std::string_view text, std::string& why) {
-    return Parse(text, why, [](const json& j) {
+    return Parse(text, why, [](JsonReader& r) {
         std::vector<DataSave> list;
-        list.reserve(Array(j, "list").size());
-        for (std::size_t i = 0; i < j.size(); ++i) list.push_back(ReadDataSave(j[i], "list[" + std::to_string(i) + "]"));
+        ReadArray(r, "list",
+                  [&](std::size_t i) { list.push_back(ReadDataSave(r, "list[" + std::to_string(i) + "]")); });
         return list;
     });
 }
 
 std::optional<std::vector<ChildDataClassic>> ParseChildDataClassicList(std::string_view text, std::string& why) {
-    return Parse(text, why, [](const json& j) { return ReadEntries<ChildDataClassic>(j, "list"); });
+    return Parse(text, why, [](JsonReader& r) { return ReadEntries<ChildDataClassic>(r, "list"); });
 }

@@ -16,5 +16,8 @@
 std::optional<DataPlayerClassic> ParseDataPlayerClassic(std::string_view text, std::string& why);
 std::optional<DataPlayerPicture> ParseDataPlayerPicture(std::string_view text, std::string& why);
 std::optional<std::vector<DataSave>> ParseDataSaveList(std::string_view text, std::string& why);
+// True when every layout of the board is an arrangement of the same 2 x 2 or more tiles and every empty cell
+// before a move is a cell of it; otherwise false, with `why` naming the first bad move.
+bool IsBoardUsable(const DataSave& save, std::string& why);
 // The classic level list of the resource "DataClassic": an array of classic entries.
 std::optional<std::vector<ChildDataClassic>> ParseChildDataClassicList(std::string_view text, std::string& why);

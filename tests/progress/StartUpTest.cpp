@@ -117,3 +117,18 @@ TEST_F(StartUp, PictureNamesThatBreakThePatternOrTheOrderAreSkippedWithAnError) 
     EXPECT_TRUE(log.Contains("\"2-3\"", eng::LogLevel::Error));
     EXPECT_TRUE(log.Contains("\"4-3x3\"", eng::LogLevel::Error));
 }
+
+TEST_F(StartUp, TheFirstStoreObjectStaysRegisteredAndLoadsOnce) {
+    game.Open(store);
+    GameManager& second = game.world->CreateNode("another").AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::instance, game.manager);
+    store.SetString("DataPlayerClassic", "changed behind its back");
+    game.manager->StartUp({});
+    EXPECT_EQ(game.manager->GetAllChildDataClassic().size(), 120u);
+    EXPECT_FALSE(store.HasKey("DataPlayerClassic.unreadable"));
+    game.world->Destroy(second.GetNode());
+    game.Frames(1);
+    EXPECT_EQ(GameManager::instance, game.manager);
+    game.Close();
+    EXPECT_EQ(GameManager::instance, nullptr);
+}

@@ -1,6 +1,7 @@
 // StoredBoardTest.cpp: boards of unfinished levels: storing, restoring after a restart, discarding.
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "tests/progress/ProgressGame.h"
 
 namespace {
@@ -79,4 +80,18 @@ TEST_F(StoredBoard, BoardsThatCannotBeLaidOutCountAsNone) {
     // No entry for the level, so no board size to lay it out on.
     game.manager->SaveGame(true, Unfinished(500, 9, 3));
     EXPECT_FALSE(game.manager->isExistDataSave(true, 500));
+}
+
+TEST_F(StoredBoard, ABoardTheNextStartCouldNotReadIsRefusedAndTheOthersStay) {
+    game.manager->SaveGame(true, Unfinished(1, 9, 4));
+    const std::string stored = store.GetString("SaveClassic");
+    eng::LogCapture log;
+    DataSave broken = Unfinished(2, 9, 4);
+    broken.pathMoves[2].puzzleMap[0] = broken.pathMoves[2].puzzleMap[1];
+    game.manager->SaveGame(true, broken);
+    EXPECT_TRUE(log.Contains("the board of level 2 is not stored (pathMoves[2].puzzleMap", eng::LogLevel::Error));
+    EXPECT_EQ(store.GetString("SaveClassic"), stored);
+    EXPECT_EQ(game.manager->LoadLevel(true, 2), nullptr);
+    game.Open(store, names);
+    EXPECT_TRUE(game.manager->isExistDataSave(true, 1));
 }

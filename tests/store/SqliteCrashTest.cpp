@@ -16,8 +16,11 @@
 
 namespace {
 
-// Round r of the test writes the values r * kRoundSpan + 1, + 2, … so that every round's are new.
-constexpr int kRoundSpan = 1'000'000;
+// Round r of the test writes the steps r * kRoundSpan + 1, + 2, … so that every round's are new. Steps
+// stay below 2^24, so that a float holds each one exactly.
+constexpr int kRoundSpan = 100'000;
+constexpr int kRounds = 20;
+static_assert((kRounds + 1) * kRoundSpan < (1 << 24));
 
 // The large value written for step i: long enough that a kill often lands inside its write.
 std::string BoardFor(int i) { return "board " + std::to_string(i) + " " + std::string(64 * 1024, 'a' + i % 26); }
@@ -67,7 +70,7 @@ TEST(SqliteCrash, AKilledWriterLeavesTheLastAcknowledgedOrTheNextValue) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     Steps before{0, 0, 0};  // nothing written yet
-    for (int round = 1; round <= 20 && !::testing::Test::HasFailure(); ++round) {
+    for (int round = 1; round <= kRounds && !::testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int first = round * kRoundSpan + 1;
         int pipeEnds[2];
