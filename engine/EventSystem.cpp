@@ -56,7 +56,9 @@ void EventSystem::UpdateHover() {
     SendMouse(hovered, &Component::OnMouseEnter);
 }
 
-PointerEvent EventSystem::MakeEvent() const { return {position, pressPosition, position - lastPosition, uiPressedNode}; }
+PointerEvent EventSystem::MakeEvent() const {
+    return {position, pressPosition, position - lastPosition, uiPressedNode};
+}
 
 void EventSystem::Press() {
     pressPosition = lastPosition = position;
