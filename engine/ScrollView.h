@@ -28,7 +28,6 @@ public:
     Vec2 ContentPosition() const;
     void SetContentPosition(Vec2 position);
     Vec2 Velocity() const { return velocity; }
-    bool IsDragging() const { return dragging; }
     void StopMovement() { velocity = {0, 0}; }
 
     void OnBeginDrag(const PointerEvent& event) override;

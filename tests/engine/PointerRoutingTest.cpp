@@ -217,7 +217,7 @@ TEST_F(ButtonFixture, ClicksOnlyOnReleaseOverItself) {
 TEST_F(ButtonFixture, NotInteractableBlocksWithoutClickingAndDims) {
     Element("label", node, {0, 0}, {200, 100}).AddComponent<UiText>().raycastTarget = true;
     button.SetInteractable(false);
-    EXPECT_EQ(node.GetComponent<UiImage>()->tint, button.disabledTint);
+    EXPECT_EQ(node.GetComponent<UiImage>()->DrawnColor(), button.disabledTint);  // a white image, dimmed
     // Pressed through its label, which passes the press up to the button.
     Tap(onButton);
     EXPECT_EQ(clicks, 0);
