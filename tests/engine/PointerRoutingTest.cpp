@@ -173,7 +173,7 @@ TEST_F(PointerRouting, UiOverTheBoardBlocksItUnlessItLetsThePointerThrough) {
     }
 }
 
-TEST_F(PointerRouting, PanelHiddenOrPressedOverUiSendsNothingToTheWorld) {
+TEST_F(PointerRouting, PanelOverTheBoardTakesThePressUntilHidden) {
     Node& panel = Panel("panel", canvasNode, {600, 1000}, {300, 300});
     panel.AddComponent<PressLog>(trace, "panel");
     Tap(onTile);
@@ -240,9 +240,20 @@ TEST_F(ButtonFixture, MaskClipsHitsOnItsChildren) {
     EXPECT_EQ(clicks, 0);
     Tap({120, 120});
     EXPECT_EQ(clicks, 1);
+    // Masks inside masks clip to their overlap, for drawing as for hits.
+    Node& inner = Element("inner window", window, {40, 40}, {100, 100});  // canvas 90..190 × 90..190
+    inner.AddComponent<Mask>();
+    Node& deep = Panel("deep", inner, {0, 0}, {300, 300});
+    for (const UiElement& e : CollectUi(world))
+        if (e.node == &deep) {
+            EXPECT_TRUE(e.clipped);
+            EXPECT_EQ(e.clip, (Rect{90, 90, 60, 60}));
+        }
+    EXPECT_EQ(RaycastUi(world, {145, 145}), &deep);
+    EXPECT_EQ(RaycastUi(world, {170, 170}), nullptr);  // inside the inner window, outside the outer
     // A disabled mask clips nothing.
     window.GetComponent<Mask>()->SetEnabled(false);
-    EXPECT_EQ(RaycastUi(world, {200, 150}), &node);
+    EXPECT_EQ(RaycastUi(world, {170, 170}), &deep);
 }
 
 TEST_F(PointerRouting, TopmostElementFollowsDrawingOrder) {
@@ -292,6 +303,35 @@ TEST_F(ButtonFixture, DragTakenByAScrollViewCancelsTheClick) {
     // A tap that does not travel is still a click, though the button scrolled up with its list.
     Tap({200, 850});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerRouting, DragGoesToTheNearestScrollViewOnly) {
+    // A horizontal strip inside a vertical list: a drag on the strip moves the strip alone.
+    auto makeList = [&](const std::string& name, Node& parent, Vec2 corner, Vec2 size, Vec2 contentSize) {
+        Node& view = Panel(name, parent, corner, size);
+        auto& scroll = view.AddComponent<ScrollView>();
+        scroll.inertia = false;
+        Node& content = Element(name + " content", view, {0, 0}, contentSize);
+        scroll.content = &content;
+        return &scroll;
+    };
+    ScrollView* outer = makeList("outer", canvasNode, {0, 0}, {1080, 1000}, {1080, 3000});
+    outer->horizontal = false;
+    ScrollView* inner = makeList("inner", *outer->content, {0, 1000}, {1080, 300}, {3000, 300});
+    inner->vertical = false;
+    outer->SetContentPosition({0, -1000});  // the strip is at the bottom of the screen
+    inner->SetContentPosition({0, 0});
+    Press({500, 150});
+    MoveTo({300, 250});
+    Release({300, 250});
+    EXPECT_NEAR(inner->ContentPosition().x, -200, 1e-3);
+    EXPECT_NEAR(outer->ContentPosition().y, -1000, 1e-3);
+    // Outside the strip the outer list takes the drag.
+    Press({500, 500});
+    MoveTo({500, 400});
+    Release({500, 400});
+    EXPECT_NEAR(outer->ContentPosition().y, -1100, 1e-3);
+    EXPECT_NEAR(inner->ContentPosition().x, -200, 1e-3);
 }
 
 TEST_F(ButtonFixture, ClickThatReplacesTheSceneAtOnceSendsNothingMore) {
