@@ -1,9 +1,11 @@
 // Commands.cpp: the one place where each area's commands join the headless host's registry.
 #include "sim/CommandRegistry.h"
 #include "sim/CoreCommands.h"
+#include "sim/ProgressCommands.h"
 
 CommandRegistry AllCommands() {
     CommandRegistry registry;
     AddCoreCommands(registry);
+    AddProgressCommands(registry);
     return registry;
 }
