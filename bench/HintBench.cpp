@@ -1,0 +1,2 @@
+// HintBench.cpp: placeholder
+#include <benchmark/benchmark.h>
