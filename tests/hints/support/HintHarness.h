@@ -23,6 +23,9 @@ struct HintHarness {
     int RunHintRow(TestBoard& board, int maxFrames = 200000);
 };
 
-// A uniformly drawn solvable layout (tile values by cell, 0 for the empty cell) whose first placedRows rows
-// stand in order.
-std::vector<int> RandomSolvableValues(int cols, int rows, int placedRows, std::mt19937& rng);
+// A uniformly drawn solvable layout (tile values by cell, 0 for the empty cell) that keeps the non-zero
+// values of fixed on their cells; the other values fill the zero cells (at least three of them).
+std::vector<int> RandomSolvableValues(int cols, int rows, const std::vector<int>& fixed, std::mt19937& rng);
+// The solved layout's values on the cells that satisfy keep, 0 elsewhere: a template for the draw.
+std::vector<int> SolvedValuesWhere(int cols, int rows, bool (*keep)(int cell, int cols, int rows, int parameter),
+                                   int parameter);

@@ -10,14 +10,14 @@ TestBoard::TestBoard(eng::World& w, int c, int r, const std::vector<int>& values
     : world(w), cols(c), rows(r), timed(timedSlides), tiles(values.size()) {
     assert(static_cast<int>(values.size()) == c * r && "one value per cell");
     for (std::size_t k = 0; k < values.size(); ++k) tiles[k] = values[k] == 0 ? EmptyTile() : values[k] - 1;
+    cellOf.assign(tiles.size(), -1);
+    for (std::size_t k = 0; k < tiles.size(); ++k) cellOf[tiles[k]] = static_cast<int>(k);
+    assert(std::find(cellOf.begin(), cellOf.end(), -1) == cellOf.end() && "every value once");
     SetPosEmpty();
 }
 
 TestBoard::~TestBoard() { world.tweens.Kill(this); }
 
-int TestBoard::CellOfTile(int tile) const {
-    return static_cast<int>(std::find(tiles.begin(), tiles.end(), tile) - tiles.begin());
-}
 
 ColRow TestBoard::GetIndexColRow(int valueJigsaw) const {
     const int k = CellOfTile(valueJigsaw - 1);
@@ -52,8 +52,12 @@ void TestBoard::Tap(int cell) {
     slideDurations.push_back(durationMove);
     // Each tile from the one next to the empty cell back to the tapped one moves one cell toward it.
     const int toward = cell < empty ? -step : step;
-    for (int k = empty; k != cell; k += toward) tiles[k] = tiles[k + toward];
+    for (int k = empty; k != cell; k += toward) {
+        tiles[k] = tiles[k + toward];
+        cellOf[tiles[k]] = k;
+    }
     tiles[cell] = EmptyTile();
+    cellOf[EmptyTile()] = cell;
     if (timed) {
         busy = true;
         world.tweens.Delay(this, nullptr, durationMove).OnComplete([this] {

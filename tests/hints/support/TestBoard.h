@@ -64,14 +64,15 @@ public:
 
 private:
     int EmptyTile() const { return cols * rows - 1; }
-    int CellOfTile(int tile) const;
+    int CellOfTile(int tile) const { return cellOf[tile]; }
     void SetPosEmpty();
     void AddPathMove(int beforeEmpty);
 
     eng::World& world;
     int cols, rows;
     bool timed;
-    std::vector<int> tiles;  // tile index by cell
+    std::vector<int> tiles;   // tile index by cell
+    std::vector<int> cellOf;  // cell by tile index
     ColRow posEmpty;
     bool busy = false;
     bool complete = false;
