@@ -27,8 +27,24 @@ int HintHarness::RunHintRow(TestBoard& board, int maxFrames) {
 
 // A slide is a run of swaps of the empty cell with a neighbour: each flips the permutation's parity and
 // moves the empty cell one step, so a layout is solvable exactly when the parity of its permutation equals
-// that of the empty cell's distance from the last cell. Swapping two tiles maps the unsolvable layouts
-// one to one onto the solvable ones, so the draw stays uniform.
+// that of the empty cell's distance from the last cell.
+bool IsSolvable(int cols, int rows, const std::vector<int>& values) {
+    const int count = cols * rows;
+    std::vector<int> tiles(values);  // tile indices, the empty cell as count - 1
+    for (int& t : tiles) t = t == 0 ? count - 1 : t - 1;
+    int parity = 0;
+    std::vector<bool> seen(count, false);
+    for (int k = 0; k < count; ++k) {  // a cycle of length n is n - 1 transpositions
+        int length = 0;
+        for (int j = k; !seen[j]; j = tiles[j]) seen[j] = true, ++length;
+        if (length > 0) parity ^= (length - 1) & 1;
+    }
+    const int empty = static_cast<int>(std::find(values.begin(), values.end(), 0) - values.begin());
+    const int distance = (cols - 1 - empty % cols) + (rows - 1 - empty / cols);
+    return parity == (distance & 1);
+}
+
+// Swapping two tiles maps the unsolvable layouts one to one onto the solvable ones: the draw stays uniform.
 std::vector<int> RandomSolvableValues(int cols, int rows, const std::vector<int>& fixed, std::mt19937& rng) {
     const int count = cols * rows;
     std::vector<bool> used(count, false);  // by tile index
@@ -43,18 +59,7 @@ std::vector<int> RandomSolvableValues(int cols, int rows, const std::vector<int>
     std::vector<int> values(fixed);
     for (std::size_t i = 0; i < freeCells.size(); ++i) values[freeCells[i]] = freeValues[i];
 
-    std::vector<int> tiles(values);  // tile indices, the empty cell as count - 1
-    for (int& t : tiles) t = t == 0 ? count - 1 : t - 1;
-    int parity = 0;
-    std::vector<bool> seen(count, false);
-    for (int k = 0; k < count; ++k) {  // a cycle of length n is n - 1 transpositions
-        int length = 0;
-        for (int j = k; !seen[j]; j = tiles[j]) seen[j] = true, ++length;
-        if (length > 0) parity ^= (length - 1) & 1;
-    }
-    const int empty = static_cast<int>(std::find(values.begin(), values.end(), 0) - values.begin());
-    const int distance = (cols - 1 - empty % cols) + (rows - 1 - empty / cols);
-    if (parity != (distance & 1)) {
+    if (!IsSolvable(cols, rows, values)) {
         std::vector<int> tilesFree;
         for (int k : freeCells)
             if (values[k] != 0) tilesFree.push_back(k);

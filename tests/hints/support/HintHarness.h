@@ -23,6 +23,8 @@ struct HintHarness {
     int RunHintRow(TestBoard& board, int maxFrames = 200000);
 };
 
+// Whether the layout (tile values by cell, 0 for the empty cell) can be slid into order.
+bool IsSolvable(int cols, int rows, const std::vector<int>& values);
 // A uniformly drawn solvable layout (tile values by cell, 0 for the empty cell) that keeps the non-zero
 // values of fixed on their cells; the other values fill the zero cells (at least three of them).
 std::vector<int> RandomSolvableValues(int cols, int rows, const std::vector<int>& fixed, std::mt19937& rng);
