@@ -2,6 +2,7 @@
 #include "hints/HintControl.h"
 
 #include <functional>
+#include <type_traits>
 
 #include "hints/HintRow.h"
 
@@ -44,6 +45,7 @@ void HintControl::ReadKeys(const eng::Input& input) {
 eng::Routine HintControl::WaitHint() {
     HintBoard* b = &board;
     const auto slideOver = [b] { return !b->isBusyMove(); };
+    static_assert(std::is_trivially_destructible_v<eng::WaitUntil<decltype(slideOver)>>);
     board.SetAllowAddPathMove(false);
     // Begun during the player's slide, the first tap would be refused and the replay would undo the wrong
     // moves: it begins once the slide is over.

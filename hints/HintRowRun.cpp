@@ -1,6 +1,8 @@
 // HintRowRun.cpp: the row hint's primitive steps.
 #include "hints/HintRowRun.h"
 
+#include <type_traits>
+
 void HintRowRun::ReadPositions() {
     posTarget = board.GetIndexColRow(valueJigsaw);
     posEmpty = board.GetIndexColRowEmpty();
@@ -14,6 +16,7 @@ eng::Routine HintRowRun::Tap(int cell) {
     if (cell >= 0 && cell < Cols * Rows()) board.Tap(cell);
     const HintBoard* b = &board;
     const auto slideOver = [b] { return !b->isBusyMove(); };
+    static_assert(std::is_trivially_destructible_v<eng::WaitUntil<decltype(slideOver)>>);
     co_await eng::WaitUntil(slideOver);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "tests/hints/support/HintHarness.h"
@@ -150,9 +151,12 @@ TEST_F(HintRowEdgeCases, SlideTimeDuringAndAfterTheHint) {
         ASSERT_EQ(board.moveCount, 8) << board;
         EXPECT_EQ(board.slideDurations, std::vector<double>(8, t.during));
         EXPECT_EQ(board.durationMove, durationMoveNormal);
-        // Every tap waits for the slide before it: none meets a busy board, and each slide's time passes.
+        // Every tap waits for the slide before it, and a hint move costs its slide plus at most one frame
+        // (one more frame for the step without a tap that enters last-tile mode).
+        const int slideFrames = static_cast<int>(std::ceil(t.during * 60 - 1e-7));
         EXPECT_EQ(board.refusedWhileBusy, 0) << board;
-        EXPECT_GE(frames, static_cast<int>(8 * t.during * 60)) << board;
+        EXPECT_GE(frames, 8 * slideFrames) << board;
+        EXPECT_LE(frames, 8 * (slideFrames + 1) + 1) << board;
         EXPECT_TRUE(board.IsRowComplete(0)) << board;
     }
 }

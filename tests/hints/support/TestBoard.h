@@ -32,7 +32,9 @@ public:
     bool isComplete() const override { return complete; }
     void Tap(int cell) override;
     bool IsCellNodeActive(int cell) const override { return tiles[cell] != EmptyTile(); }
-    void DebugRed(const std::string& label) override { trace.push_back(label); }
+    void DebugRed(const std::string& label) override {
+        if (keepTrace) trace.push_back(label);
+    }
     int PathMoveCount() const override { return static_cast<int>(pathMoves.size()); }
     int BeforeEmpty(int index) const override { return pathMoves[index].beforeEmpty; }
     void ClearPathMoves() override { pathMoves.clear(); }
@@ -57,6 +59,7 @@ public:
     bool runHint = false;
     bool allowAddPathMove = true;
     std::vector<Entry> pathMoves;
+    bool keepTrace = true;
     std::vector<std::string> trace;
     std::optional<double> qcStepTime;
     bool keepBoards = false;
