@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -21,6 +22,8 @@ struct Case {
     std::vector<std::string> logLines;
     int completeRows;                        // rows complete from the top when the hint ends
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 // The labels of want appear in trace in this order.
 bool InOrder(const std::vector<std::string>& trace, const std::vector<std::string>& want) {
