@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "hints/HintRow.h"
 #include "tests/hints/support/HintHarness.h"
 
 namespace {
@@ -135,6 +136,17 @@ TEST_F(HintRowEdgeCases, SolvedBoardEndsWithoutAMove) {
     ASSERT_GE(RunHintRow(board), 0);
     EXPECT_EQ(board.moveCount, 0);
     EXPECT_TRUE(board.trace.empty());
+    EXPECT_FALSE(board.boxHint);
+    EXPECT_EQ(board.durationMove, durationMoveNormal);
+}
+
+// With isRunHint cleared every target counts as placed: the hint walks the row and ends without a move.
+TEST_F(HintRowEdgeCases, WithoutIsRunHintEveryTargetCountsAsPlaced) {
+    TestBoard board(world, 4, 3, {1, 2, 3, 4,  6, 7, 8, 9,  0, 10, 5, 11});
+    eng::RoutineHandle hint = host.StartRoutine(HintRow(board));
+    EXPECT_FALSE(hint.IsRunning());
+    EXPECT_EQ(board.moveCount, 0);
+    EXPECT_EQ(board.trace, std::vector<std::string>{"isLastJigsawInRow: False"});
     EXPECT_FALSE(board.boxHint);
     EXPECT_EQ(board.durationMove, durationMoveNormal);
 }
