@@ -132,6 +132,7 @@ void World::ReleaseComponent(Component& c) {
     c.destroyPending = true;
     if (c.awoken) c.OnDestroy();
     std::replace(live.begin(), live.end(), &c, static_cast<Component*>(nullptr));
+    std::erase(componentsToDestroy, &c);  // marked by an OnDestroy just before its node went
     std::replace(pendingLifecycle.begin(), pendingLifecycle.end(), &c, static_cast<Component*>(nullptr));
 }
 
