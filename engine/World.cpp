@@ -96,9 +96,9 @@ void World::ActivateComponents(const std::vector<Component*>& enabled, const std
     }
 }
 
-void World::FlushLifecycle() {
+void World::FlushLifecycle(std::size_t first) {
     // Awake and OnEnable may create more components: they join the end of the queue.
-    for (std::size_t i = 0; i < pendingLifecycle.size(); ++i) {
+    for (std::size_t i = first; i < pendingLifecycle.size(); ++i) {
         Component* c = pendingLifecycle[i];
         if (!c || c->destroyPending) continue;
         if (c->node->activeInHierarchy)
@@ -106,7 +106,7 @@ void World::FlushLifecycle() {
         else
             ActivateComponents({}, {c});
     }
-    pendingLifecycle.clear();
+    pendingLifecycle.resize(first);
 }
 
 void World::Destroy(Node& node) {
