@@ -237,7 +237,7 @@ TEST_F(NodeTest, DestroyingNodesFromUpdateIsSafe) {
     Frames(1);
     EXPECT_EQ(Names(world.Roots()), (std::vector<std::string>{"n1", "n4", "made in update"}));
     Frames(3);
-    for (int i : {0, 2, 3, 5}) EXPECT_EQ(std::count(trace.begin(), trace.end(), "n" + std::to_string(i) + ":OnDestroy"), 1);
+    for (int i : {0, 2, 3, 5}) EXPECT_EQ(Traced("n" + std::to_string(i) + ":OnDestroy"), 1);
     EXPECT_EQ(recorders[1]->Count("Update"), 4);
     EXPECT_EQ(recorders[4]->Count("Update"), 4);
 }

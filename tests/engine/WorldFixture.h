@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct WorldTest : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Tick(kFrame);
     }
+
+    // How often "label:Hook" was traced; still readable once the component is gone.
+    int Traced(const std::string& entry) const { return static_cast<int>(std::count(trace.begin(), trace.end(), entry)); }
 };
 
 // Appends "label:Hook" to a shared trace for every lifecycle hook it receives.
@@ -54,10 +58,11 @@ private:
     }
 };
 
-// Adds a recorder inside a batch so that its first Awake already writes to the trace.
-inline Recorder& AddRecorder(Node& node, std::vector<std::string>& trace, const std::string& label) {
+// Adds a recorder (or a kind of recorder) inside a batch so that its first Awake already writes to the trace.
+template <class T = Recorder>
+T& AddRecorder(Node& node, std::vector<std::string>& trace, const std::string& label) {
     World::Batch batch(node.GetWorld());
-    auto& recorder = node.AddComponent<Recorder>();
+    auto& recorder = node.AddComponent<T>();
     recorder.trace = &trace;
     recorder.label = label;
     return recorder;
