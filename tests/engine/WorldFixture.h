@@ -25,7 +25,9 @@ struct WorldTest : ::testing::Test {
     }
 
     // How often "label:Hook" was traced; still readable once the component is gone.
-    int Traced(const std::string& entry) const { return static_cast<int>(std::count(trace.begin(), trace.end(), entry)); }
+    int Traced(const std::string& entry) const {
+        return static_cast<int>(std::count(trace.begin(), trace.end(), entry));
+    }
 };
 
 // Appends "label:Hook" to a shared trace for every lifecycle hook it receives.
