@@ -304,3 +304,28 @@ TEST_F(NodeTest, TemplateInstancesAreLastChildrenAndIndependent) {
     EXPECT_EQ(pooled->awakes, 1);
     EXPECT_EQ(pooled->valueSeenByAwake, 3);
 }
+
+namespace {
+
+// Leaves something behind when destroyed: a child node and a component on its own node.
+class LeavesDebris : public Component {
+public:
+    std::vector<std::string>* trace = nullptr;
+    void OnDestroy() override {
+        AddRecorder(GetWorld().CreateNode("debris", &GetNode()), *trace, "debris");
+        AddRecorder(GetNode(), *trace, "late");
+    }
+};
+
+}  // namespace
+
+TEST_F(NodeTest, WhatAnOnDestroyAddsToTheDyingNodeGoesWithIt) {
+    Node& effect = world.CreateNode("effect");
+    effect.AddComponent<LeavesDebris>().trace = &trace;
+    world.Destroy(effect);
+    Frames(3);
+    EXPECT_TRUE(world.Roots().empty());
+    EXPECT_EQ(Traced("debris:OnDestroy"), 1);
+    EXPECT_EQ(Traced("late:OnDestroy"), 1);
+    EXPECT_EQ(Traced("debris:Update"), 0);
+}
