@@ -139,7 +139,9 @@ void World::ReleaseComponent(Component& c) {
 void World::DestroyNow(Node& node) {
     // Children first, so that a child's OnDestroy still finds its parent.
     while (!node.children.empty()) DestroyNow(*node.children.back());
-    for (auto& c : node.components) ReleaseComponent(*c);
+    // By index: an OnDestroy may add a component here, or a child, and those go with the node too.
+    for (std::size_t i = 0; i < node.components.size(); ++i) ReleaseComponent(*node.components[i]);
+    while (!node.children.empty()) DestroyNow(*node.children.back());
     tweens.KillNode(&node);
     tweens.Kill(&node.localScale);
     std::erase(nodesToDestroy, &node);
