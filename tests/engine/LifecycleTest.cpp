@@ -192,6 +192,26 @@ TEST_F(LifecycleTest, ABatchHoldsAwakeAndOnEnableUntilTheWholeTreeIsSetUp) {
     EXPECT_EQ(trace, (Trace{"h:Awake", "h:OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ChangesInsideABatchToComponentsAlreadyRunningTakeEffectAtItsEnd) {
+    Node& node = world.CreateNode("node");
+    Recorder& turnedOff = AddRecorder(node, trace, "off");
+    Recorder& toggled = AddRecorder(node, trace, "toggled");
+    Frames(1);
+    trace.clear();
+    {
+        World::Batch batch(world);
+        turnedOff.SetEnabled(false);
+        toggled.SetEnabled(false);
+        toggled.SetEnabled(true);
+        EXPECT_TRUE(trace.empty());
+    }
+    EXPECT_EQ(trace, (Trace{"off:OnDisable"}));
+    Frames(2);
+    EXPECT_EQ(turnedOff.Count("Update"), 0) << "a component disabled inside a batch stops updating";
+    EXPECT_EQ(toggled.Count("Update"), 2);
+    EXPECT_EQ(toggled.Count("OnEnable"), 0) << "switched off and on again: no change, no call";
+}
+
 namespace {
 
 // A scene controller whose Awake builds its tile pool from a template, as the board does.
