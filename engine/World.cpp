@@ -101,10 +101,8 @@ void World::FlushLifecycle(std::size_t first) {
     for (std::size_t i = first; i < pendingLifecycle.size(); ++i) {
         Component* c = pendingLifecycle[i];
         if (!c || c->destroyPending) continue;
-        if (c->node->activeInHierarchy)
-            ActivateComponents({c}, {});
-        else
-            ActivateComponents({}, {c});
+        if (c->node->activeInHierarchy) ActivateComponents({c}, {});  // Awake, and OnEnable if enabled
+        if (!(c->enabled && c->node->activeInHierarchy)) ActivateComponents({}, {c});  // OnDisable if it was on
     }
     pendingLifecycle.resize(first);
 }
