@@ -1,6 +1,8 @@
 // TimeInputRandomTest.cpp: the frame clock and time scale, per-frame key and pointer state, the shared generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>

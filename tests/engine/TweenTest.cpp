@@ -1,7 +1,10 @@
 // TweenTest.cpp: easing curves and tweens: start value, exact end, callbacks, kill, pause, time scale, frame counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
