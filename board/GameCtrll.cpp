@@ -35,6 +35,11 @@ void GameCtrll::Update() {
 void GameCtrll::Hint() { hintControl->Hint(); }
 void GameCtrll::ActiveHintRow() { hintControl->ActiveHintRow(); }
 void GameCtrll::StopHintRow() { hintControl->StopHintRow(); }
+bool GameCtrll::IsHintRowRunning() const { return hintControl->hintRowRoutine.IsRunning(); }
+
+void GameCtrll::DebugRed(const std::string& str) {
+    if (onDebugRed) onDebugRed(str);
+}
 
 void GameCtrll::OnDestroy() {
     if (instance == this) instance = nullptr;

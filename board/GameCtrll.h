@@ -1,6 +1,7 @@
 // GameCtrll.h: the play controller: the board in play, its set-up, shuffle, moves and win, and its timers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,11 @@ public:
     void Hint();
     void ActiveHintRow();
     void StopHintRow();
+    bool IsHintRowRunning() const;
+    // The row hint's trace hook: every decision of the hint passes its label here. It has no effect on play;
+    // a host that wants to see the hint's reasoning listens through onDebugRed.
+    void DebugRed(const std::string& str);
+    std::function<void(const std::string&)> onDebugRed;
 
 private:
     std::unique_ptr<GameHintBoard> hintBoard;

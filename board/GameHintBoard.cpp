@@ -28,6 +28,8 @@ bool GameHintBoard::IsCellNodeActive(int cell) const {
     return game.trsfParentCube->GetChild(cell)->ActiveSelf();
 }
 
+void GameHintBoard::DebugRed(const std::string& label) { game.DebugRed(label); }
+
 int GameHintBoard::PathMoveCount() const { return static_cast<int>(game.pathMoves.size()); }
 int GameHintBoard::BeforeEmpty(int index) const { return game.pathMoves[index].beforeEmpty; }
 void GameHintBoard::ClearPathMoves() { game.pathMoves.clear(); }

@@ -19,8 +19,7 @@ public:
     bool isComplete() const override;
     void Tap(int cell) override;
     bool IsCellNodeActive(int cell) const override;
-    // The hint's trace labels have no effect on play.
-    void DebugRed(const std::string& /*label*/) override {}
+    void DebugRed(const std::string& label) override;
     int PathMoveCount() const override;
     int BeforeEmpty(int index) const override;
     void ClearPathMoves() override;

@@ -41,8 +41,8 @@ SimServices& Services(Session& session) {
     return *node->GetComponent<SimServices>();
 }
 
-// Builds the game scene unless it is the current one, and runs its first frame so that every controller has
-// started.
+}  // namespace
+
 void EnsureGameScene(Session& session) {
     SimServices& services = Services(session);
     if (session.world.Scenes().ActiveIndex() == kSceneGame && GameCtrll::instance) return;
@@ -59,6 +59,11 @@ bool NeedBoard(std::string& error) {
     error = "no board is set up (use classic C R first)";
     return false;
 }
+
+FakeRewardedAds& SessionRewardedAds(Session& session) { return Services(session).ads; }
+RecordingAnalytics& SessionAnalytics(Session& session) { return Services(session).analytics; }
+
+namespace {
 
 std::string Join(const char* word, const std::vector<int>& values) {
     std::ostringstream line;

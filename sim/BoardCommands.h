@@ -1,6 +1,21 @@
 // BoardCommands.h: the headless host's commands over the game scene's board: set-up, taps, controls and prints.
 #pragma once
 
+#include <string>
+
 #include "sim/CommandRegistry.h"
 
+class FakeRewardedAds;
+class RecordingAnalytics;
+
 void AddBoardCommands(CommandRegistry& registry);
+
+// Builds the game scene unless it is the current one, and runs its first frame so that every controller has
+// started.
+void EnsureGameScene(Session& session);
+// True when a board is set up; otherwise sets `error` to say how to set one up.
+bool NeedBoard(std::string& error);
+// The rewarded advertisements of the session: granted unless a script says otherwise.
+FakeRewardedAds& SessionRewardedAds(Session& session);
+// The analytics events and user properties the game has sent in the session.
+RecordingAnalytics& SessionAnalytics(Session& session);

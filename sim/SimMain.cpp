@@ -9,6 +9,7 @@
 #include "desktop/SqliteStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "sim/HintProgram.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
 
@@ -69,13 +70,14 @@ std::unique_ptr<eng::KeyValueStore> OpenStore(const std::string& path, std::stri
 }  // namespace
 
 int SimMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& errors) {
+    if (!args.empty() && args[0] == "hint") return HintMain({args.begin() + 1, args.end()}, out, errors);
     for (const std::string& arg : args) {
         if (arg == "--version") {
             out << "slidewood-sim " << SLIDEWOOD_VERSION << '\n';
             return kExitOk;
         }
         if (arg == "--help") {
-            out << kUsage << '\n';
+            out << kUsage << '\n' << kHintUsage << '\n';
             return kExitOk;
         }
     }
