@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -68,4 +69,18 @@ TEST(SimProgram, ABadCommandExitsWithStatusTwoNamingTheLine) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "absent\n");
     EXPECT_EQ(result.errors, "line 3: unknown command \"warp 9\"\n");
+}
+
+TEST(SimProgram, TheHintModeSolvesTheBoardItIsGivenOrRefusesItInOneLine) {
+    TempFolder folder;
+    Result solved = RunProgram(folder, "hint --size 4x3 --board 12,11,10,9,8,7,6,5,4,3,1,2 --all", "");
+    EXPECT_EQ(solved.status, 0) << solved.errors;
+    EXPECT_EQ(solved.out.rfind("hint 1 row 0\ntap ", 0), 0u) << solved.out;
+    EXPECT_NE(solved.out.find("\nboard 1 2 3 4 5 6 7 8 9 10 11 12\nmoves "), std::string::npos) << solved.out;
+
+    Result refused = RunProgram(folder, "hint --size 4x3 --board 1,2,3,4,5,6,7,8,9,11,10,12", "");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(std::count(refused.errors.begin(), refused.errors.end(), '\n'), 1) << refused.errors;
+    EXPECT_NE(refused.errors.find("cannot be solved"), std::string::npos) << refused.errors;
 }
