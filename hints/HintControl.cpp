@@ -55,6 +55,13 @@ eng::Routine HintControl::WaitHint() {
         if (!board.IsCellNodeActive(cell)) continue;
         board.Tap(cell);
         co_await eng::WaitUntil(slideOver);
+        // Refreshing, skipping or leaving the level hides the overlay (and a new board brings a history of its
+        // own): the replay ends there, leaving the new board and its history alone.
+        if (!board.IsBoxHintShown()) {
+            board.SetDurationMove(durationMoveNormal);
+            board.SetAllowAddPathMove(true);
+            co_return;
+        }
     }
     board.ClearPathMoves();
     board.ShowBoxHint(false);

@@ -144,3 +144,24 @@ TEST_F(HintSession, AHintCutOffByLeavingIsTakenUpAgainOnTheStoredBoard) {
     EXPECT_GE(FirstUnfinishedRow(), 1) << Board();
     EXPECT_EQ(game.durationMove, 0.18);
 }
+
+// The undo hint cannot be stopped, but a level refreshed under it gets a new board and history: the replay
+// ends at its next step instead of tapping the old history's cells on the new board.
+TEST_F(HintSession, RefreshingTheLevelEndsTheUndoReplay) {
+    Run("classic 4 4\nrun 0.5\nlayout 1 2 3 4 5 6 7 8 9 10 11 12 13 14 16 15\n"
+        "tap 10\nrun 0.2\ntap 9\nrun 0.2\ntap 13\nrun 0.2\ntap 12\nrun 0.2\ntap 8\nrun 0.2\n");
+    GameCtrll& game = Game();
+    game.Hint();
+    session->Frames(8);  // two taps of the replay
+    ASSERT_TRUE(game.objBoxHint->ActiveSelf());
+    Run("refresh\n");
+    const std::vector<int> fresh = Map();
+    session->RunSeconds(2.5);
+    EXPECT_EQ(Map(), fresh) << "the replay moved the new board" << Board();
+    EXPECT_EQ(game.move_count, 0);
+    EXPECT_TRUE(game.isAllowAddPathMove);
+    EXPECT_EQ(game.durationMove, 0.18);
+    const int empty = game.GetIndexEmpty();
+    Run("tap " + std::to_string(empty % 4 == 0 ? empty + 1 : empty - 1) + "\nrun 0.3\n");
+    EXPECT_EQ(Run("print history\n"), (std::vector<std::string>{"history 1"})) << "the new board's moves are recorded";
+}
