@@ -25,20 +25,21 @@ Answers Concat(std::initializer_list<Answers> parts) {
 // The first-run board: row 0 by one push from below (U17), row 1 by two pushes left (P1) and one up (P5).
 TEST_F(HintSession, TheTraceGivesEveryLabelOfTheRulesInOrder) {
     const Answers upperPush{"hàng cần hoàn thành không phải là 2 hàng cuối cùng",
-                          "vị trí hàng của target khác với vị trí hàng Goal",
-                          "vị trí cột của target trùng với vị trí cột của Goal", "Empty cùng cột target",
-                          "Empty nằm trên target"};
-    const Answers pushLeft{"hàng cần hoàn thành là hàng áp chót", "vị trí hàng của target trùng với vị trí hàng của Goal",
-                         "vị trí hàng của Empty trùng với vị trí hàng của Target", "Empty nằm bên trái Target"};
+                            "vị trí hàng của target khác với vị trí hàng Goal",
+                            "vị trí cột của target trùng với vị trí cột của Goal", "Empty cùng cột target",
+                            "Empty nằm trên target"};
+    const Answers pushLeft{"hàng cần hoàn thành là hàng áp chót",
+                           "vị trí hàng của target trùng với vị trí hàng của Goal",
+                           "vị trí hàng của Empty trùng với vị trí hàng của Target", "Empty nằm bên trái Target"};
     const Answers pushUp{"hàng cần hoàn thành là hàng áp chót", "vị trí hàng của target khác với vị trí hàng của Goal",
-                       "vị trí cột của Target trùng với vị trí cột của Goal",
-                       "vị trí của Empty trùng với vị trí của Goal"};
+                         "vị trí cột của Target trùng với vị trí cột của Goal",
+                         "vị trí của Empty trùng với vị trí của Goal"};
     const Answers notLast{"isLastJigsawInRow: False"};
 
     Answers lines = Run(std::string("classic 3 3\nrun 0.5\n") + kFirstRunBoard + "hint\nprint trace\nprint moves\n" +
-                      "print trace\nhint\nprint trace\nprint board\nprint moves\nhint\nprint trace\nprint moves\n");
+                        "print trace\nhint\nprint trace\nprint board\nprint moves\nhint\nprint trace\nprint moves\n");
     const Answers expected = Concat({upperPush, notLast, {"moves 1"}, pushLeft, pushLeft, pushUp, notLast,
-                                   {"board 1 2 3 4 5 6 7 8 9", "moves 4"}, {"moves 4"}});
+                                     {"board 1 2 3 4 5 6 7 8 9", "moves 4"}, {"moves 4"}});
     EXPECT_EQ(lines, expected) << Board();
 }
 

@@ -62,4 +62,6 @@ TEST_P(RepeatedHintsInPlay, SolveRandomBoardsRowByRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RepeatedHintsInPlay, ::testing::Range(0, static_cast<int>(std::size(groups))),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(groups[info.param].name); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(groups[info.param].name);
+                         });
