@@ -172,14 +172,11 @@ eng::Vec2 Host::CanvasToScreen(eng::Vec2 point) const {
 void Host::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            if (options.headless) break;  // a hidden offscreen window is still being played
             minimised = true;
             world->SetPaused(true);
             audio->SetPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (!minimised) break;
             minimised = false;
@@ -282,6 +279,7 @@ bool Host::Frame() {
         Shoot(FrameShotPath(options.screenshotPath, frame));
     if (last && !options.screenshotPath.empty() && options.screenshotEvery == 0 && !shotNow)
         Shoot(options.screenshotPath);
+    if (onDrawn) onDrawn(renderer);
     frameMs.push_back(Milliseconds(Clock::now() - begin));
     SDL_RenderPresent(renderer);
     if (startupMs < 0) startupMs = Milliseconds(Clock::now() - started);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ public:
     Audio& Sound() { return *audio; }
     const std::string& DataFolder() const { return dataFolder; }
     long FrameCount() const { return frame; }
+
+    // Called with each frame once drawn and before it is shown, while its pixels can be read.
+    std::function<void(SDL_Renderer*)> onDrawn;
 
     // A canvas point of the UI canvas (units, origin lower left) in the engine's screen pixels.
     eng::Vec2 CanvasToScreen(eng::Vec2 point) const;
