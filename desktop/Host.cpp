@@ -12,11 +12,11 @@
 #include <SDL_ttf.h>
 
 #include "desktop/Audio.h"
-#include "desktop/DataFolder.h"
 #include "desktop/Draw.h"
 #include "desktop/Particles.h"
 #include "desktop/Screenshot.h"
 #include "desktop/Sprites.h"
+#include "desktop/Storage.h"
 #include "desktop/TextCache.h"
 #include "desktop/TextureCache.h"
 #include "desktop/UiRenderer.h"
@@ -82,19 +82,13 @@ bool Host::Open(std::string& error) {
         }
         script.emplace(std::move(*steps));
     }
-    dataFolder = options.dataFolder;
-    if (dataFolder.empty() ? (dataFolder = DefaultDataFolder(error)).empty() : !PrepareFolder(dataFolder, error))
-        return false;
-    OpenStore();
+    dataFolder = ResolveDataFolder(options.dataFolder, error);
+    if (dataFolder.empty()) return false;
+    store = OpenStore(dataFolder);
     world = std::make_unique<eng::World>(*store);
     if (!OpenWindow(error)) return false;
     audio = std::make_unique<Audio>();
     return true;
-}
-
-void Host::OpenStore() {
-    eng::Log::Warning("Progress is kept in memory only on this build");
-    store = std::make_unique<eng::MemoryStore>();
 }
 
 bool Host::OpenWindow(std::string& error) {

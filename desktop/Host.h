@@ -75,7 +75,6 @@ public:
 
 private:
     bool OpenWindow(std::string& error);
-    void OpenStore();
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void ApplyScript(bool& shotNow, std::vector<std::string>& shotNames);

@@ -1,0 +1,46 @@
+// Session.h: one run of the headless host: the store, the world on a virtual clock, and where answers go.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/KeyValueStore.h"
+#include "engine/World.h"
+
+class Session {
+    std::unique_ptr<eng::KeyValueStore> ownedStore;  // first: the world below keeps a reference to it
+
+public:
+    // Every frame is exactly this long, so that runs repeat to the frame.
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr double kFrame = 1.0 / kFramesPerSecond;
+    // The longest stretch one command may run: a day of play.
+    static constexpr std::int64_t kMaxFrames = std::int64_t{24} * 3600 * kFramesPerSecond;
+
+    Session(std::unique_ptr<eng::KeyValueStore> store, std::ostream& out);
+
+    // Advances the world by whole frames.
+    void Frames(std::int64_t count);
+    // Advances the world by a length of time rounded to the nearest whole frame.
+    void RunSeconds(double seconds);
+
+    // One answer line on the output.
+    void Answer(std::string_view line);
+
+    // Argument helpers for command handlers: the value, or nothing with `error` set to a one-line reason.
+    static std::optional<std::int64_t> ParseInt(std::string_view text, std::int64_t min, std::int64_t max,
+                                                std::string& error);
+    // A length of time in seconds, a decimal number from 0 to a day.
+    static std::optional<double> ParseSeconds(std::string_view text, std::string& error);
+    // True when there are exactly `count` arguments; otherwise sets `error` to name what was expected.
+    static bool WantArgs(const std::vector<std::string>& args, std::size_t count, std::string& error);
+
+    eng::KeyValueStore& store;
+    eng::World world;
+    std::ostream& out;
+};
