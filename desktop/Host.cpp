@@ -85,6 +85,7 @@ bool Host::Open(std::string& error) {
     dataFolder = ResolveDataFolder(options.dataFolder, error);
     if (dataFolder.empty()) return false;
     store = OpenStore(dataFolder);
+    settings = LoadSettings(dataFolder);
     world = std::make_unique<eng::World>(*store);
     if (!OpenWindow(error)) return false;
     audio = std::make_unique<Audio>();

@@ -15,6 +15,7 @@
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
 #include "desktop/ScreenMapping.h"
+#include "desktop/Settings.h"
 #include "desktop/Script.h"
 
 namespace eng {
@@ -60,6 +61,7 @@ public:
     Sprites& SpriteLibrary() { return *sprites; }
     Audio& Sound() { return *audio; }
     const std::string& DataFolder() const { return dataFolder; }
+    const desktop::Settings& GetSettings() const { return settings; }
     long FrameCount() const { return frame; }
 
     // Called with each frame once drawn and before it is shown, while its pixels can be read.
@@ -86,6 +88,7 @@ private:
     Options options;
     Clock::time_point started;
     std::string dataFolder;
+    desktop::Settings settings;
     std::unique_ptr<eng::KeyValueStore> store;
     std::unique_ptr<eng::World> world;
     SDL_Window* window = nullptr;
