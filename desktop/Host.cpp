@@ -219,6 +219,7 @@ void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
             case ScriptStep::Kind::KeyUp: router.KeyUp(step.key); break;
             case ScriptStep::Kind::Shot: shotNames.push_back(step.name), shotNow = true; break;
             case ScriptStep::Kind::Quit: quit = true; break;
+            case ScriptStep::Kind::End: break;
         }
     }
 }
@@ -258,8 +259,10 @@ bool Host::Frame() {
     UpdateScreen();
     world->Tick(NextDelta());
     if (minimised) {
-        // Nothing to draw and nothing the game does counts: wait for the window to come back.
-        SDL_WaitEventTimeout(nullptr, 100);
+        // Nothing to draw and nothing the game does counts: idle until the window comes back. (A
+        // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and
+        // hold them back a frame.)
+        SDL_Delay(50);
         return !quit;
     }
     UpdateScreen();  // the game may have changed the camera during the frame

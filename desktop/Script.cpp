@@ -133,6 +133,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
             steps.push_back(step);
         }
     }
+    steps.push_back({ScriptStep::Kind::End, frame, {}, PointSpace::Window, eng::Key::Space, {}});
     return steps;
 }
 

@@ -16,7 +16,7 @@ namespace desktop {
 enum class PointSpace { Window, Canvas };
 
 struct ScriptStep {
-    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Shot, Quit } kind;
+    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Shot, Quit, End } kind;
     long frame = 0;  // the frame (counted from 0) at whose start the step applies
     eng::Vec2 point;
     PointSpace space = PointSpace::Window;
@@ -30,7 +30,8 @@ struct ScriptStep {
 //   key NAME | keydown NAME | keyup NAME     key is a press and a release
 //   shot NAME                         save a screenshot named NAME
 //   quit                              stop
-// Every step of a line applies at the frame the waits before it reach. A malformed line refuses
+// Every step of a line applies at the frame the waits before it reach; a last End step marks the
+// frame the waits reach at the end, so that a final wait is played too. A malformed line refuses
 // the whole script, with the line number in `error`.
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
 

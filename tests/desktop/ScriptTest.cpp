@@ -29,7 +29,8 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
         Kind kind;
         long frame;
     } expected[] = {{Kind::Press, 0},   {Kind::Release, 0}, {Kind::Press, 30}, {Kind::Release, 33},
-                    {Kind::KeyDown, 123}, {Kind::KeyUp, 123}, {Kind::Shot, 123}, {Kind::Quit, 123}};
+                    {Kind::KeyDown, 123}, {Kind::KeyUp, 123}, {Kind::Shot, 123}, {Kind::Quit, 123},
+                    {Kind::End, 123}};
     ASSERT_EQ(steps->size(), std::size(expected));
     for (std::size_t i = 0; i < steps->size(); ++i) {
         EXPECT_EQ((*steps)[i].kind, expected[i].kind) << "step " << i;
@@ -57,10 +58,10 @@ TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
 
 TEST(Script, ThePlayerHandsOutEachStepOnceWhenItsFrameComes) {
     std::string error;
-    desktop::ScriptPlayer player(*desktop::ParseScript("press 1 1\nwait 2 frames\nrelease 1 1\nwait 1 frames\nquit", error));
+    desktop::ScriptPlayer player(*desktop::ParseScript("press 1 1\nwait 2 frames\nrelease 1 1\nwait 2 frames", error));
     std::vector<std::size_t> counts;
     for (long frame = 0; frame < 5; ++frame) counts.push_back(player.Due(frame).size());
-    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 0, 1, 1, 0}));
+    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 0, 1, 0, 1}));  // the last is the end after the final wait
     EXPECT_TRUE(player.Finished());
 }
 
