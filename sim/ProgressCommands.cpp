@@ -1,0 +1,71 @@
+// ProgressCommands.cpp: starting the progress store afresh or again, and reading and writing its keys.
+#include "sim/ProgressCommands.h"
+
+#include "engine/Node.h"
+#include "progress/GameManager.h"
+#include "sim/CoreCommands.h"
+#include "sim/Session.h"
+
+namespace {
+
+// As at the next application start: the store's object goes, then a new one loads the store again.
+void RestartGame(Session& session) {
+    if (GameManager::instance) {
+        session.world.Destroy(GameManager::instance->GetNode());
+        session.Frames(1);  // destruction waits for the end of the frame
+    }
+    session.world.CreateNode("GameManager").AddComponent<GameManager>();
+    session.Frames(1);  // the start-up runs before the first frame's updates
+}
+
+// "classic" or "picture": which of the two keys; false with `error` set otherwise.
+bool PickMode(const std::string& mode, const char* classicKey, const char* pictureKey, std::string& key,
+              std::string& error) {
+    if (mode == "classic" || mode == "picture") {
+        key = mode == "classic" ? classicKey : pictureKey;
+        return true;
+    }
+    error = "expected classic or picture, got \"" + mode + "\"";
+    return false;
+}
+
+Handler PrintKeyOf(const char* classicKey, const char* pictureKey) {
+    return [=](Session& session, const std::vector<std::string>& args, std::string& error) {
+        std::string key;
+        if (!Session::WantArgs(args, 1, error) || !PickMode(args[0], classicKey, pictureKey, key, error)) return false;
+        session.Answer(StoredValueText(session.store, key));
+        return true;
+    };
+}
+
+}  // namespace
+
+void AddProgressCommands(CommandRegistry& registry) {
+    registry.Add({"reset", "reset", [](Session& session, const std::vector<std::string>& args, std::string& error) {
+                      if (!Session::WantArgs(args, 0, error)) return false;
+                      session.store.DeleteAll();
+                      RestartGame(session);
+                      return true;
+                  }});
+    registry.Add({"restart", "restart",
+                  [](Session& session, const std::vector<std::string>& args, std::string& error) {
+                      if (!Session::WantArgs(args, 0, error)) return false;
+                      RestartGame(session);
+                      return true;
+                  }});
+    // The text is the rest of the line, its words joined by single blanks.
+    registry.Add({"set key", "set key NAME TEXT",
+                  [](Session& session, const std::vector<std::string>& args, std::string& error) {
+                      if (args.size() < 2) {
+                          error = "expected a key name and a text";
+                          return false;
+                      }
+                      std::string text = args[1];
+                      for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
+                      session.store.SetString(args[0], text);
+                      return true;
+                  }});
+    registry.Add({"print progress", "print progress classic|picture",
+                  PrintKeyOf("DataPlayerClassic", "DataPlayerPicture")});
+    registry.Add({"print save", "print save classic|picture", PrintKeyOf("SaveClassic", "SavePicture")});
+}

@@ -1,0 +1,79 @@
+// ProgressCommandsTest.cpp: the headless host's progress commands: reset, restart, set key, print progress and save.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "sim/CommandRegistry.h"
+#include "sim/Script.h"
+#include "sim/Session.h"
+
+namespace {
+
+struct ProgressScript : ::testing::Test {
+    std::ostringstream out;
+    std::ostringstream errors;
+    Session session{std::make_unique<eng::MemoryStore>(), out};
+    CommandRegistry registry = AllCommands();
+    eng::LogCapture log;
+
+    int Run(const std::string& script) {
+        out.str("");
+        std::istringstream in(script);
+        return RunScript(session, registry, in, errors);
+    }
+};
+
+const char* kLevelOne = "{\"currentLevel\":1,\"childDataClassics\":[{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":0,"
+                        "\"isDone\":false,\"isUnlock\":true},";
+
+}  // namespace
+
+TEST_F(ProgressScript, ResetStartsAsOnAFirstStart) {
+    session.store.SetString("SaveClassic", "[]");
+    session.store.SetInt("Sounds", 0);
+    ASSERT_EQ(Run("reset\nprint progress classic\nprint progress picture\nprint save classic\nprint key Sounds\n"),
+              kExitOk)
+        << errors.str();
+    std::istringstream lines(out.str());
+    std::string classic, picture, save, sounds;
+    std::getline(lines, classic), std::getline(lines, picture), std::getline(lines, save), std::getline(lines, sounds);
+    EXPECT_EQ(classic.rfind(kLevelOne, 0), 0u) << classic;
+    EXPECT_EQ(picture.rfind("{\"currentLevel\":1,\"childDataPicture\":[{\"level\":1,", 0), 0u) << picture;
+    EXPECT_EQ(save, "absent");
+    EXPECT_EQ(sounds, "absent");
+}
+
+TEST_F(ProgressScript, RestartReadsWhatWasSetAndKeepsDamagedTextAside) {
+    ASSERT_EQ(Run("reset\nprint progress classic\n"), kExitOk) << errors.str();
+    const std::string first = out.str();
+    const std::string stored =
+        "[{\"level\":4,\"isSave\":true,\"currentTime\":9,\"timeCountDown\":51,"
+        "\"pathMoves\":[{\"beforeEmpty\":8,\"puzzleMap\":[0,1,2,3,4,5,6,8,7]}]}]";
+    ASSERT_EQ(Run("set key SaveClassic " + stored + "\nset key DataPlayerClassic not a record\nrestart\n"
+                  "print save classic\nprint progress classic\nprint key DataPlayerClassic.unreadable\n"),
+              kExitOk)
+        << errors.str();
+    EXPECT_EQ(out.str(), stored + "\n" + first + "not a record\n");
+    EXPECT_TRUE(log.Contains("\"DataPlayerClassic\" cannot be read", eng::LogLevel::Error));
+}
+
+TEST_F(ProgressScript, BadModesAndMissingTextsStopTheScript) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"print progress arcade", "line 1: expected classic or picture, got \"arcade\" (usage: print progress "
+                                  "classic|picture)\n"},
+        {"print save", "line 1: expected 1 argument, got 0 (usage: print save classic|picture)\n"},
+        {"set key Music", "line 1: expected a key name and a text (usage: set key NAME TEXT)\n"},
+        {"restart now", "line 1: expected 0 arguments, got 1 (usage: restart)\n"},
+    };
+    for (const Case& c : cases) {
+        errors.str("");
+        EXPECT_EQ(Run(c.script), kExitBadScript) << c.script;
+        EXPECT_EQ(errors.str(), c.error);
+    }
+}
