@@ -1,0 +1,51 @@
+// Pictures.cpp: the catalogue of pictures: each is a painter, one of its variants and a seed for its details.
+#include "art/Pictures.h"
+
+#include <iterator>
+
+#include "art/Styles.h"
+
+namespace art {
+
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* theme;
+    Painter painter;
+    int variant;
+    uint32_t seed;
+};
+
+const Entry kPictures[] = {
+    {"Spring Hills", "landscape", PaintHills, 0, 11},
+    {"Summer Fields", "landscape", PaintHills, 1, 12},
+    {"Autumn Valley", "landscape", PaintHills, 2, 13},
+    {"Rose Evening", "landscape", PaintHills, 3, 14},
+    {"Lavender Dusk", "landscape", PaintHills, 4, 15},
+    {"Winter Morning", "landscape", PaintHills, 5, 16},
+};
+
+const Entry& At(int index) {
+    int count = int(std::size(kPictures));
+    return kPictures[((index % count) + count) % count];
+}
+
+bool InRange(int index) { return index >= 0 && index < PictureCount(); }
+
+}  // namespace
+
+int PictureCount() { return int(std::size(kPictures)); }
+
+std::string PictureName(int index) { return InRange(index) ? At(index).name : ""; }
+
+std::string PictureTheme(int index) { return InRange(index) ? At(index).theme : ""; }
+
+eng::Texture GeneratePicture(int index, int width, int height) {
+    const Entry& entry = At(index);
+    Canvas canvas(width, height);
+    entry.painter(canvas, entry.variant, entry.seed);
+    return canvas.ToTexture(entry.name);
+}
+
+}  // namespace art
