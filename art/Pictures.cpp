@@ -24,6 +24,17 @@ const Entry kPictures[] = {
     {"Rose Evening", "landscape", PaintHills, 3, 14},
     {"Lavender Dusk", "landscape", PaintHills, 4, 15},
     {"Winter Morning", "landscape", PaintHills, 5, 16},
+    {"Alpine Lake", "mountains", PaintMountains, 0, 21},
+    {"Sunrise Range", "mountains", PaintMountains, 1, 22},
+    {"Misty Ridges", "mountains", PaintMountains, 2, 23},
+    {"Violet Twilight", "mountains", PaintMountains, 3, 24},
+    {"Red Desert", "mountains", PaintMountains, 4, 25},
+    {"Snowy Firs", "mountains", PaintMountains, 5, 26},
+    {"Tropical Day", "sea", PaintSea, 0, 31},
+    {"Golden Sunset", "sea", PaintSea, 1, 32},
+    {"Moonlit Bay", "sea", PaintSea, 2, 33},
+    {"Emerald Morning", "sea", PaintSea, 3, 34},
+    {"Pastel Evening", "sea", PaintSea, 4, 35},
 };
 
 const Entry& At(int index) {
