@@ -35,6 +35,11 @@ const Entry kPictures[] = {
     {"Moonlit Bay", "sea", PaintSea, 2, 33},
     {"Emerald Morning", "sea", PaintSea, 3, 34},
     {"Pastel Evening", "sea", PaintSea, 4, 35},
+    {"Northern Lights", "night", PaintNight, 0, 41},
+    {"Milky Way", "night", PaintNight, 1, 42},
+    {"Moon over the Firs", "night", PaintNight, 2, 43},
+    {"Violet Aurora", "night", PaintNight, 3, 44},
+    {"Blue Hour", "night", PaintNight, 4, 45},
 };
 
 const Entry& At(int index) {

@@ -24,7 +24,7 @@ float Stars(const Pixel& p, float density, uint32_t seed) {
             float radius = (0.0008f + 0.0028f * bright);
             light += (0.35f + 0.65f * bright) * Cover(d - radius, p.size * 1.5f);
             // The brightest stars get a soft halo.
-            light += bright * 0.5f * std::exp(-d / (radius * 3.0f));
+            light += bright * 0.4f * Smooth(radius * 5.0f, 0.0f, d);
         }
     }
     return light;
