@@ -40,6 +40,16 @@ const Entry kPictures[] = {
     {"Moon over the Firs", "night", PaintNight, 2, 43},
     {"Violet Aurora", "night", PaintNight, 3, 44},
     {"Blue Hour", "night", PaintNight, 4, 45},
+    {"The Whole Set", "fractal", PaintMandelbrot, 0, 0},
+    {"Seahorse Valley", "fractal", PaintMandelbrot, 1, 0},
+    {"Elephant Valley", "fractal", PaintMandelbrot, 2, 0},
+    {"Double Spiral", "fractal", PaintMandelbrot, 3, 0},
+    {"Little Copy", "fractal", PaintMandelbrot, 4, 0},
+    {"Dragon Julia", "fractal", PaintJulia, 0, 0},
+    {"Coral Julia", "fractal", PaintJulia, 1, 0},
+    {"Rabbit Julia", "fractal", PaintJulia, 2, 0},
+    {"Galaxy Julia", "fractal", PaintJulia, 3, 0},
+    {"Amber Julia", "fractal", PaintJulia, 4, 0},
 };
 
 const Entry& At(int index) {

@@ -10,6 +10,6 @@ void BM_Picture(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(art::GeneratePicture(index, width, height));
     state.SetLabel(art::PictureName(index));
 }
-BENCHMARK(BM_Picture)->Args({0, 1100, 1200})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Picture)->Args({0, 1100, 1200})->Args({23, 1100, 1200})->Args({24, 1100, 1200})->Args({28, 1100, 1200})->Unit(benchmark::kMillisecond);
 
 }  // namespace
