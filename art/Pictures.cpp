@@ -50,6 +50,12 @@ const Entry kPictures[] = {
     {"Rabbit Julia", "fractal", PaintJulia, 2, 0},
     {"Galaxy Julia", "fractal", PaintJulia, 3, 0},
     {"Amber Julia", "fractal", PaintJulia, 4, 0},
+    {"Rose Window", "stained glass", PaintStainedGlass, 0, 51},
+    {"Glass Sunrise", "stained glass", PaintStainedGlass, 1, 52},
+    {"Tree of Life", "stained glass", PaintStainedGlass, 2, 53},
+    {"Glass Tulip", "stained glass", PaintStainedGlass, 3, 54},
+    {"Glass Waves", "stained glass", PaintStainedGlass, 4, 55},
+    {"Moon and Stars", "stained glass", PaintStainedGlass, 5, 56},
 };
 
 const Entry& At(int index) {
