@@ -56,6 +56,12 @@ const Entry kPictures[] = {
     {"Glass Tulip", "stained glass", PaintStainedGlass, 3, 54},
     {"Glass Waves", "stained glass", PaintStainedGlass, 4, 55},
     {"Moon and Stars", "stained glass", PaintStainedGlass, 5, 56},
+    {"Low-Poly Dusk", "mosaic", PaintMosaic, 0, 61},
+    {"Honeycomb", "mosaic", PaintMosaic, 1, 62},
+    {"Garden Arcs", "mosaic", PaintMosaic, 2, 63},
+    {"Harlequin", "mosaic", PaintMosaic, 3, 64},
+    {"Tesserae", "mosaic", PaintMosaic, 4, 65},
+    {"Chevrons", "mosaic", PaintMosaic, 5, 66},
 };
 
 const Entry& At(int index) {
