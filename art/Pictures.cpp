@@ -62,6 +62,16 @@ const Entry kPictures[] = {
     {"Harlequin", "mosaic", PaintMosaic, 3, 64},
     {"Tesserae", "mosaic", PaintMosaic, 4, 65},
     {"Chevrons", "mosaic", PaintMosaic, 5, 66},
+    {"Jewel Kaleidoscope", "kaleidoscope", PaintKaleidoscope, 0, 71},
+    {"Lagoon Kaleidoscope", "kaleidoscope", PaintKaleidoscope, 1, 72},
+    {"Ember Kaleidoscope", "kaleidoscope", PaintKaleidoscope, 2, 73},
+    {"Frost Kaleidoscope", "kaleidoscope", PaintKaleidoscope, 3, 74},
+    {"Carnival Kaleidoscope", "kaleidoscope", PaintKaleidoscope, 4, 75},
+    {"Evening Mandala", "mandala", PaintMandala, 0, 81},
+    {"Ocean Mandala", "mandala", PaintMandala, 1, 82},
+    {"Paper Mandala", "mandala", PaintMandala, 2, 83},
+    {"Violet Mandala", "mandala", PaintMandala, 3, 84},
+    {"Garden Mandala", "mandala", PaintMandala, 4, 85},
 };
 
 const Entry& At(int index) {
