@@ -72,6 +72,11 @@ const Entry kPictures[] = {
     {"Paper Mandala", "mandala", PaintMandala, 2, 83},
     {"Violet Mandala", "mandala", PaintMandala, 3, 84},
     {"Garden Mandala", "mandala", PaintMandala, 4, 85},
+    {"Daisies", "flowers", PaintFlowers, 0, 91},
+    {"Sunflowers", "flowers", PaintFlowers, 1, 92},
+    {"Poppy Field", "flowers", PaintFlowers, 2, 93},
+    {"Tulips", "flowers", PaintFlowers, 3, 94},
+    {"Cherry Blossom", "flowers", PaintFlowers, 4, 95},
 };
 
 const Entry& At(int index) {
