@@ -77,6 +77,11 @@ const Entry kPictures[] = {
     {"Poppy Field", "flowers", PaintFlowers, 2, 93},
     {"Tulips", "flowers", PaintFlowers, 3, 94},
     {"Cherry Blossom", "flowers", PaintFlowers, 4, 95},
+    {"City Sunset", "city", PaintSkyline, 0, 101},
+    {"City Night", "city", PaintSkyline, 1, 102},
+    {"City Morning", "city", PaintSkyline, 2, 103},
+    {"Pastel City", "city", PaintSkyline, 3, 104},
+    {"Winter City", "city", PaintSkyline, 4, 105},
 };
 
 const Entry& At(int index) {
