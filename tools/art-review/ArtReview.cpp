@@ -9,6 +9,7 @@
 #include <string>
 
 #include "art/Pictures.h"
+#include "art/Wood.h"
 
 namespace {
 
@@ -61,5 +62,13 @@ int main(int argc, char** argv) {
         std::printf("%02d %s (%s)\n", i, art::PictureName(i).c_str(), art::PictureTheme(i).c_str());
     }
     ok &= SavePng(ContactSheet(200, 220, 8), (out / "contact-sheet.png").string());
+    std::filesystem::create_directories(out / "wood");
+    for (int variant = 0; variant < 3; ++variant) {
+        std::string n = std::to_string(variant);
+        ok &= SavePng(art::GenerateWoodTile(256, variant, false), (out / "wood" / ("tile-" + n + ".png")).string());
+        ok &= SavePng(art::GenerateWoodTile(256, variant, true), (out / "wood" / ("tile-in-place-" + n + ".png")).string());
+    }
+    ok &= SavePng(art::GenerateWoodFrame(1100, 1200, 60), (out / "wood" / "frame.png").string());
+    ok &= SavePng(art::GenerateBackground(1080, 1920), (out / "wood" / "background.png").string());
     return ok ? 0 : 1;
 }
