@@ -41,6 +41,9 @@ constexpr double kLongestDelta = 0.1;
 
 double Milliseconds(Host::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The picture behind the whole game, when the program has one.
+constexpr const char* kBackdrop = "table";
+
 // Behind everything: the board camera's background, or dark wood when a scene has no camera.
 SDL_Color Background(const eng::Camera* camera) {
     return ToSdl(camera ? camera->background : eng::Color{0.16f, 0.11f, 0.07f, 1});
@@ -237,6 +240,11 @@ void Host::Render() {
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer);
     RenderContext context{renderer, *textures, *texts, *sprites, mapping.pixelWidth, mapping.pixelHeight};
+    if (sprites->IsRegistered(kBackdrop)) {
+        const Sprite& table = sprites->Get(kBackdrop);
+        DrawQuad(renderer, table.texture, {0, 0, float(mapping.pixelWidth), float(mapping.pixelHeight)}, {},
+                 {255, 255, 255, 255});
+    }
     if (camera) DrawWorld(context, *world, *camera, *particles);
     DrawUi(context, *world);
 }

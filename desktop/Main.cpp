@@ -3,8 +3,30 @@
 #include <string>
 #include <vector>
 
+#include "desktop/GameArt.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "progress/GameManager.h"
+#include "scenes/GameScene.h"
+#include "screens/MenuClassic.h"
+
+namespace {
+
+// The game scene has no home screen or level menus yet to open a level from; until it does, the
+// program opens the player's current classic level as soon as the scene has started, as the
+// classic menu's next-level step would.
+class OpenCurrentLevel : public eng::Component {
+public:
+    void Start() override {
+        if (MenuClassic::instance && GameManager::instance)
+            MenuClassic::instance->NextLevel(GameManager::instance->GetLevelClassic(), false, false);
+        GetWorld().Destroy(GetNode());
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     auto started = desktop::Host::Clock::now();
@@ -23,6 +45,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "slidewood: %s\n", error.c_str());
         return 1;
     }
-    host.Start(0);
+    desktop::RegisterGameArt(host.SpriteLibrary());
+    RegisterScenes(host.World());
+    host.Start(kSceneGame);
+    host.World().CreateNode("OpenCurrentLevel").AddComponent<OpenCurrentLevel>();
     return host.Run();
 }

@@ -29,7 +29,7 @@ Sprite MakeRounded(SDL_Renderer* renderer, float radius) {
             p[3] = static_cast<unsigned char>(alpha * 255 + 0.5f);
         }
     return {TextureCache::Upload(renderer, kShapeSize, kShapeSize, pixels.data()), kShapeSize, kShapeSize,
-            static_cast<int>(std::ceil(radius))};
+            static_cast<int>(std::ceil(radius)), 0};
 }
 
 bool IsRound(const std::string& name) {
@@ -51,7 +51,7 @@ Sprites::~Sprites() {
     for (auto& [name, sprite] : named) SDL_DestroyTexture(sprite.texture);
 }
 
-void Sprites::Register(const std::string& name, const eng::Texture& texture, int border) {
+void Sprites::Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit) {
     if (!texture.pixels || texture.width <= 0 || texture.height <= 0 ||
         texture.pixels->size() < std::size_t(texture.width) * std::size_t(texture.height) * 4)
         return;
@@ -60,7 +60,7 @@ void Sprites::Register(const std::string& name, const eng::Texture& texture, int
     auto [it, added] = named.try_emplace(name);
     if (!added) SDL_DestroyTexture(it->second.texture);
     border = std::clamp(border, 0, std::min(texture.width, texture.height) / 2);
-    it->second = {copy, texture.width, texture.height, border};
+    it->second = {copy, texture.width, texture.height, border, pixelsPerUnit};
 }
 
 const Sprite& Sprites::Get(const std::string& name) const {

@@ -12,11 +12,15 @@
 namespace desktop {
 
 // A named image, and how it stretches: a border above 0 keeps that many pixels at each edge
-// unstretched (rounded corners, a frame's moulding).
+// unstretched (rounded corners, a frame's moulding). In the world, a sprite with pixelsPerUnit
+// keeps its border that many texture pixels to a world unit whatever size it is drawn at, as a
+// frame's moulding stays one thickness around boards of every size; without, the border keeps its
+// share of the sprite's shorter side.
 struct Sprite {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     int border = 0;
+    float pixelsPerUnit = 0;
 };
 
 // Names that no picture was registered for get a plain rounded panel (or a disc for the round
@@ -29,7 +33,7 @@ public:
     Sprites& operator=(const Sprites&) = delete;
 
     // Makes `texture` the picture of `name`, replacing any earlier one.
-    void Register(const std::string& name, const eng::Texture& texture, int border);
+    void Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit = 0);
     const Sprite& Get(const std::string& name) const;
     bool IsRegistered(const std::string& name) const { return named.count(name) != 0; }
 

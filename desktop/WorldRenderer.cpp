@@ -18,6 +18,10 @@ namespace desktop {
 
 namespace {
 
+// A world text's font size counts tenths of a unit of its node's space, so that a label sized for
+// a tile keeps its share of the tile on boards of every scale (3.8 fills a 0.6-unit face well).
+constexpr float kTextUnit = 0.1f;
+
 struct Item {
     const eng::Component* component;
     int order;
@@ -64,10 +68,10 @@ struct Painter {
 
     void DrawSprite(const Sprite& sprite, const SDL_FRect& dest, SDL_Color color) {
         if (sprite.border > 0) {
-            // Corners keep the share of the shorter side that they have in the picture.
             float share = float(sprite.border) / float(std::min(sprite.width, sprite.height));
-            DrawSliced(context.renderer, sprite.texture, sprite.width, sprite.height, sprite.border, dest,
-                       share * std::min(dest.w, dest.h), color);
+            float border = sprite.pixelsPerUnit > 0 ? sprite.border / sprite.pixelsPerUnit * pixelsPerUnit
+                                                    : share * std::min(dest.w, dest.h);
+            DrawSliced(context.renderer, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border, color);
         } else {
             DrawQuad(context.renderer, sprite.texture, dest, {}, color);
         }
@@ -87,7 +91,9 @@ struct Painter {
             if (flipY) uv.y += uv.h, uv.h = -uv.h;
             DrawQuad(context.renderer, texture, dest, uv, color);
         } else if (context.sprites.IsRegistered(material.name)) {
-            DrawSprite(context.sprites.Get(material.name), dest, color);
+            // A picture registered under the material's name is how that material looks; its
+            // colour is the plain stand-in for hosts without the picture, so only its opacity counts.
+            DrawSprite(context.sprites.Get(material.name), dest, {255, 255, 255, color.a});
         } else {
             DrawQuad(context.renderer, nullptr, dest, {}, color);
         }
@@ -105,7 +111,7 @@ struct Painter {
 
     void Draw(const eng::TextMesh& text) {
         const eng::Node& node = text.GetNode();
-        float pixels = text.fontSize * std::fabs(node.WorldScale().y) * pixelsPerUnit;
+        float pixels = text.fontSize * kTextUnit * std::fabs(node.WorldScale().y) * pixelsPerUnit;
         TextCache::Rendered rendered = context.texts.Get(text.text, pixels, true);
         if (!rendered.texture) return;
         SDL_FPoint at = ToRender(node.WorldPosition());

@@ -179,7 +179,7 @@ TEST(Renderer, ATilesNumberIsDrawnInItsColourAndChangesWithIt) {
         eng::Node& label = world.CreateNode("Number", &tile);
         auto& text = label.AddComponent<eng::TextMesh>();
         text.text = "8";
-        text.fontSize = 1.2f;
+        text.fontSize = 12;  // 1.2 units
         text.color = kBlack;
     });
     // The tile spans pixels 174..366 across and 384..576 down; the number sits in its middle.
