@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -139,6 +141,18 @@ inline Frame DrawOneFrame(desktop::Host& host) {
     host.Frame();
     host.onDrawn = nullptr;
     return frame;
+}
+
+// A pixel of a PNG file; all -1 when the file does not load.
+inline eng::Color PngPixel(const std::string& path, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return {-1, -1, -1, -1};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* p = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    eng::Color color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    SDL_FreeSurface(rgba);
+    return color;
 }
 
 // Colours compared to within a rounding step of 8-bit channels, alpha aside.

@@ -1,8 +1,6 @@
 // HostRunTest.cpp: whole runs of the host: a replayed script with its screenshots, pausing, and the clock.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <fstream>
 #include <thread>
 
@@ -21,17 +19,6 @@ struct LifecycleRecorder : eng::Component {
 void BuildRecordedBoard(eng::World& world) {
     BuildBoard(world);
     world.CreateNode("Recorder").AddComponent<LifecycleRecorder>();
-}
-
-eng::Color PngPixel(const std::string& path, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {-1, -1, -1, -1};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const auto* p = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    eng::Color color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-    SDL_FreeSurface(rgba);
-    return color;
 }
 
 void PushWindowEvent(SDL_Window* window, Uint8 what) {
