@@ -12,6 +12,7 @@
 #include <SDL_ttf.h>
 
 #include "desktop/Audio.h"
+#include "desktop/Backdrop.h"
 #include "desktop/Draw.h"
 #include "desktop/Particles.h"
 #include "desktop/Screenshot.h"
@@ -49,6 +50,12 @@ SDL_Color Background(const eng::Camera* camera) {
     return ToSdl(camera ? camera->background : eng::Color{0.16f, 0.11f, 0.07f, 1});
 }
 
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return "unknown";
+    return std::string(info.name) + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "+vsync" : "");
+}
+
 }  // namespace
 
 Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {}
@@ -57,6 +64,7 @@ Host::~Host() {
     world.reset();  // the game's components go before the renderer they may hold textures of
     audio.reset();
     particles.reset();
+    backdrop.reset();
     sprites.reset();
     texts.reset();
     textures.reset();
@@ -102,6 +110,9 @@ bool Host::OpenWindow(std::string& error) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The window's pixels stay in memory: shown through a graphics context they would only be
+        // copied once more, by a software rasteriser, for no one to see.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");  // the game keeps the screen awake while played
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -131,6 +142,7 @@ bool Host::OpenWindow(std::string& error) {
     texts = std::make_unique<TextCache>(renderer);
     sprites = std::make_unique<Sprites>(renderer);
     particles = std::make_unique<Particles>();
+    backdrop = std::make_unique<Backdrop>(renderer);
     UpdateScreen();
     return true;
 }
@@ -240,11 +252,7 @@ void Host::Render() {
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer);
     RenderContext context{renderer, *textures, *texts, *sprites, mapping.pixelWidth, mapping.pixelHeight};
-    if (sprites->IsRegistered(kBackdrop)) {
-        const Sprite& table = sprites->Get(kBackdrop);
-        DrawQuad(renderer, table.texture, {0, 0, float(mapping.pixelWidth), float(mapping.pixelHeight)}, {},
-                 {255, 255, 255, 255});
-    }
+    if (sprites->IsRegistered(kBackdrop)) backdrop->Draw(sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
     if (camera) DrawWorld(context, *world, *camera, *particles);
     DrawUi(context, *world);
 }
@@ -259,6 +267,8 @@ void Host::Shoot(const std::string& path) {
 
 bool Host::Frame() {
     Clock::time_point begin = Clock::now();
+    if (frame > 0) intervalMs.push_back(Milliseconds(begin - lastBegin));
+    lastBegin = begin;
     HandleEvents();
     bool shotNow = false;
     std::vector<std::string> shotNames;
@@ -309,15 +319,30 @@ int Host::Run() {
     return failedShots > 0 ? 1 : 0;
 }
 
+namespace {
+
+// Mean, median, 95th percentile and largest of a list of times, as "name_mean …" lines.
+void PrintSpread(const char* name, std::vector<double> values) {
+    if (values.empty()) return;
+    std::sort(values.begin(), values.end());
+    auto at = [&](double share) { return values[std::min(values.size() - 1, std::size_t(share * values.size()))]; };
+    double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    std::printf("%s_mean %.3f\n%s_median %.3f\n%s_p95 %.3f\n%s_max %.3f\n", name, mean, name, at(0.5), name,
+                at(0.95), name, values.back());
+}
+
+}  // namespace
+
+// The work of a frame runs from its start to the moment it is handed to the display; with a
+// graphics card part of the drawing happens after that, so the interval between frames is the
+// figure that says whether the game keeps 60 frames a second.
 void Host::PrintStats() const {
-    std::vector<double> sorted = frameMs;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double share) { return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, std::size_t(share * sorted.size()))]; };
-    double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
-    std::printf("startup_ms %.1f\nframes %zu\nframe_ms_mean %.3f\nframe_ms_median %.3f\nframe_ms_p95 %.3f\n"
-                "frame_ms_max %.3f\nscreen %dx%d\n",
-                startupMs, sorted.size(), mean, at(0.5), at(0.95), sorted.empty() ? 0 : sorted.back(),
-                mapping.pixelWidth, mapping.pixelHeight);
+    std::printf("startup_ms %.1f\nframes %zu\nscreen %dx%d\nrenderer %s\n", startupMs, frameMs.size(),
+                mapping.pixelWidth, mapping.pixelHeight, RendererName(renderer).c_str());
+    PrintSpread("frame_ms", frameMs);
+    PrintSpread("interval_ms", intervalMs);
+    long slow = std::count_if(intervalMs.begin(), intervalMs.end(), [](double ms) { return ms > 1000.0 / 50; });
+    std::printf("intervals_over_20ms %ld\n", slow);
 }
 
 }  // namespace desktop

@@ -26,6 +26,7 @@ class World;
 namespace desktop {
 
 class Audio;
+class Backdrop;
 class Particles;
 class Sprites;
 class TextCache;
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<TextCache> texts;
     std::unique_ptr<Sprites> sprites;
     std::unique_ptr<Particles> particles;
+    std::unique_ptr<Backdrop> backdrop;
     std::unique_ptr<Audio> audio;
     ScreenMapping mapping;
     CameraFit cameraFit;
@@ -109,6 +111,8 @@ private:
     Clock::time_point lastFrame;
     double startupMs = -1;
     std::vector<double> frameMs;
+    std::vector<double> intervalMs;  // from one frame's start to the next one's
+    Clock::time_point lastBegin;
     int failedShots = 0;
 };
 

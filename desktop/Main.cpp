@@ -15,15 +15,20 @@
 namespace {
 
 // The game scene has no home screen or level menus yet to open a level from; until it does, the
-// program opens the player's current classic level as soon as the scene has started, as the
-// classic menu's next-level step would.
-class OpenCurrentLevel : public eng::Component {
+// program opens the player's current classic level (or the one asked for, unlocked as a skip
+// would) as soon as the scene has started, as the classic menu's next-level step would.
+class OpenLevel : public eng::Component {
 public:
+    explicit OpenLevel(int level) : level(level) {}
     void Start() override {
         if (MenuClassic::instance && GameManager::instance)
-            MenuClassic::instance->NextLevel(GameManager::instance->GetLevelClassic(), false, false);
+            MenuClassic::instance->NextLevel(level > 0 ? level : GameManager::instance->GetLevelClassic(), false,
+                                             level > 0);
         GetWorld().Destroy(GetNode());
     }
+
+private:
+    int level;
 };
 
 }  // namespace
@@ -48,6 +53,6 @@ int main(int argc, char** argv) {
     desktop::RegisterGameArt(host.SpriteLibrary());
     RegisterScenes(host.World());
     host.Start(kSceneGame);
-    host.World().CreateNode("OpenCurrentLevel").AddComponent<OpenCurrentLevel>();
+    host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);
     return host.Run();
 }

@@ -15,6 +15,7 @@ const char* const kUsage =
     "  --data DIR              keep saves and settings in DIR instead of the user's data folder\n"
     "  --size WxH              window size in points (default 540x960)\n"
     "  --seed N                seed the random generator\n"
+    "  --level N               open classic level N at start, unlocking it (for checks)\n"
     "  --stats                 print start-up and frame times at exit\n"
     "  --help                  this text\n";
 
@@ -63,9 +64,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.screenshotPath)) return std::nullopt;
         } else if (arg == "--data") {
             if (!value(options.dataFolder)) return std::nullopt;
-        } else if (arg == "--screenshot-every" || arg == "--frames") {
+        } else if (arg == "--screenshot-every" || arg == "--frames" || arg == "--level") {
             if (!value(text)) return std::nullopt;
-            int& target = arg == "--frames" ? options.frames : options.screenshotEvery;
+            int& target = arg == "--frames" ? options.frames : arg == "--level" ? options.level : options.screenshotEvery;
             if (!ParseCount(text, 1, target)) {
                 error = arg + " needs a whole number above 0, not '" + text + "'";
                 return std::nullopt;

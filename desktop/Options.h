@@ -17,6 +17,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<unsigned> seed;  // seeds the shared random generator
+    int level = 0;                 // a classic level to open at start, unlocked (0: the player's current one)
     bool stats = false;            // print start-up and frame times at exit
     bool help = false;
 

@@ -69,7 +69,7 @@ TEST(Options, TheCommandLineIsReadAndMistakesAreRefused) {
     std::string error;
     auto options = desktop::ParseOptions({"--headless", "--script", "s.txt", "--screenshot", "out/run.png",
                                           "--screenshot-every", "30", "--frames", "600", "--data", "/tmp/d",
-                                          "--size", "720x1280", "--seed", "7", "--stats"},
+                                          "--size", "720x1280", "--seed", "7", "--stats", "--level", "120"},
                                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless && options->stats && options->FixedClock());
@@ -81,11 +81,12 @@ TEST(Options, TheCommandLineIsReadAndMistakesAreRefused) {
     EXPECT_EQ(options->windowWidth, 720);
     EXPECT_EQ(options->windowHeight, 1280);
     EXPECT_EQ(options->seed, 7u);
+    EXPECT_EQ(options->level, 120);
     EXPECT_FALSE(desktop::ParseOptions({}, error)->FixedClock());
 
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
-        {"--size", "540x99999"}, {"--screenshot-every", "5"}, {"--seed", "-3"}, {"--windowed"},
+        {"--size", "540x99999"}, {"--screenshot-every", "5"}, {"--seed", "-3"}, {"--windowed"}, {"--level", "0"},
     };
     for (const auto& args : bad) {
         error.clear();
