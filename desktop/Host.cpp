@@ -114,7 +114,8 @@ bool Host::OpenWindow(std::string& error) {
         // copied once more, by a software rasteriser, for no one to see.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");  // the game keeps the screen awake while played
+    // The screen saver is the game's to hold off (keepScreenAwake), as on a phone.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
@@ -274,8 +275,13 @@ bool Host::Frame() {
     std::vector<std::string> shotNames;
     ApplyScript(shotNow, shotNames);
     router.Apply(world->input);
+    web.Poll();
     UpdateScreen();
     world->Tick(NextDelta());
+    if (world->keepScreenAwake != screenAwake) {
+        screenAwake = world->keepScreenAwake;
+        screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
     if (minimised) {
         // Nothing to draw and nothing the game does counts: idle until the window comes back. (A
         // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and

@@ -16,6 +16,7 @@
 #include "desktop/Options.h"
 #include "desktop/ScreenMapping.h"
 #include "desktop/Settings.h"
+#include "desktop/WebClient.h"
 #include "desktop/Script.h"
 
 namespace eng {
@@ -61,6 +62,8 @@ public:
     SDL_Renderer* Renderer() { return renderer; }
     Sprites& SpriteLibrary() { return *sprites; }
     Audio& Sound() { return *audio; }
+    // Web requests whose answers arrive between frames, before the frame that follows.
+    WebClient& Web() { return web; }
     const std::string& DataFolder() const { return dataFolder; }
     const desktop::Settings& GetSettings() const { return settings; }
     long FrameCount() const { return frame; }
@@ -104,6 +107,8 @@ private:
     ScreenMapping mapping;
     CameraFit cameraFit;
     InputRouter router;
+    WebClient web;
+    bool screenAwake = false;
     std::optional<ScriptPlayer> script;
     bool quit = false;
     bool minimised = false;
