@@ -25,7 +25,6 @@ public:
     // The image that shows the button's state; it must live as long as the button (on its node or
     // below). None leaves every image as it is.
     void SetTargetImage(UiImage* image);
-    UiImage* TargetImage() const { return targetImage; }
     bool IsHeld() const { return held; }
 
     void OnPointerDown(const PointerEvent&) override;

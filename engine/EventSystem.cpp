@@ -36,15 +36,13 @@ void EventSystem::Process() {
 
     UpdateHover();
     bool pressed = input.PointerPressedThisFrame(), released = input.PointerReleasedThisFrame();
-    if (pressed && released && input.PointerHeld()) {
-        // Released and pressed again within the frame: the old press ends before the new one.
-        Release();
-        Press();
-    } else {
-        if (pressed) Press();
-        if (input.PointerHeld() && !pressed) Hold();
-        if (released) Release();
-    }
+    bool held = input.PointerHeld();
+    // A press ends the one before it, whether its release came in the same frame or was lost, so
+    // that every press hears its release. A press and release in one frame give both, in order.
+    if (pressed && (uiPressed || worldPressed)) Release();
+    if (pressed) Press();
+    if (held && !pressed) Hold();
+    if (released && !held) Release();
     lastPosition = position;
 }
 
@@ -56,13 +54,14 @@ void EventSystem::UpdateHover() {
     SendMouse(hovered, &Component::OnMouseEnter);
 }
 
-PointerEvent EventSystem::MakeEvent() const { return {position, pressPosition, position - lastPosition, uiPressedNode}; }
+PointerEvent EventSystem::MakeEvent() const {
+    return {position, pressPosition, position - lastPosition};
+}
 
 void EventSystem::Press() {
     pressPosition = lastPosition = position;
     if (uiHit) {
         uiPressed = true;
-        uiPressedNode = uiHit;
         clickEligible = true;
         dragging = false;
         pressTarget = NearestHandler(uiHit, HookPointerDown);
@@ -83,10 +82,9 @@ void EventSystem::Hold() {
             Send(dragTarget, HookBeginDrag, &Component::OnBeginDrag);
             // What takes the drag takes the press from another handler: no click comes of it.
             if (pressTarget != dragTarget) {
-                Node* was = pressTarget;
-                pressTarget = nullptr;
                 clickEligible = false;
-                Send(was, HookPointerUp, &Component::OnPointerUp);
+                Send(pressTarget, HookPointerUp, &Component::OnPointerUp);
+                pressTarget = nullptr;
             }
         }
     }
@@ -103,7 +101,7 @@ void EventSystem::Release() {
         if (click) Send(pressTarget, HookPointerClick, &Component::OnPointerClick);
         if (dragging) Send(dragTarget, HookEndDrag, &Component::OnEndDrag);
         uiPressed = dragging = clickEligible = false;
-        pressTarget = dragTarget = uiPressedNode = nullptr;
+        pressTarget = dragTarget = nullptr;
     }
     if (worldPressed) {
         bool overIt = worldHit == worldPressed;
@@ -136,8 +134,7 @@ void EventSystem::SendMouse(Node* node, void (Component::*call)()) {
 }
 
 void EventSystem::Forget(const Node& node) {
-    for (Node** slot : {&uiHit, &worldHit, &hovered, &worldPressed, &uiPressedNode, &pressTarget, &dragTarget,
-                        &sending})
+    for (Node** slot : {&uiHit, &worldHit, &hovered, &worldPressed, &pressTarget, &dragTarget, &sending})
         if (*slot == &node) *slot = nullptr;
 }
 

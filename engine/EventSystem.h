@@ -47,7 +47,6 @@ private:
     Node* hovered = nullptr;
     Node* worldPressed = nullptr;
     bool uiPressed = false;  // the current press began on a UI element
-    Node* uiPressedNode = nullptr;
     Node* pressTarget = nullptr;
     Node* dragTarget = nullptr;
     bool dragging = false;

@@ -5,14 +5,11 @@
 
 namespace eng {
 
-class Node;
-
 // Positions are screen pixels with the origin at the bottom left.
 struct PointerEvent {
     Vec2 position;       // where the pointer is now
     Vec2 pressPosition;  // where the press began
     Vec2 delta;          // movement since the previous frame
-    Node* pressedNode = nullptr;  // the UI element the press landed on (or none)
 };
 
 }  // namespace eng

@@ -19,7 +19,6 @@ struct Rect {
     Vec2 Min() const { return {x, y}; }
     Vec2 Max() const { return {x + width, y + height}; }
     Vec2 Size() const { return {width, height}; }
-    Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     // The overlap of two rects; empty (zero size) when they do not meet.
     Rect Intersect(const Rect& o) const {

@@ -44,6 +44,10 @@ float Divide(float value, float by) { return by != 0 ? value / by : 0; }
 
 RectTransform* ScrollView::ContentRect() const { return content ? content->GetComponent<RectTransform>() : nullptr; }
 
+RectTransform* ScrollView::ViewRect() const {
+    return (viewport ? viewport : &GetNode())->GetComponent<RectTransform>();
+}
+
 Vec2 ScrollView::ContentPosition() const {
     RectTransform* rect = ContentRect();
     return rect ? rect->anchoredPosition : Vec2{};
@@ -58,8 +62,7 @@ void ScrollView::SetContentPosition(Vec2 position) {
 
 Vec2 ScrollView::Clamp() {
     RectTransform* rect = ContentRect();
-    const Node* viewNode = viewport ? viewport : &GetNode();
-    auto* viewRect = viewNode->GetComponent<RectTransform>();
+    RectTransform* viewRect = ViewRect();
     if (!rect || !viewRect) return {};
     Rect view = viewRect->CanvasRect();
     RectFrame frame = rect->Frame();
@@ -80,7 +83,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     dragging = true;
     velocity = {0, 0};
     contentAtDragStart = rect->anchoredPosition;
-    pointerAtDragStart = event.position;
+    // From the press, not from where the drag threshold was crossed: the content keeps to the finger.
+    pointerAtDragStart = event.pressPosition;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -105,6 +109,15 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 void ScrollView::OnDisable() {
     dragging = false;
     velocity = {0, 0};
+}
+
+// A press on the view catches gliding content, as a finger on a moving list does; the pointer
+// hooks only hear of it if the press lands on the view itself rather than on an item of it.
+void ScrollView::Update() {
+    const Input& input = GetWorld().input;
+    RectTransform* viewRect = ViewRect();
+    if (input.PointerPressedThisFrame() && viewRect && viewRect->ScreenRect().Contains(input.PointerPosition()))
+        StopMovement();
 }
 
 void ScrollView::LateUpdate() {

@@ -13,6 +13,7 @@ class Node;
 // scroll view's own rect unless another node is given. The content only moves while it is larger
 // than the viewport along the axis, and never so far that its edge leaves the viewport's: content
 // smaller than the viewport stays pinned by its pivot (a top pivot holds it at the top).
+// The content and viewport nodes must live as long as the scroll view (its descendants do).
 // Subclasses may take a drag's hooks over and pass them on (a list in a list does).
 class ScrollView : public Component {
 public:
@@ -27,17 +28,18 @@ public:
     Vec2 ContentPosition() const;
     void SetContentPosition(Vec2 position);
     Vec2 Velocity() const { return velocity; }
-    bool IsDragging() const { return dragging; }
     void StopMovement() { velocity = {0, 0}; }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
 
 private:
     RectTransform* ContentRect() const;
+    RectTransform* ViewRect() const;
     // Moves the content by the canvas-unit offset that brings it back in bounds; answers the offset.
     Vec2 Clamp();
 
