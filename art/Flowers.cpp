@@ -105,6 +105,9 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
         c = Mix(c, look.stem * (0.7f + 0.6f * blades), Smooth(0.7f, 1.0f, p.v) * 0.6f);
         float bottom = 0.5f * p.tall;
         for (const Flower& f : flowers) {
+            // Nothing of a flower reaches further sideways than its petals or its leaf, nor above its petals.
+            float dx = p.x - f.x, dy = p.y - f.y;
+            if (std::fabs(dx) > f.size * 0.9f + 0.05f || dy < -f.size * 0.6f) continue;
             // Far flowers are hazier, as if seen through the air.
             float haze = 0.45f * (1 - f.depth);
             // The stem: a gentle curve from the flower down out of the picture, with one leaf.
@@ -120,8 +123,8 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
             Rgb stemColour = Mix(look.stem, look.backTop, haze);
             c = Over(c, stemColour, Cover(stem, p.size));
             c = Over(c, stemColour * (0.9f + 0.3f * Smooth(0.0f, 0.02f, rv)), Cover(leaf, p.size));
-            c = look.cup ? Cup(p.x - f.x, p.y - f.y, f.size, look, haze, p.size, c)
-                         : Bloom(p.x - f.x, p.y - f.y, f.size, f.turn, look, haze, p.size, c);
+            if (dx * dx + dy * dy > f.size * f.size * 0.36f) continue;
+            c = look.cup ? Cup(dx, dy, f.size, look, haze, p.size, c) : Bloom(dx, dy, f.size, f.turn, look, haze, p.size, c);
         }
         return c;
     });

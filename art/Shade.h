@@ -63,7 +63,8 @@ inline uint32_t Hash(uint32_t x) {
     return x;
 }
 inline uint32_t Hash(int32_t x, int32_t y, uint32_t seed) {
-    return Hash(uint32_t(x) * 0x9E3779B1U ^ Hash(uint32_t(y) * 0x85EBCA77U ^ Hash(seed)));
+    // One round of mixing over a linear combination is plenty for pictures, and noise calls it a lot.
+    return Hash(uint32_t(x) * 0x8DA6B343U + uint32_t(y) * 0xD8163841U + seed * 0xCB1AB31FU);
 }
 inline float Hash01(uint32_t h) { return float(h >> 8) * (1.0f / 16777216.0f); }
 
