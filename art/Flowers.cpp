@@ -89,7 +89,8 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
                       size, rng.Unit(), depth};
     }
     canvas.Shade([&](const Pixel& p) {
-        Rgb c = Mix(look.backTop, look.backBottom, Smooth(0.0f, 1.0f, p.v));
+        // The background is lit from the upper left, so that every part of it has its own tone.
+        Rgb c = Mix(look.backTop, look.backBottom, Smooth(0.0f, 1.0f, p.v)) * (1.12f - 0.3f * p.u * (1 - 0.5f * p.v));
         // Out-of-focus lights in the background.
         for (int i = 0; i < 3; ++i) {
             float cell = 0.12f + 0.07f * float(i);

@@ -64,8 +64,9 @@ void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
             // Haze: the far layers take the colour of the horizon.
             ground = Mix(ground, look.sky.horizon, 0.55f * (1 - depth) * (1 - depth));
             float below = p.v - ridge;
-            // Rim light at the crest, darker lower down: each layer reads as a rounded hill.
-            ground = ground * (1.06f - 0.28f * Smooth(0.0f, 0.3f, below));
+            // Rim light at the crest, darker lower down: each layer reads as a rounded hill; and the side
+            // towards the sun is brighter.
+            ground = ground * (1.06f - 0.28f * Smooth(0.0f, 0.3f, below)) * (0.88f + 0.24f * SunSide(p, look.sky));
             if (depth > 0.3f) {
                 // Ploughed fields: curved stripes following the hill.
                 float stripe = std::sin((below * 60.0f + Fbm(p.x * 3, p.v * 3, s, 2) * 6.0f) * (1.0f + depth));

@@ -130,7 +130,9 @@ void PaintMosaic(Canvas& canvas, int variant, uint32_t seed) {
         float tilt = 0.04f * (Hash01(Hash(tile.id + seed + 1)) - 0.5f);
         colour = colour * (1.0f + tilt - 0.08f * Clamp01(1 - tile.edge / (size * 0.25f)));
         Rgb groutColour = Mix(Ramp(palette, 0.0f) * 0.5f, Rgb{0.9f, 0.88f, 0.82f}, kind == 4 ? 0.3f : 0.15f);
-        return Over(colour, groutColour, Cover(tile.edge - grout, p.size));
+        // The light falls across the whole panel from the upper left.
+        float light = 1.1f - 0.22f * Clamp01(p.u * 0.6f + p.v * 0.4f);
+        return Over(colour, groutColour, Cover(tile.edge - grout, p.size)) * light;
     });
 }
 

@@ -70,6 +70,7 @@ Rgb Land(const Pixel& p, const NightLook& look, uint32_t seed, Rgb c) {
         float step = i < 2 ? 0.05f : 0.11f;
         float ridge = base + step * float(i) - (0.07f + 0.03f * float(i)) * Fbm1(p.x * (1.5f + float(i)), seed + 40 + uint32_t(i), 4);
         Rgb tone = Mix(look.land, look.sky.horizon, i == 0 ? 0.45f : 0.2f + 0.06f * float(i));
+        tone = tone * (0.7f + 0.6f * SunSide(p, look.sky));  // moonlight from one side
         if (i >= 1) {
             float rim = 1 - Smooth(0.0f, 0.06f, p.v - ridge);
             float lit = 0.4f * rim + 0.15f * Fbm(p.x * 5, p.v * 12, seed + 43 + uint32_t(i), 3);
@@ -107,7 +108,12 @@ void PaintNight(Canvas& canvas, int variant, uint32_t seed) {
         mirror.v = 2 * water - p.v;
         mirror.y = (mirror.v - 0.5f) * p.tall;
         mirror.x = p.x + ripple;
-        return Land(mirror, look, seed, SkyLayer(mirror, look, seed)) * (0.85f - 0.25f * depth);
+        Rgb c = Land(mirror, look, seed, SkyLayer(mirror, look, seed)) * (0.85f - 0.25f * depth);
+        // The moon's path on the water, glittering in the ripples.
+        float width = 0.03f + 0.2f * depth;
+        float path = std::exp(-std::pow((p.x - look.sky.discX) / width, 2.0f));
+        float glitter = Smooth(0.5f, 0.7f, Fbm(p.x * 12.0f, p.v * 160.0f / (0.3f + depth), seed + 78, 3));
+        return c + look.sky.disc * (path * (0.15f + 0.5f * glitter) * 0.6f);
     });
 }
 
