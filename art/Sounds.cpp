@@ -29,7 +29,7 @@ Pcm SynthesiseWoodKnock() {
 
 Pcm SynthesiseWinJingle() {
     // C major rising: four quick marimba notes, then the chord rings out under two bell-like sparkles.
-    MixBuffer mix(1.7, 2, false);
+    MixBuffer mix(2.0, 2, false);
     const int arpeggio[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) {
         mix.Strike(0.01 + 0.11 * i, NoteHz(arpeggio[i]), 0.6, 0.35, kMarimba, -0.4 + 0.27 * i);
@@ -40,7 +40,7 @@ Pcm SynthesiseWinJingle() {
     mix.Strike(0.74, NoteHz(91), 0.2, 0.5, kBell, -0.5);
     mix.Strike(0.86, NoteHz(96), 0.16, 0.45, kBell, 0.2);
     mix.Echo(0.19, 0.25, 0.35);
-    return mix.Finish(0.7);
+    return mix.Finish(0.7, 0.35);
 }
 
 std::vector<std::string> SoundEffectNames() { return {"Button.mp3", "Wood.mp3", "win.mp3"}; }

@@ -22,11 +22,11 @@ struct Pcm {
 Pcm SynthesiseClick();
 // The knock of a wooden tile sliding into its cell (about 0.2 s, mono).
 Pcm SynthesiseWoodKnock();
-// A short happy jingle for a solved board (about 1.6 s, stereo).
+// A short happy jingle for a solved board (2 s, stereo).
 Pcm SynthesiseWinJingle();
 
 // Background music: gentle marimba and pad chords that loop without a seam (the last sample leads into the
-// first as any sample leads into the next). About 30 s, stereo, quiet.
+// first as any sample leads into the next). 20 to 30 s, stereo, quiet.
 int MusicTrackCount();
 Pcm SynthesiseMusicLoop(int track);
 

@@ -120,7 +120,7 @@ void MixBuffer::Echo(double delay, double feedback, double wet) {
     for (size_t i = 0; i < data.size(); ++i) data[i] = dry[i] + float(wet) * echo[i];
 }
 
-Pcm MixBuffer::Finish(double peak) const {
+Pcm MixBuffer::Finish(double peak, double fadeOut) const {
     float loudest = 0;
     for (float s : data) loudest = std::max(loudest, std::fabs(s));
     double scale = loudest > 0 ? peak * 32767.0 / loudest : 0;
@@ -128,12 +128,14 @@ Pcm MixBuffer::Finish(double peak) const {
     pcm.rate = rate;
     pcm.channels = channels;
     pcm.samples.resize(data.size());
-    // A one-shot sound starts and ends in silence: 2 ms fades make sure of it.
-    long fade = looping ? 0 : std::min(long(0.002 * rate), long(frames / 4));
+    // A one-shot sound starts and ends in silence; the fades make sure of it.
+    long fadeIn = looping ? 0 : std::min(long(0.002 * rate), long(frames / 4));
+    long fadeEnd = looping ? 0 : std::clamp(long(fadeOut * rate), 1L, long(frames / 2));
     for (long i = 0; i < frames; ++i) {
         double edge = 1;
-        if (i < fade) edge = double(i) / fade;
-        if (frames - 1 - i < fade) edge = std::min(edge, double(frames - 1 - i) / fade);
+        if (i < fadeIn) edge = double(i) / double(fadeIn);
+        long left = frames - 1 - i;
+        if (left < fadeEnd) edge = std::min(edge, 0.5 - 0.5 * std::cos(kTau * 0.5 * double(left) / double(fadeEnd)));
         for (int c = 0; c < channels; ++c) {
             size_t k = size_t(i) * size_t(channels) + size_t(c);
             pcm.samples[k] = int16_t(std::clamp(std::lround(data[k] * scale * edge), -32767L, 32767L));

@@ -47,9 +47,9 @@ public:
     // A feedback echo between the channels (ping-pong when stereo); wraps round a looping mix.
     void Echo(double delay, double feedback, double wet);
 
-    // Scales the mix so that its loudest sample reaches `peak` (of full scale), fades the very start and end
-    // of a non-looping mix to silence, and quantises.
-    Pcm Finish(double peak) const;
+    // Scales the mix so that its loudest sample reaches `peak` (of full scale), fades the start (2 ms) and the
+    // last `fadeOut` seconds of a non-looping mix to silence, and quantises.
+    Pcm Finish(double peak, double fadeOut = 0.002) const;
 
 private:
     void Add(long frame, int channel, double value);
