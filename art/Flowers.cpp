@@ -56,7 +56,7 @@ Rgb Bloom(float x, float y, float size, float turn, const FlowerLook& look, floa
     c = Over(c, colour, Cover(d, pixel));
     // The heart: seeds in a spiral for large hearts, a plain dome otherwise.
     float heart = look.petals > 15 ? 0.17f : 0.1f;
-    float seeds = 0.8f + 0.2f * std::sin(r * 90.0f + a * 40.0f);
+    float seeds = 0.8f + 0.2f * std::sin(r * 90.0f + a * 2 * kPi * 7);  // a whole number of turns: no seam
     Rgb heartColour = look.heart * (0.7f + 0.4f * Clamp01(1 - r / heart)) * (look.petals > 20 ? seeds : 1.0f);
     return Over(c, Mix(heartColour, look.backTop, haze), Cover((r - heart) * size, pixel));
 }
@@ -112,13 +112,14 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
             // Far flowers are hazier, as if seen through the air.
             float haze = 0.45f * (1 - f.depth);
             // The stem: a gentle curve from the flower down out of the picture, with one leaf.
-            float sway = 0.04f * std::sin((p.y - f.y) * 6.0f + f.turn * 6);
+            auto stemX = [&](float y) { return f.x + 0.04f * std::sin((y - f.y) * 6.0f + f.turn * 6) * Clamp01((y - f.y) * 3); };
             float stemWidth = 0.004f + 0.01f * f.size;
-            float stem = std::max(std::fabs(p.x - f.x - sway * Clamp01((p.y - f.y) * 3)) - stemWidth, f.y - p.y);
+            float stem = std::max(std::fabs(p.x - stemX(p.y)) - stemWidth, f.y - p.y);
             stem = std::max(stem, p.y - bottom - 0.01f);
             // One leaf, a pointed oval leaning out from the stem.
             float side = f.turn > 0.5f ? 1.0f : -1.0f;
-            float lx = (p.x - f.x) * side, ly = p.y - (f.y + f.size * 0.9f + 0.05f);
+            float leafY = f.y + f.size * 0.9f + 0.05f;
+            float lx = (p.x - stemX(leafY)) * side, ly = p.y - leafY;
             float ru = (lx * 0.8f - ly * 0.6f) - f.size * 0.3f, rv = lx * 0.6f + ly * 0.8f;
             float leaf = std::hypot(ru, rv * 3.0f) - f.size * 0.28f;
             Rgb stemColour = Mix(look.stem, look.backTop, haze);

@@ -53,7 +53,7 @@ const View kJulia[] = {
 // The inside of the set, shaded by where its orbit settles (the angle of the last z) and how near it passes to
 // the origin: soft, smoothly changing tones instead of a flat hole.
 Rgb Inside(const View& view, double trap, std::complex<double> z) {
-    float angle = float(std::arg(z) / (2 * kPi) + 0.5);
+    float angle = float(0.5 + 0.5 * std::cos(std::arg(z)));  // smooth all the way round, unlike the angle itself
     float t = float(std::sqrt(std::sqrt(trap)));
     Rgb tone = Cosine(0.6f * angle + 0.5f * t, view.a, view.b, view.c, view.d);
     return Mix(view.inside, tone, 0.2f + 0.3f * Clamp01(t) + 0.15f * angle);

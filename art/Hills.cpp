@@ -66,11 +66,11 @@ void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
             float below = p.v - ridge;
             // Rim light at the crest, darker lower down: each layer reads as a rounded hill; and the side
             // towards the sun is brighter.
-            ground = ground * (1.06f - 0.28f * Smooth(0.0f, 0.3f, below)) * (0.88f + 0.24f * SunSide(p, look.sky));
+            ground = ground * (1.06f - (0.1f + 0.18f * depth) * Smooth(0.0f, 0.3f, below)) * (0.88f + 0.24f * SunSide(p, look.sky));
             if (depth > 0.3f) {
                 // Ploughed fields: curved stripes following the hill.
-                float stripe = std::sin((below * 60.0f + Fbm(p.x * 3, p.v * 3, s, 2) * 6.0f) * (1.0f + depth));
-                ground = ground * (1.0f + 0.05f * depth * stripe);
+                float stripe = std::sin((below * 38.0f + Fbm(p.x * 2, p.v * 2, s, 2) * 4.0f) * (1.0f + depth));
+                ground = ground * (1.0f + 0.035f * depth * stripe);
             }
             float cover = Cover(-below, p.sizeV);
             if (depth > 0.45f && (i > first || !covered)) {
@@ -80,7 +80,7 @@ void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
                 int ix = int(std::floor(gx));
                 for (int dx = -1; dx <= 1; ++dx) {
                     uint32_t h = Hash(ix + dx, i, seed);
-                    if (Hash01(h) > 0.45f) continue;
+                    if (Hash01(h) > 0.6f) continue;
                     float tx = (float(ix + dx) + 0.5f + 0.6f * (Hash01(Hash(h)) - 0.5f)) * cell;
                     float tr = cell * (0.28f + 0.16f * Hash01(Hash(h + 1)));
                     float groundAt = ridgeOf(i, tx);

@@ -122,9 +122,9 @@ void PaintMountains(Canvas& canvas, int variant, uint32_t seed) {
         mirror.v = 2 * water - p.v;
         mirror.y = (mirror.v - 0.5f) * p.tall;
         mirror.x = p.x + ripple;
-        Rgb c = Scene(mirror, look, seed) * (0.78f - 0.15f * depth) + look.sky.top * 0.12f;
+        Rgb c = Scene(mirror, look, seed) * (0.86f - 0.15f * depth) + look.sky.top * 0.1f;
         // A dark shore band with reeds where the water meets the land.
-        float shore = water + 0.012f + 0.01f * Fbm1(p.x * 6.0f, seed + 9, 3);
+        float shore = water + 0.006f + 0.006f * Fbm1(p.x * 6.0f, seed + 9, 3);
         c = Over(c, look.front, Cover(p.v - shore, p.sizeV));
         float bottom = 0.95f + 0.03f * (Fbm1(p.x * 3.0f, seed + 10, 3) - 0.5f);
         return Over(c, look.front * 0.9f, Cover(bottom - p.v, p.sizeV));
