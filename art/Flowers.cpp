@@ -97,7 +97,8 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
             int ix = int(std::floor(p.x / cell)), iy = int(std::floor(p.y / cell));
             uint32_t h = Hash(ix, iy, seed + uint32_t(i));
             // Each light stays inside its own cell, so the cells never show.
-            float bx = (float(ix) + 0.35f + 0.3f * Hash01(h)) * cell, by = (float(iy) + 0.35f + 0.3f * Hash01(Hash(h))) * cell;
+            float bx = (float(ix) + 0.35f + 0.3f * Hash01(h)) * cell;
+            float by = (float(iy) + 0.35f + 0.3f * Hash01(Hash(h))) * cell;
             float br = cell * (0.1f + 0.15f * Hash01(Hash(h + 1)));
             c = Mix(c, look.bokeh, 0.18f * Smooth(0.01f, -0.01f, std::hypot(p.x - bx, p.y - by) - br));
         }
@@ -112,7 +113,9 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
             // Far flowers are hazier, as if seen through the air.
             float haze = 0.45f * (1 - f.depth);
             // The stem: a gentle curve from the flower down out of the picture, with one leaf.
-            auto stemX = [&](float y) { return f.x + 0.04f * std::sin((y - f.y) * 6.0f + f.turn * 6) * Clamp01((y - f.y) * 3); };
+            auto stemX = [&](float y) {
+                return f.x + 0.04f * std::sin((y - f.y) * 6.0f + f.turn * 6) * Clamp01((y - f.y) * 3);
+            };
             float stemWidth = 0.004f + 0.01f * f.size;
             float stem = std::max(std::fabs(p.x - stemX(p.y)) - stemWidth, f.y - p.y);
             stem = std::max(stem, p.y - bottom - 0.01f);
@@ -126,7 +129,8 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
             c = Over(c, stemColour, Cover(stem, p.size));
             c = Over(c, stemColour * (0.9f + 0.3f * Smooth(0.0f, 0.02f, rv)), Cover(leaf, p.size));
             if (dx * dx + dy * dy > f.size * f.size * 0.36f) continue;
-            c = look.cup ? Cup(dx, dy, f.size, look, haze, p.size, c) : Bloom(dx, dy, f.size, f.turn, look, haze, p.size, c);
+            c = look.cup ? Cup(dx, dy, f.size, look, haze, p.size, c)
+                         : Bloom(dx, dy, f.size, f.turn, look, haze, p.size, c);
         }
         return c;
     });

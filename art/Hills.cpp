@@ -43,7 +43,8 @@ void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
     auto ridgeOf = [&](int i, float x) {
         float depth = float(i) / (kLayers - 1);
         float freq = 1.4f + 1.2f * (1 - depth), base = 0.50f + 0.42f * std::pow(depth, 1.15f);
-        return base - (0.10f + 0.06f * depth) * (Fbm1(x * freq + 7.3f * float(i), seed + 31U * uint32_t(i), 4) - 0.35f) * 1.6f;
+        float n = Fbm1(x * freq + 7.3f * float(i), seed + 31U * uint32_t(i), 4);
+        return base - (0.10f + 0.06f * depth) * (n - 0.35f) * 1.6f;
     };
     canvas.Shade([&](const Pixel& p) {
         // The nearest hill that covers this pixel completely hides the sky and everything behind it, so
@@ -66,7 +67,8 @@ void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
             float below = p.v - ridge;
             // Rim light at the crest, darker lower down: each layer reads as a rounded hill; and the side
             // towards the sun is brighter.
-            ground = ground * (1.06f - (0.1f + 0.18f * depth) * Smooth(0.0f, 0.3f, below)) * (0.88f + 0.24f * SunSide(p, look.sky));
+            ground = ground * (1.06f - (0.1f + 0.18f * depth) * Smooth(0.0f, 0.3f, below));
+            ground = ground * (0.88f + 0.24f * SunSide(p, look.sky));
             if (depth > 0.3f) {
                 // Ploughed fields: curved stripes following the hill.
                 float stripe = std::sin((below * 38.0f + Fbm(p.x * 2, p.v * 2, s, 2) * 4.0f) * (1.0f + depth));
@@ -87,7 +89,7 @@ void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
                     float cy = (groundAt - 0.5f) * p.tall - tr * 1.6f;  // crown centre, centred units
                     float py = p.y;
                     float d = std::hypot(p.x - tx, (py - cy) * 0.85f) - tr;
-                    float trunk = std::max(std::fabs(p.x - tx) - tr * 0.14f, std::fabs(py - (cy + tr * 1.2f)) - tr * 1.0f);
+                    float trunk = std::max(std::fabs(p.x - tx) - tr * 0.14f, std::fabs(py - (cy + tr * 1.2f)) - tr);
                     Rgb leaf = Mix(look.tree, ground, 0.25f) * (1.0f + 0.25f * Clamp01((tx - p.x) / tr));
                     c = Over(c, look.tree * 0.8f, Cover(trunk, p.size));
                     c = Over(c, leaf, Cover(d, p.size));

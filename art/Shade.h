@@ -37,15 +37,6 @@ inline float Cover(float distance, float pixel) { return Clamp01(0.5f - distance
 // Paints `top` over `base` where a shape covers it.
 inline Rgb Over(Rgb base, Rgb top, float coverage) { return Mix(base, top, coverage); }
 
-// A colour from hue (turns), saturation and value, for palettes that walk around the colour wheel.
-inline Rgb Hsv(float h, float s, float v) {
-    h = Fract(h) * 6;
-    float c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = v - c;
-    Rgb k = h < 1 ? Rgb{c, x, 0} : h < 2 ? Rgb{x, c, 0} : h < 3 ? Rgb{0, c, x}
-          : h < 4 ? Rgb{0, x, c} : h < 5 ? Rgb{x, 0, c} : Rgb{c, 0, x};
-    return k + Rgb{m, m, m};
-}
-
 // A smooth periodic palette a + b·cos(2π(c·t + d)), used for the fractals' escape bands.
 inline Rgb Cosine(float t, Rgb a, Rgb b, Rgb c, Rgb d) {
     auto ch = [t](float a, float b, float c, float d) { return a + b * std::cos(2 * kPi * (c * t + d)); };

@@ -79,8 +79,8 @@ void MixBuffer::Hold(double start, double length, double frequency, double gain,
     }
 }
 
-void MixBuffer::Noise(double start, double length, double gain, double attack, double decay, double lowHz, double highHz,
-                uint32_t seed, double pan) {
+void MixBuffer::Noise(double start, double length, double gain, double attack, double decay, double lowHz,
+                      double highHz, uint32_t seed, double pan) {
     double left, right;
     PanGains(pan, left, right);
     // Band-pass as a difference of two one-pole low-passes.

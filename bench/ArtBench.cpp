@@ -21,7 +21,8 @@ const char* const kThemes[] = {"landscape", "mountains", "sea",    "night",  "fr
 // Args: theme index, width, height. Real time, because pictures are painted on several threads.
 void BM_Picture(benchmark::State& state) {
     int index = FirstOf(kThemes[state.range(0)]);
-    for (auto _ : state) benchmark::DoNotOptimize(art::GeneratePicture(index, int(state.range(1)), int(state.range(2))));
+    int width = int(state.range(1)), height = int(state.range(2));
+    for (auto _ : state) benchmark::DoNotOptimize(art::GeneratePicture(index, width, height));
     state.SetLabel(art::PictureName(index));
 }
 BENCHMARK(BM_Picture)

@@ -99,7 +99,8 @@ TEST(Sounds, MusicLoopsAreQuietAndJoinTheirStartWithoutASeam) {
             int join = std::abs(pcm.samples[size_t(c)] - pcm.samples[pcm.samples.size() - 2 + size_t(c)]);
             std::vector<int> steps;
             for (int i = 1; i < pcm.Frames(); ++i) {
-                steps.push_back(std::abs(pcm.samples[size_t(i) * 2 + size_t(c)] - pcm.samples[size_t(i - 1) * 2 + size_t(c)]));
+                size_t at = size_t(i) * 2 + size_t(c);
+                steps.push_back(std::abs(pcm.samples[at] - pcm.samples[at - 2]));
             }
             std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
             EXPECT_LE(join, steps[steps.size() * 99 / 100]) << "track " << track << " channel " << c;

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     for (int variant = 0; variant < 3; ++variant) {
         std::string n = std::to_string(variant);
         ok &= SavePng(art::GenerateWoodTile(256, variant, false), (out / "wood" / ("tile-" + n + ".png")).string());
-        ok &= SavePng(art::GenerateWoodTile(256, variant, true), (out / "wood" / ("tile-in-place-" + n + ".png")).string());
+        ok &= SavePng(art::GenerateWoodTile(256, variant, true),
+                      (out / "wood" / ("tile-in-place-" + n + ".png")).string());
     }
     ok &= SavePng(art::GenerateWoodFrame(1100, 1200, 60), (out / "wood" / "frame.png").string());
     ok &= SavePng(art::GenerateBackground(1080, 1920), (out / "wood" / "background.png").string());
