@@ -226,7 +226,8 @@ void Host::HandleEvents() {
 void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
     if (!script) return;
     for (const ScriptStep& step : script->Due(frame)) {
-        eng::Vec2 at = step.space == PointSpace::Canvas ? CanvasToScreen(step.point) : mapping.WindowToScreen(step.point);
+        eng::Vec2 at =
+            step.space == PointSpace::Canvas ? CanvasToScreen(step.point) : mapping.WindowToScreen(step.point);
         switch (step.kind) {
             case ScriptStep::Kind::Press: router.PressAt(at); break;
             case ScriptStep::Kind::Release: router.ReleaseAt(at); break;
@@ -253,7 +254,8 @@ void Host::Render() {
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer);
     RenderContext context{renderer, *textures, *texts, *sprites, mapping.pixelWidth, mapping.pixelHeight};
-    if (sprites->IsRegistered(kBackdrop)) backdrop->Draw(sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
+    if (sprites->IsRegistered(kBackdrop))
+        backdrop->Draw(sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
     if (camera) DrawWorld(context, *world, *camera, *particles);
     DrawUi(context, *world);
 }

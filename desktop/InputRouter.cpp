@@ -81,7 +81,8 @@ void InputRouter::Handle(const SDL_Event& event, const ScreenMapping& mapping) {
             // that the window system makes of the first finger.
             eng::Vec2 position{event.tfinger.x * mapping.pixelWidth, (1 - event.tfinger.y) * mapping.pixelHeight};
             int id = static_cast<int>(event.tfinger.fingerId);
-            auto it = std::find_if(touches.begin(), touches.end(), [&](const eng::Touch& t) { return t.fingerId == id; });
+            auto it =
+                std::find_if(touches.begin(), touches.end(), [&](const eng::Touch& t) { return t.fingerId == id; });
             if (event.type == SDL_FINGERDOWN) {
                 if (it == touches.end()) it = touches.insert(touches.end(), eng::Touch{id, position});
                 it->phase = eng::Touch::Phase::Began;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/GameArt.h"
+#include "desktop/GameSounds.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "engine/Node.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
+    desktop::RegisterGameSounds(host.Sound());
     RegisterScenes(host.World());
     host.Start(kSceneGame);
     host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);

@@ -66,7 +66,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.dataFolder)) return std::nullopt;
         } else if (arg == "--screenshot-every" || arg == "--frames" || arg == "--level") {
             if (!value(text)) return std::nullopt;
-            int& target = arg == "--frames" ? options.frames : arg == "--level" ? options.level : options.screenshotEvery;
+            int& target = arg == "--frames"  ? options.frames
+                          : arg == "--level" ? options.level
+                                             : options.screenshotEvery;
             if (!ParseCount(text, 1, target)) {
                 error = arg + " needs a whole number above 0, not '" + text + "'";
                 return std::nullopt;

@@ -44,7 +44,9 @@ struct Text {
 const std::vector<std::pair<const char*, std::vector<Text>>>& Groups() {
     auto any = [](const std::string&) { return true; };
     auto web = [](const std::string& s) { return IsAddress(s, false); };
-    auto hex16 = [](const std::string& s) { return AllOf(s, 16, [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); }); };
+    auto hex16 = [](const std::string& s) {
+        return AllOf(s, 16, [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+    };
     static const std::vector<std::pair<const char*, std::vector<Text>>> groups = {
         {"identifiers",
          {{"adNetworkAppId", &Settings::adNetworkAppId, any, ""},
@@ -98,7 +100,8 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
     Settings read;  // scratch: `out` changes only once everything has passed
     static const char* known[] = {"ads", "remoteSettingsUrl", "identifiers", "addresses"};
     for (auto& [key, value] : root.items())
-        if (std::find(std::begin(known), std::end(known), key) == std::end(known)) notes.push_back("unknown member " + key);
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+            notes.push_back("unknown member " + key);
     if (auto ads = root.find("ads"); ads != root.end()) {
         if (!ads->is_object()) {
             error = "ads must be an object";
@@ -156,7 +159,9 @@ std::string SettingsToJson(const Settings& s) {
     return root.dump(2) + "\n";
 }
 
-std::string SettingsPath(const std::string& folder) { return (std::filesystem::path(folder) / "settings.json").string(); }
+std::string SettingsPath(const std::string& folder) {
+    return (std::filesystem::path(folder) / "settings.json").string();
+}
 
 Settings LoadSettings(const std::string& folder) {
     std::string path = SettingsPath(folder);

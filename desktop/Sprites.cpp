@@ -22,7 +22,8 @@ Sprite MakeRounded(SDL_Renderer* renderer, float radius) {
             // Distance outside the rounded square, by the usual rounded-box formula.
             float px = std::fabs(x + 0.5f - half) - (half - radius);
             float py = std::fabs(y + 0.5f - half) - (half - radius);
-            float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) + std::min(std::max(px, py), 0.0f) - radius;
+            float outside =
+                std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) + std::min(std::max(px, py), 0.0f) - radius;
             float alpha = std::clamp(0.5f - outside, 0.0f, 1.0f);
             unsigned char* p = &pixels[(y * kShapeSize + x) * 4];
             p[0] = p[1] = p[2] = 255;

@@ -46,7 +46,8 @@ void DrawRadial(RenderContext& context, SDL_Texture* texture, const SDL_FRect& d
     SDL_FPoint centre{d.x + hw, d.y + hh};
     for (float a : angles) {
         float c = std::cos(a), s = std::sin(a);
-        float reach = std::min(std::fabs(c) > 1e-6f ? hw / std::fabs(c) : 1e9f, std::fabs(s) > 1e-6f ? hh / std::fabs(s) : 1e9f);
+        float reach =
+            std::min(std::fabs(c) > 1e-6f ? hw / std::fabs(c) : 1e9f, std::fabs(s) > 1e-6f ? hh / std::fabs(s) : 1e9f);
         SDL_FPoint p{centre.x + c * reach, centre.y - s * reach};  // renderer y points down
         points.push_back(p);
         uvs.push_back({uv.x + uv.w * (p.x - d.x) / d.w, uv.y + uv.h * (p.y - d.y) / d.h});

@@ -71,7 +71,8 @@ struct Painter {
             float share = float(sprite.border) / float(std::min(sprite.width, sprite.height));
             float border = sprite.pixelsPerUnit > 0 ? sprite.border / sprite.pixelsPerUnit * pixelsPerUnit
                                                     : share * std::min(dest.w, dest.h);
-            DrawSliced(context.renderer, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border, color);
+            DrawSliced(context.renderer, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border,
+                       color);
         } else {
             DrawQuad(context.renderer, sprite.texture, dest, {}, color);
         }

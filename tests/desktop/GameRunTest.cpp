@@ -1,4 +1,5 @@
-// GameRunTest.cpp: the `slidewood` program itself, headless: a first start played to the win by clicks at window points.
+// GameRunTest.cpp: the `slidewood` program itself, headless: a first start played to the win by clicks at window
+// points.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -44,7 +44,9 @@ eng::Node& Image(eng::World& world, eng::Node& parent, eng::Vec2 corner, eng::Ve
 }
 
 // The pixel of a canvas point (units from the lower-left corner) on the 540 × 960 window.
-eng::Color CanvasPixel(const Frame& frame, eng::Vec2 canvas) { return frame.At(int(canvas.x / 2), int(959 - canvas.y / 2)); }
+eng::Color CanvasPixel(const Frame& frame, eng::Vec2 canvas) {
+    return frame.At(int(canvas.x / 2), int(959 - canvas.y / 2));
+}
 
 TEST(Renderer, AMaterialsOffsetAndScalePickThePartOfTheTextureTheyName) {
     // Two texels a row: red and green on the top row, blue and white below.

@@ -75,7 +75,8 @@ TEST(Settings, AnyBadMemberRefusesTheWholeTextAndLeavesTheSettingsAsTheyWere) {
         {R"({"addresses": {"storePage": "https://store.example/details"}})", "addresses.storePage"},
         {R"J({"addresses": {"socialPage": "javascript:alert(1)"}})J", "addresses.socialPage"},
         // A good member before a bad one is not taken either.
-        {R"({"ads": {"fillRate": 0.5}, "addresses": {"videoChannel": "file:///etc/passwd"}})", "addresses.videoChannel"},
+        {R"({"ads": {"fillRate": 0.5}, "addresses": {"videoChannel": "file:///etc/passwd"}})",
+         "addresses.videoChannel"},
     };
     for (const Case& c : cases) {
         desktop::Settings settings;
