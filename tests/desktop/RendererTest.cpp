@@ -195,5 +195,27 @@ TEST(Renderer, ATilesNumberIsDrawnInItsColourAndChangesWithIt) {
     EXPECT_NEAR(CountNear(after, 220, 430, 100, kRed), dark, dark / 10);
 }
 
+TEST(Renderer, AParticleBurstShowsAfterPlayAndIsGoneOnceItsTimeIsOut) {
+    RunningHost run(Headless(), [](eng::World& world) {
+        Camera(world, kBlack);
+        auto& effect = world.CreateNode("Sparks").AddComponent<eng::ParticleEffect>();
+        effect.color = kGreen;
+        effect.count = 60;
+        effect.duration = 0.5f;
+    });
+    auto& effect = *run.World().FindNode("Sparks")->GetComponent<eng::ParticleEffect>();
+    // Around the origin, 4 units across: the sparks fly about 1.5 units in half a second.
+    auto sparks = [](const Frame& frame) { return CountNear(frame, 270 - 192, 480 - 192, 384, kGreen); };
+    EXPECT_EQ(sparks(DrawOneFrame(*run.host)), 0) << "sparks before any play";
+    effect.Play();
+    for (int i = 0; i < 5; ++i) run.host->Frame();
+    EXPECT_GT(sparks(DrawOneFrame(*run.host)), 50);
+    for (int i = 0; i < 30; ++i) run.host->Frame();
+    EXPECT_EQ(sparks(DrawOneFrame(*run.host)), 0) << "sparks after the burst's duration";
+    effect.Play();
+    run.host->Frame();
+    EXPECT_GT(sparks(DrawOneFrame(*run.host)), 50) << "a second play starts a new burst";
+}
+
 }  // namespace
 }  // namespace desktoptest
