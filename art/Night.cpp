@@ -34,9 +34,9 @@ const NightLook kLooks[] = {
     {{Hex(0x0a0624), Hex(0x2a2050), Hex(0x504080), Hex(0xf0e8ff), 0.32f, -0.38f, 0.03f, true, 0, {}, 0.7f},
      0.8f, 0.3f, Hex(0xff60c0), Hex(0x60a0ff), Hex(0x1a1838), true},
     // Blue hour with a rising moon.
-    {{Hex(0x142a5a), Hex(0xe0a080), Hex(0xf0b090), Hex(0xfff0d0), 0.05f, 0.02f, 0.09f, true, 0.35f, Hex(0x8a8ab0),
+    {{Hex(0x143070), Hex(0xe8a0a0), Hex(0xf0b0a0), Hex(0xfff0d0), 0.05f, 0.02f, 0.09f, true, 0.35f, Hex(0x8a8ab0),
       0.3f},
-     0.0f, 0.0f, {}, {}, Hex(0x10142a), true},
+     0.0f, 0.0f, {}, {}, Hex(0x141a40), true},
 };
 
 Rgb SkyLayer(const Pixel& p, const NightLook& look, uint32_t seed) {
