@@ -39,6 +39,10 @@ TEST(Pictures, CatalogueHasAtLeastSixtyNamedPicturesInManyThemes) {
     EXPECT_EQ(int(names.size()), art::PictureCount()) << "picture names repeat";
     EXPECT_GE(themes.size(), 10u);
     EXPECT_EQ(art::PictureName(-1), "");
+    // An index out of range still gives a picture: the catalogue wraps round.
+    int last = art::PictureCount() - 1;
+    EXPECT_TRUE(*art::GeneratePicture(-1, 30, 30).pixels == *art::GeneratePicture(last, 30, 30).pixels);
+    EXPECT_TRUE(*art::GeneratePicture(last + 1, 30, 30).pixels == *art::GeneratePicture(0, 30, 30).pixels);
     EXPECT_EQ(art::PictureName(art::PictureCount()), "");
     EXPECT_EQ(art::PictureTheme(art::PictureCount()), "");
 }
