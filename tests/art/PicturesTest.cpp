@@ -132,6 +132,17 @@ TEST(Pictures, APictureKeepsItsCompositionFromSquareToPortrait) {
     }
 }
 
+TEST(Pictures, AThumbnailShowsTheSamePictureAsTheBoard) {
+    // The menu's thumbnail and the board's picture are painted at very different sizes; averaged over the same
+    // blocks they must agree closely, or the player would not recognise the level they picked.
+    for (int i = 0; i < art::PictureCount(); ++i) {
+        eng::Texture thumb = art::GeneratePicture(i, 110, 120);
+        std::vector<float> small = BlockMeans(thumb, 0, 0, 110, 120, 11, 12);
+        std::vector<float> large = BlockMeans(BoardSized()[size_t(i)], 0, 0, 220, 240, 11, 12);
+        EXPECT_LT(MeanAbsDifference(small, large), 0.02f) << Describe(i);
+    }
+}
+
 TEST(Pictures, EveryPieceOfAnElevenByTwelveCutCanBeToldApart) {
     const int cols = 11, rows = 12, piece = 20;
     for (int i = 0; i < art::PictureCount(); ++i) {
