@@ -32,7 +32,7 @@ void Canvas::Shade(const std::function<Rgb(const Pixel&)>& shader) {
     // Pixels are independent, so rows are shared out among threads; the result does not depend on how.
     // Tiny canvases are not worth a thread.
     int threads = int(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
-    if (size_t(width) * size_t(height) < 16384) threads = 1;
+    if (size_t(width) * size_t(height) < 32768) threads = 1;
     std::vector<std::thread> workers;
     for (int t = 1; t < threads; ++t) workers.emplace_back(rows, t, threads);
     rows(0, threads);
