@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "board/GameCtrll.h"
+#include "board/Solvable.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "scenes/InfoScaleLevels.h"
@@ -58,22 +59,6 @@ bool ParseSize(const std::string& text, Options& options, std::string& error) {
     return true;
 }
 
-// Each slide swaps the empty tile with its neighbours one at a time: every swap flips the parity of the
-// permutation and moves the empty cell one step. A layout can reach the solved one exactly when the parity of
-// its permutation equals that of the empty cell's distance from the last cell.
-bool IsSolvable(const std::vector<int>& values, int col, int row) {
-    const int count = col * row;
-    std::vector<bool> seen(count, false);
-    int parity = 0;
-    for (int k = 0; k < count; ++k) {  // a cycle of n cells is n - 1 swaps
-        int length = 0;
-        for (int j = k; !seen[j]; j = values[j] - 1) seen[j] = true, ++length;
-        if (length > 0) parity ^= (length - 1) & 1;
-    }
-    const int empty = static_cast<int>(std::find(values.begin(), values.end(), count) - values.begin());
-    return parity == (((col - 1 - empty % col) + (row - 1 - empty / col)) & 1);
-}
-
 bool ParseBoard(const std::string& text, Options& options, std::string& error) {
     const int count = options.col * options.row;
     const std::vector<std::string> parts = Split(text, ',');
@@ -92,7 +77,9 @@ bool ParseBoard(const std::string& text, Options& options, std::string& error) {
         seen[*value] = true;
         options.values.push_back(static_cast<int>(*value));
     }
-    if (!IsSolvable(options.values, options.col, options.row)) {
+    std::vector<int> puzzleMap(options.values);
+    for (int& v : puzzleMap) v -= 1;
+    if (!IsSolvable(puzzleMap, options.col, options.row)) {
         error = "--board: the layout cannot be solved by sliding (its tiles stand an odd number of swaps from order)";
         return false;
     }

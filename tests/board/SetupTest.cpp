@@ -2,7 +2,7 @@
 #include "engine/Log.h"
 #include "progress/PictureSources.h"
 #include "tests/board/PlayFixture.h"
-#include "tests/board/Solvable.h"
+#include "board/Solvable.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/Solvable.h"
 #include "hints/HintRow.h"
 
 void HintHarness::Frames(int n) {
@@ -25,23 +26,10 @@ int HintHarness::RunHintRow(TestBoard& board, int maxFrames) {
     return frames;
 }
 
-// A slide is a run of swaps of the empty cell with a neighbour: each flips the permutation's parity and
-// moves the empty cell one step, so a layout is solvable exactly when the parity of its permutation equals
-// that of the empty cell's distance from the last cell.
 bool IsSolvable(int cols, int rows, const std::vector<int>& values) {
-    const int count = cols * rows;
-    std::vector<int> tiles(values);  // tile indices, the empty cell as count - 1
-    for (int& t : tiles) t = t == 0 ? count - 1 : t - 1;
-    int parity = 0;
-    std::vector<bool> seen(count, false);
-    for (int k = 0; k < count; ++k) {  // a cycle of length n is n - 1 transpositions
-        int length = 0;
-        for (int j = k; !seen[j]; j = tiles[j]) seen[j] = true, ++length;
-        if (length > 0) parity ^= (length - 1) & 1;
-    }
-    const int empty = static_cast<int>(std::find(values.begin(), values.end(), 0) - values.begin());
-    const int distance = (cols - 1 - empty % cols) + (rows - 1 - empty / cols);
-    return parity == (distance & 1);
+    std::vector<int> puzzleMap(values);  // tile indices, the empty cell as cols × rows − 1
+    for (int& t : puzzleMap) t = t == 0 ? cols * rows - 1 : t - 1;
+    return IsSolvable(puzzleMap, cols, rows);
 }
 
 // Swapping two tiles maps the unsolvable layouts one to one onto the solvable ones: the draw stays uniform.
