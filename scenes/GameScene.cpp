@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
+#include "scenes/CropperScreen.h"
 #include "scenes/PlayArea.h"
 #include "scenes/UiParts.h"
 #include "screens/HomeCtrll.h"
@@ -79,6 +80,7 @@ void BuildGameScene(eng::World& world) {
     BuildWinPanel(world, *area.canvas, home);
     // The interface draws below the hint overlay, the mask and the game-over panel.
     home.objUI_GamePlay->SetAsFirstSibling();
+    BuildCropperScreen(world);
 }
 
 void RegisterScenes(eng::World& world) { world.Scenes().Register(kSceneGame, "Game", BuildGameScene); }

@@ -69,6 +69,11 @@ void HomeCtrll::ActiveUI_GamePlay(bool isActive) {
     ActiveUI_Win(false);
 }
 
+void HomeCtrll::ActiveUI_GamePlayDesign() {
+    if (TouchCtrll::instance) TouchCtrll::instance->isStoreMode = true;
+    ActiveUI_GamePlay(true);
+}
+
 void HomeCtrll::ActiveUI_Win(bool isActive) {
     if (objUI_Win) objUI_Win->SetActive(isActive);
 }

@@ -43,6 +43,8 @@ public:
     void DisplayInfoWin(int /*sec*/, int /*timeBest*/) {}
     void ActiveCountDownTime(bool isActive);
     void ActiveUI_GamePlay(bool isActive);
+    // The play screen of a photo puzzle.
+    void ActiveUI_GamePlayDesign();
     void ActiveUI_Win(bool isActive);
     void ActiveEffectWin(bool /*isActive*/) {}
 

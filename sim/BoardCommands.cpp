@@ -41,19 +41,6 @@ SimServices& Services(Session& session) {
     return *node->GetComponent<SimServices>();
 }
 
-// Builds the game scene unless it is the current one, and runs its first frame so that every controller has
-// started.
-void EnsureGameScene(Session& session) {
-    SimServices& services = Services(session);
-    if (session.world.Scenes().ActiveIndex() == kSceneGame && GameCtrll::instance) return;
-    session.world.Scenes().LoadNow(kSceneGame);
-    session.Frames(1);
-    if (BridgeController::instance) {
-        BridgeController::instance->rewardedAds = &services.ads;
-        BridgeController::instance->analytics = &services.analytics;
-    }
-}
-
 bool NeedBoard(std::string& error) {
     if (GameCtrll::instance && GameCtrll::instance->Col() > 0) return true;
     error = "no board is set up (use classic C R first)";
@@ -182,6 +169,17 @@ std::string BestLine(const GameCtrll& game) {
 }
 
 }  // namespace
+
+void EnsureGameScene(Session& session) {
+    SimServices& services = Services(session);
+    if (session.world.Scenes().ActiveIndex() == kSceneGame && GameCtrll::instance) return;
+    session.world.Scenes().LoadNow(kSceneGame);
+    session.Frames(1);
+    if (BridgeController::instance) {
+        BridgeController::instance->rewardedAds = &services.ads;
+        BridgeController::instance->analytics = &services.analytics;
+    }
+}
 
 void AddBoardCommands(CommandRegistry& registry) {
     registry.Add({"load game", "load game", [](Session& session, const std::vector<std::string>& args, std::string& error) {

@@ -3,4 +3,10 @@
 
 #include "sim/CommandRegistry.h"
 
+class Session;
+
 void AddBoardCommands(CommandRegistry& registry);
+
+// Builds the game scene unless it is the current one, and runs its first frame so that every controller has
+// started.
+void EnsureGameScene(Session& session);

@@ -1,0 +1,16 @@
+// PictureTabs.h: the tabs of the picture menu: themed sets of generated pictures for the same picture levels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screens/SourcePictures.h"
+
+// Pictures are this many pixels across whatever the board: a tile of the 11 x 12 board still gets 100 pixels
+// square, more than it covers on a phone's screen.
+constexpr int kPictureWidth = 1100;
+
+// The tab titles, by tab index.
+std::vector<std::string> GameNameTabPicture();
+// Every tab names the same levels, in the same order, each picture painted at its board's proportions.
+std::vector<SourcePictures> GamePictureTabs();
