@@ -39,13 +39,14 @@ void ImageCropper::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void ImageCropper::OnDisable() {
+void ImageCropper::Close() {
+    if (objScreen) objScreen->SetActive(false);
     col = row = 3;
     if (mDropDownColRow) mDropDownColRow->SetValueWithoutNotify(0);
     settings.selectionMinAspectRatio = settings.selectionMaxAspectRatio = 1;
 }
 
-bool ImageCropper::IsOpen() const { return picture && GetNode().ActiveInHierarchy(); }
+bool ImageCropper::IsOpen() const { return picture && objScreen && objScreen->ActiveInHierarchy(); }
 
 void ImageCropper::Show(eng::TexturePtr shown, CropAction action, const CropSettings& cropSettings) {
     if (!shown || shown->width <= 0 || shown->height <= 0 || !shown->pixels) {
@@ -62,7 +63,7 @@ void ImageCropper::Show(eng::TexturePtr shown, CropAction action, const CropSett
     selection.Reset(picture->width, picture->height, ratio);
     if (imgPicture) imgPicture->texture = picture;
     if (imgBackground) imgBackground->color = settings.imageBackground;
-    GetNode().SetActive(true);
+    if (objScreen) objScreen->SetActive(true);
     Layout();
 }
 
@@ -150,7 +151,7 @@ void ImageCropper::Finish(bool result) {
     // the action asked for another crop meanwhile.
     const int shownBefore = showCount;
     if (action) action(result, original, cropped);
-    if (showCount == shownBefore) GetNode().SetActive(false);
+    if (showCount == shownBefore) Close();
 }
 
 void CropDragArea::OnDrag(const eng::PointerEvent& event) {

@@ -44,8 +44,9 @@ public:
     int row = 3;
     ChoiceList* mDropDownColRow = nullptr;
 
-    // Supplied by the scene: the area the picture is fitted into, the picture, the selection frame on it and the
-    // frame's resize handle. The cropper's node is the screen: shown while a crop is asked for.
+    // Supplied by the scene: the screen, shown while a crop is asked for; the area the picture is fitted into,
+    // the picture, the selection frame on it.
+    eng::Node* objScreen = nullptr;
     eng::RectTransform* rectView = nullptr;
     eng::UiImage* imgPicture = nullptr;
     eng::UiImage* imgBackground = nullptr;
@@ -60,8 +61,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
-    // Closing the screen returns the choice to its first entry, 3 x 3.
-    void OnDisable() override;
 
     void Show(eng::TexturePtr picture, CropAction onCrop, const CropSettings& settings);
     bool IsOpen() const;
@@ -75,6 +74,8 @@ public:
 
     void Confirm();
     void Cancel();
+    // Hides the screen; the choice returns to its first entry, 3 x 3.
+    void Close();
 
     const CropSelection& Selection() const { return selection; }
     const eng::TexturePtr& Picture() const { return picture; }

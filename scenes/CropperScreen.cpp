@@ -58,9 +58,10 @@ ChoiceList& BuildSizeChoice(eng::World& world, eng::Node& screen, ImageCropper& 
 ImageCropper& BuildCropperScreen(eng::World& world) {
     eng::Node& canvasNode = world.CreateNode("CanvasCropper");
     canvasNode.AddComponent<eng::Canvas>().sortingOrder = kCanvasOrder;
+    auto& cropper = canvasNode.AddComponent<ImageCropper>();
     eng::UiImage& backdrop = MakeFullImage(world, "ImageCropper", canvasNode, kBackdrop);
     eng::Node& screen = backdrop.GetNode();
-    auto& cropper = screen.AddComponent<ImageCropper>();
+    cropper.objScreen = &screen;
 
     eng::Node& view = MakeUiNode(world, "View", screen, {0.5f, 0.5f}, kViewSize, {0, 40});
     cropper.rectView = view.GetComponent<eng::RectTransform>();

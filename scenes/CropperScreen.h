@@ -8,3 +8,6 @@ class ImageCropper;
 
 // Builds the screen, hidden, as a root of the current scene; the caller holds a World::Batch.
 ImageCropper& BuildCropperScreen(eng::World& world);
+
+// The largest side, in pixels, of a photo loaded for a photo puzzle.
+constexpr int kPhotoMaxSize = 2048;

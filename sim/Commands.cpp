@@ -2,6 +2,7 @@
 #include "sim/BoardCommands.h"
 #include "sim/CommandRegistry.h"
 #include "sim/CoreCommands.h"
+#include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
 
 CommandRegistry AllCommands() {
@@ -9,5 +10,6 @@ CommandRegistry AllCommands() {
     AddCoreCommands(registry);
     AddProgressCommands(registry);
     AddBoardCommands(registry);
+    AddPictureCommands(registry);
     return registry;
 }
