@@ -109,18 +109,15 @@ void GameCtrll::InitMaterialPicture(const LevelInfo& info) {
             tile->material->textureOffset = {static_cast<float>(c) / col, static_cast<float>(row - 1 - r) / row};
         }
 
-    // What an earlier win left on the tiles: its numbers faded out and edges still flashing.
+    // What an earlier win may still be doing to the tiles: flashing edges, and numbers fading out over the
+    // colour their activation gives them.
     eng::TweenManager& tweens = GetWorld().tweens;
     for (CubeCtrll* cube : cubeCtrlls) {
         if (cube->sprR_CanhWin) {
             tweens.Kill(cube->sprR_CanhWin);
             cube->sprR_CanhWin->color.a = 0;
         }
-        for (eng::TextMesh* text : {cube->textNumClassic, cube->textNumPicture})
-            if (text) {
-                tweens.Kill(text);
-                text->color.a = 1;
-            }
+        if (cube->textNum) tweens.Kill(cube->textNum);
     }
 }
 

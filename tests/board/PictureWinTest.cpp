@@ -94,7 +94,7 @@ TEST_F(PictureWin, APictureLevelStoresItsResultAndAPhotoPuzzleNothing) {
 TEST_F(PictureWin, TheNextPictureLevelShowsItsNumbersAndNoLeftoverFlash) {
     StartPicture(3, 3);
     WinNow();
-    Seconds(0.3);  // mid-wave, the numbers faded out
+    Frames(3);  // mid-wave, the numbers still fading out
     StartPicture(3, 3);
     for (int t = 0; t < 8; ++t) {
         EXPECT_EQ(game->cubeCtrlls[t]->textNum->color.a, 1) << "tile " << t;
