@@ -48,6 +48,7 @@ ChoiceList& BuildSizeChoice(eng::World& world, eng::Node& screen, ImageCropper& 
         MakeButton(world, "Entry" + std::to_string(index), list, {0.5f, 1}, at, choice.options.back(),
                    [&choice, index] { choice.SetValue(index); });
     }
+    choice.list = &list;
     list.SetActive(false);
     choice.onValueChanged = [&cropper](int index) { cropper.ChangeColRow(index); };
     return choice;

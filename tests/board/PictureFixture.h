@@ -21,7 +21,8 @@ struct PictureFixture : PlayFixture {
         game->galleryPicker = &gallery;
     }
 
-    // A picture whose every pixel tells its own position, so that a crop can be checked.
+    // A picture whose every pixel tells its column (red and green) and, below 256, its row (blue), so that a crop
+    // can be checked.
     static eng::TexturePtr Picture(int width, int height) {
         auto texture = std::make_shared<eng::Texture>();
         texture->name = "test picture";
@@ -31,7 +32,8 @@ struct PictureFixture : PlayFixture {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 unsigned char* p = bytes->data() + (std::size_t(y) * width + x) * 4;
-                p[0] = static_cast<unsigned char>(x), p[1] = static_cast<unsigned char>(y), p[2] = 0, p[3] = 255;
+                p[0] = static_cast<unsigned char>(x & 255), p[1] = static_cast<unsigned char>(x >> 8);
+                p[2] = static_cast<unsigned char>(y & 255), p[3] = 255;
             }
         texture->pixels = bytes;
         return texture;
