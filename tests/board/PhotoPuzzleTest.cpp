@@ -109,7 +109,9 @@ TEST_F(PhotoPuzzle, CancelledAndUnloadablePicksLeaveTheGameWhereItWas) {
         EXPECT_EQ(gallery.lastMimeType, "image/*");
         gallery.Answer(c.path);
         EXPECT_TRUE(log.Contains("Image path: "));
-        if (c.logged) EXPECT_TRUE(log.Contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
         EXPECT_FALSE(Cropper().IsOpen());
         EXPECT_EQ(game->Col(), 4);
         EXPECT_EQ(game->puzzleMapFromHierarchy(), board);
