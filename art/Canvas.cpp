@@ -16,7 +16,6 @@ void Canvas::Shade(const std::function<Rgb(const Pixel&)>& shader) {
         Pixel p{};
         p.size = 1.0f / shorter;
         p.sizeV = 1.0f / float(height);
-        p.aspect = float(height) / float(width);
         p.tall = float(height) / shorter;
         for (int y = first; y < height; y += step) {
             p.v = (float(y) + 0.5f) / float(height);

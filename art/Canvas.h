@@ -16,7 +16,6 @@ struct Pixel {
     float x, y;   // centred, in units of the shorter side (so a circle stays round), y down
     float size;   // one pixel in the centred units, for anti-aliasing
     float sizeV;  // one pixel in units of v
-    float aspect; // height / width
     float tall;   // height / shorter side: y runs from -tall/2 to tall/2
 };
 

@@ -56,7 +56,7 @@ Rgb Bloom(float x, float y, float size, float turn, const FlowerLook& look, floa
     c = Over(c, colour, Cover(d, pixel));
     // The heart: seeds in a spiral for large hearts, a plain dome otherwise.
     float heart = look.petals > 15 ? 0.17f : 0.1f;
-    float seeds = 0.8f + 0.2f * std::sin(r * 90.0f + a * 40.0f);
+    float seeds = 0.8f + 0.2f * std::sin(r * 90.0f + a * 2 * kPi * 7);  // a whole number of turns: no seam
     Rgb heartColour = look.heart * (0.7f + 0.4f * Clamp01(1 - r / heart)) * (look.petals > 20 ? seeds : 1.0f);
     return Over(c, Mix(heartColour, look.backTop, haze), Cover((r - heart) * size, pixel));
 }
@@ -89,14 +89,16 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
                       size, rng.Unit(), depth};
     }
     canvas.Shade([&](const Pixel& p) {
-        Rgb c = Mix(look.backTop, look.backBottom, Smooth(0.0f, 1.0f, p.v));
+        // The background is lit from the upper left, so that every part of it has its own tone.
+        Rgb c = Mix(look.backTop, look.backBottom, Smooth(0.0f, 1.0f, p.v)) * (1.12f - 0.3f * p.u * (1 - 0.5f * p.v));
         // Out-of-focus lights in the background.
         for (int i = 0; i < 3; ++i) {
             float cell = 0.12f + 0.07f * float(i);
             int ix = int(std::floor(p.x / cell)), iy = int(std::floor(p.y / cell));
             uint32_t h = Hash(ix, iy, seed + uint32_t(i));
             // Each light stays inside its own cell, so the cells never show.
-            float bx = (float(ix) + 0.35f + 0.3f * Hash01(h)) * cell, by = (float(iy) + 0.35f + 0.3f * Hash01(Hash(h))) * cell;
+            float bx = (float(ix) + 0.35f + 0.3f * Hash01(h)) * cell;
+            float by = (float(iy) + 0.35f + 0.3f * Hash01(Hash(h))) * cell;
             float br = cell * (0.1f + 0.15f * Hash01(Hash(h + 1)));
             c = Mix(c, look.bokeh, 0.18f * Smooth(0.01f, -0.01f, std::hypot(p.x - bx, p.y - by) - br));
         }
@@ -105,23 +107,30 @@ void PaintFlowers(Canvas& canvas, int variant, uint32_t seed) {
         c = Mix(c, look.stem * (0.7f + 0.6f * blades), Smooth(0.7f, 1.0f, p.v) * 0.6f);
         float bottom = 0.5f * p.tall;
         for (const Flower& f : flowers) {
+            // Nothing of a flower reaches further sideways than its petals or its leaf, nor above its petals.
+            float dx = p.x - f.x, dy = p.y - f.y;
+            if (std::fabs(dx) > f.size * 0.9f + 0.05f || dy < -f.size * 0.6f) continue;
             // Far flowers are hazier, as if seen through the air.
             float haze = 0.45f * (1 - f.depth);
             // The stem: a gentle curve from the flower down out of the picture, with one leaf.
-            float sway = 0.04f * std::sin((p.y - f.y) * 6.0f + f.turn * 6);
+            auto stemX = [&](float y) {
+                return f.x + 0.04f * std::sin((y - f.y) * 6.0f + f.turn * 6) * Clamp01((y - f.y) * 3);
+            };
             float stemWidth = 0.004f + 0.01f * f.size;
-            float stem = std::max(std::fabs(p.x - f.x - sway * Clamp01((p.y - f.y) * 3)) - stemWidth, f.y - p.y);
+            float stem = std::max(std::fabs(p.x - stemX(p.y)) - stemWidth, f.y - p.y);
             stem = std::max(stem, p.y - bottom - 0.01f);
             // One leaf, a pointed oval leaning out from the stem.
             float side = f.turn > 0.5f ? 1.0f : -1.0f;
-            float lx = (p.x - f.x) * side, ly = p.y - (f.y + f.size * 0.9f + 0.05f);
+            float leafY = f.y + f.size * 0.9f + 0.05f;
+            float lx = (p.x - stemX(leafY)) * side, ly = p.y - leafY;
             float ru = (lx * 0.8f - ly * 0.6f) - f.size * 0.3f, rv = lx * 0.6f + ly * 0.8f;
             float leaf = std::hypot(ru, rv * 3.0f) - f.size * 0.28f;
             Rgb stemColour = Mix(look.stem, look.backTop, haze);
             c = Over(c, stemColour, Cover(stem, p.size));
             c = Over(c, stemColour * (0.9f + 0.3f * Smooth(0.0f, 0.02f, rv)), Cover(leaf, p.size));
-            c = look.cup ? Cup(p.x - f.x, p.y - f.y, f.size, look, haze, p.size, c)
-                         : Bloom(p.x - f.x, p.y - f.y, f.size, f.turn, look, haze, p.size, c);
+            if (dx * dx + dy * dy > f.size * f.size * 0.36f) continue;
+            c = look.cup ? Cup(dx, dy, f.size, look, haze, p.size, c)
+                         : Bloom(dx, dy, f.size, f.turn, look, haze, p.size, c);
         }
         return c;
     });

@@ -40,42 +40,56 @@ const HillsLook kLooks[] = {
 void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
     const HillsLook& look = kLooks[variant % std::size(kLooks)];
     constexpr int kLayers = 6;
+    auto ridgeOf = [&](int i, float x) {
+        float depth = float(i) / (kLayers - 1);
+        float freq = 1.4f + 1.2f * (1 - depth), base = 0.50f + 0.42f * std::pow(depth, 1.15f);
+        float n = Fbm1(x * freq + 7.3f * float(i), seed + 31U * uint32_t(i), 4);
+        return base - (0.10f + 0.06f * depth) * (n - 0.35f) * 1.6f;
+    };
     canvas.Shade([&](const Pixel& p) {
-        Rgb c = Sky(p, look.sky, seed);
+        // The nearest hill that covers this pixel completely hides the sky and everything behind it, so
+        // painting starts there (trees stand above their own hill, so only nearer ones can show).
+        float ridges[kLayers];
+        int first = 0;
         for (int i = 0; i < kLayers; ++i) {
+            ridges[i] = ridgeOf(i, p.x);
+            if (p.v - ridges[i] > p.sizeV) first = i;
+        }
+        bool covered = p.v - ridges[first] > p.sizeV;
+        Rgb c = covered ? Rgb{} : Sky(p, look.sky, seed);
+        for (int i = covered ? first : 0; i < kLayers; ++i) {
             float depth = float(i) / (kLayers - 1);  // 0 far .. 1 near
             uint32_t s = seed + 31U * uint32_t(i);
-            float freq = 1.4f + 1.2f * (1 - depth);
-            float base = 0.50f + 0.42f * std::pow(depth, 1.15f);
-            float amp = 0.10f + 0.06f * depth;
-            float ridge = base - amp * (Fbm1(p.x * freq + 7.3f * float(i), s, 4) - 0.35f) * 1.6f;
+            float ridge = ridges[i];
             Rgb ground = Mix(look.far, look.near, depth);
             // Haze: the far layers take the colour of the horizon.
             ground = Mix(ground, look.sky.horizon, 0.55f * (1 - depth) * (1 - depth));
             float below = p.v - ridge;
-            // Rim light at the crest, darker lower down: each layer reads as a rounded hill.
-            ground = ground * (1.06f - 0.28f * Smooth(0.0f, 0.3f, below));
+            // Rim light at the crest, darker lower down: each layer reads as a rounded hill; and the side
+            // towards the sun is brighter.
+            ground = ground * (1.06f - (0.1f + 0.18f * depth) * Smooth(0.0f, 0.3f, below));
+            ground = ground * (0.88f + 0.24f * SunSide(p, look.sky));
             if (depth > 0.3f) {
                 // Ploughed fields: curved stripes following the hill.
-                float stripe = std::sin((below * 60.0f + Fbm(p.x * 3, p.v * 3, s, 2) * 6.0f) * (1.0f + depth));
-                ground = ground * (1.0f + 0.05f * depth * stripe);
+                float stripe = std::sin((below * 38.0f + Fbm(p.x * 2, p.v * 2, s, 2) * 4.0f) * (1.0f + depth));
+                ground = ground * (1.0f + 0.035f * depth * stripe);
             }
             float cover = Cover(-below, p.sizeV);
-            if (depth > 0.45f) {
+            if (depth > 0.45f && (i > first || !covered)) {
                 // A row of trees along the crest: rounded crowns on short trunks, one per cell at most.
                 float cell = 0.055f * (0.6f + depth);
                 float gx = p.x / cell;
                 int ix = int(std::floor(gx));
                 for (int dx = -1; dx <= 1; ++dx) {
                     uint32_t h = Hash(ix + dx, i, seed);
-                    if (Hash01(h) > 0.45f) continue;
+                    if (Hash01(h) > 0.6f) continue;
                     float tx = (float(ix + dx) + 0.5f + 0.6f * (Hash01(Hash(h)) - 0.5f)) * cell;
                     float tr = cell * (0.28f + 0.16f * Hash01(Hash(h + 1)));
-                    float groundAt = base - amp * (Fbm1(tx * freq + 7.3f * float(i), s, 4) - 0.35f) * 1.6f;
+                    float groundAt = ridgeOf(i, tx);
                     float cy = (groundAt - 0.5f) * p.tall - tr * 1.6f;  // crown centre, centred units
                     float py = p.y;
                     float d = std::hypot(p.x - tx, (py - cy) * 0.85f) - tr;
-                    float trunk = std::max(std::fabs(p.x - tx) - tr * 0.14f, std::fabs(py - (cy + tr * 1.2f)) - tr * 1.0f);
+                    float trunk = std::max(std::fabs(p.x - tx) - tr * 0.14f, std::fabs(py - (cy + tr * 1.2f)) - tr);
                     Rgb leaf = Mix(look.tree, ground, 0.25f) * (1.0f + 0.25f * Clamp01((tx - p.x) / tr));
                     c = Over(c, look.tree * 0.8f, Cover(trunk, p.size));
                     c = Over(c, leaf, Cover(d, p.size));

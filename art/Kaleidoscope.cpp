@@ -23,9 +23,12 @@ const KaleidoLook kLooks[] = {
     {7, Hex(0x1a1423), {Hex(0xf9c80e), Hex(0xf86624), Hex(0xea3546), Hex(0x43bccd)}, Hex(0x662e9b)},
 };
 
+// One bead or shard in the wedge: a disc, a ring (`ring` > 0, its thickness) or a straight shard from
+// (x, y) to (x2, y2), `r` thick.
 struct Piece {
-    float x, y, r;   // a disc or ring in the wedge
-    float ring;      // 0 for a disc, else the ring's thickness
+    enum Kind { Disc, Ring, Shard } kind;
+    float x, y, r;
+    float ring, x2, y2;
     int colour;
     float alpha;
 };
@@ -35,11 +38,16 @@ struct Piece {
 void PaintKaleidoscope(Canvas& canvas, int variant, uint32_t seed) {
     const KaleidoLook& look = kLooks[variant % std::size(kLooks)];
     Rng rng(seed);
-    Piece pieces[18];
+    Piece pieces[24];
     for (Piece& piece : pieces) {
         float r = rng.Range(0.05f, 0.75f), a = rng.Range(0.0f, kPi / float(look.folds));
-        piece = {r * std::cos(a), r * std::sin(a), rng.Range(0.025f, 0.11f) * (0.5f + r),
-                 rng.Unit() < 0.35f ? rng.Range(0.006f, 0.015f) : 0.0f, rng.Int(0, 4), rng.Range(0.55f, 0.9f)};
+        float roll = rng.Unit();
+        Piece::Kind kind = roll < 0.45f ? Piece::Disc : roll < 0.7f ? Piece::Ring : Piece::Shard;
+        float size = kind == Piece::Shard ? rng.Range(0.006f, 0.016f) : rng.Range(0.02f, 0.09f) * (0.5f + r);
+        float length = rng.Range(0.08f, 0.25f), turn = rng.Range(0.0f, kPi);
+        piece = {kind, r * std::cos(a), r * std::sin(a), size, rng.Range(0.006f, 0.014f),
+                 r * std::cos(a) + length * std::cos(turn), r * std::sin(a) + length * std::sin(turn),
+                 rng.Int(0, 4), rng.Range(0.7f, 0.95f)};
     }
     const float wedge = 2 * kPi / float(look.folds);
     canvas.Shade([&](const Pixel& p) {
@@ -52,8 +60,9 @@ void PaintKaleidoscope(Canvas& canvas, int variant, uint32_t seed) {
         // Fine rays in the background.
         c = c * (0.9f + 0.1f * std::cos(a * float(look.folds) * 6));
         for (const Piece& piece : pieces) {
-            float d = std::hypot(fx - piece.x, fy - piece.y) - piece.r;
-            if (piece.ring > 0) d = std::fabs(d) - piece.ring;
+            float d = piece.kind == Piece::Shard ? SdSegment(fx, fy, piece.x, piece.y, piece.x2, piece.y2, piece.r)
+                                                 : std::hypot(fx - piece.x, fy - piece.y) - piece.r;
+            if (piece.kind == Piece::Ring) d = std::fabs(d) - piece.ring;
             // Glassy: lighter at the edge facing the centre.
             Rgb colour = look.colours[piece.colour] * (0.85f + 0.3f * Clamp01(-d / (piece.r + 1e-3f)));
             c = Over(c, colour, Cover(d, p.size) * piece.alpha);

@@ -68,7 +68,8 @@ void PaintMandala(Canvas& canvas, int variant, uint32_t seed) {
             d = std::max(d, std::max(ring.inner - r, r - ring.outer));
             Rgb colour = Mix(look.colours[ring.colour], look.sweep, 0.3f * sweep);
             // Each petal has a lighter heart and a darker rim.
-            colour = Mix(colour, look.colours[(ring.colour + 2) % 5], Smooth(0.5f, 0.0f, std::hypot(across, t - 0.45f)));
+            float heart = Smooth(0.5f, 0.0f, std::hypot(across, t - 0.45f));
+            colour = Mix(colour, look.colours[(ring.colour + 2) % 5], heart);
             c = Over(c, look.edge, Cover(d - 0.004f, p.size));
             c = Over(c, colour, Cover(d, p.size));
             // A dot at the foot of each petal and a thin circle at the ring's inner edge.

@@ -39,6 +39,18 @@ float Field(float x, float y, uint32_t seed) {
     return Smooth(0.1f, 0.95f, t);
 }
 
+// The tesserae's picture, 0..1: a double spiral in the middle of a field, inside a border band, the way a
+// floor mosaic is laid out.
+float SpiralFloor(float x, float y, float tall) {
+    float border = std::min(0.5f - std::fabs(x), tall * 0.5f - std::fabs(y));
+    if (border < 0.05f) return 0.05f;
+    if (border < 0.075f) return 0.95f;
+    float r = std::hypot(x, y), a = std::atan2(y, x) / (2 * kPi);
+    float arm = Fract(r * 5.0f - a * 2.0f);
+    float ground = 0.55f + 0.2f * Clamp01(r * 2.0f);
+    return r < 0.4f && arm < 0.45f ? 0.15f + 0.25f * r : ground;
+}
+
 // Which tile of the tiling a point lies in (a stable id, for tile-by-tile variation), the tile's centre, and
 // the distance to the tile's edge (for the grout).
 struct Tile {
@@ -106,8 +118,8 @@ Tile Chevrons(float x, float y, float size) {
 void PaintMosaic(Canvas& canvas, int variant, uint32_t seed) {
     int kind = variant % 6;
     const Palette& palette = kPalettes[variant % std::size(kPalettes)];
-    const float size = kind == 4 ? 0.034f : 0.075f;
-    const float grout = kind == 0 ? 0.0015f : kind == 2 ? 0.0f : 0.004f;
+    const float size = kind == 4 ? 0.025f : 0.075f;
+    const float grout = kind == 0 ? 0.0015f : kind == 2 ? 0.0f : kind == 4 ? 0.0015f : 0.004f;
     canvas.Shade([&](const Pixel& p) {
         Tile tile = kind == 0   ? Triangles(p.x, p.y, size)
                     : kind == 1 ? Hexagons(p.x, p.y, size * 0.6f)
@@ -116,7 +128,11 @@ void PaintMosaic(Canvas& canvas, int variant, uint32_t seed) {
                     : kind == 4 ? Squares(p.x, p.y, size, false)
                                 : Chevrons(p.x, p.y, size * 0.9f);
         float jitter = (Hash01(Hash(tile.id + seed)) - 0.5f) * (kind == 5 ? 0.3f : 1.0f);
-        float t = Field(tile.cx, tile.cy, seed) + 0.08f * jitter;
+        float t = (kind == 4 ? SpiralFloor(tile.cx, tile.cy, p.tall) : Field(tile.cx, tile.cy, seed)) + 0.08f * jitter;
+        if (kind == 4) {
+            // Hand-cut stones: each a little smaller than its cell, by its own amount, so the joints wander.
+            tile.edge -= size * 0.12f * Hash01(Hash(tile.id + seed + 2));
+        }
         // Chevrons read best in a few flat colours.
         if (kind == 5) t = std::floor(t * 6.99f) / 6.0f;
         Rgb colour = Ramp(palette, t);
@@ -130,7 +146,9 @@ void PaintMosaic(Canvas& canvas, int variant, uint32_t seed) {
         float tilt = 0.04f * (Hash01(Hash(tile.id + seed + 1)) - 0.5f);
         colour = colour * (1.0f + tilt - 0.08f * Clamp01(1 - tile.edge / (size * 0.25f)));
         Rgb groutColour = Mix(Ramp(palette, 0.0f) * 0.5f, Rgb{0.9f, 0.88f, 0.82f}, kind == 4 ? 0.3f : 0.15f);
-        return Over(colour, groutColour, Cover(tile.edge - grout, p.size));
+        // The light falls across the whole panel from the upper left.
+        float light = 1.1f - 0.22f * Clamp01(p.u * 0.6f + p.v * 0.4f);
+        return Over(colour, groutColour, Cover(tile.edge - grout, p.size)) * light;
     });
 }
 

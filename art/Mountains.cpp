@@ -28,7 +28,8 @@ const MountainLook kLooks[] = {
     {{Hex(0x7fb3b0), Hex(0xe8f1e4), Hex(0xffffff), Hex(0xf8fff4), 0.2f, -0.2f, 0.06f, false, 0.0f, Hex(0xffffff)},
      Hex(0xa9c9c0), Hex(0x1f4d4a), Hex(0xeef6f2), false, Hex(0x0f2a28)},
     // Violet twilight with the moon.
-    {{Hex(0x1a1b46), Hex(0xb887b8), Hex(0x9a88d0), Hex(0xf8f4e0), -0.25f, -0.3f, 0.055f, true, 0.2f, Hex(0xb0a0d0), 0.35f},
+    {{Hex(0x1a1b46), Hex(0xb887b8), Hex(0x9a88d0), Hex(0xf8f4e0), -0.25f, -0.3f, 0.055f, true, 0.2f, Hex(0xb0a0d0),
+      0.35f},
      Hex(0x7a6aa8), Hex(0x221d44), Hex(0xd8d0f0), true, Hex(0x120f26)},
     // Red desert peaks in the afternoon.
     {{Hex(0x4f8fd0), Hex(0xf8dcb0), Hex(0xfff0c0), Hex(0xffffff), 0.32f, -0.28f, 0.06f, false, 0.25f, Hex(0xfff4e8)},
@@ -102,7 +103,8 @@ Rgb Forest(const Pixel& p, const MountainLook& look, uint32_t seed, Rgb c) {
     // The meadow in front, lit from the sun's side, with tufts of grass, so that no part of it is flat.
     float toSun = look.sky.discX < 0 ? 1 - p.u : p.u;
     float tufts = Fbm(p.x * 14.0f, p.v * 40.0f, seed + 93, 4);
-    Rgb meadow = Mix(look.front * 1.1f, Mix(look.front, look.far, 0.45f), 0.35f + 0.55f * toSun * (1 - Clamp01((p.v - line) * 4)));
+    float lit = 0.35f + 0.55f * toSun * (1 - Clamp01((p.v - line) * 4));
+    Rgb meadow = Mix(look.front * 1.1f, Mix(look.front, look.far, 0.45f), lit);
     meadow = meadow * (0.85f + 0.3f * tufts);
     return Over(c, meadow, Cover(line - p.v, p.sizeV));
 }
@@ -122,9 +124,9 @@ void PaintMountains(Canvas& canvas, int variant, uint32_t seed) {
         mirror.v = 2 * water - p.v;
         mirror.y = (mirror.v - 0.5f) * p.tall;
         mirror.x = p.x + ripple;
-        Rgb c = Scene(mirror, look, seed) * (0.78f - 0.15f * depth) + look.sky.top * 0.12f;
+        Rgb c = Scene(mirror, look, seed) * (0.86f - 0.15f * depth) + look.sky.top * 0.1f;
         // A dark shore band with reeds where the water meets the land.
-        float shore = water + 0.012f + 0.01f * Fbm1(p.x * 6.0f, seed + 9, 3);
+        float shore = water + 0.006f + 0.006f * Fbm1(p.x * 6.0f, seed + 9, 3);
         c = Over(c, look.front, Cover(p.v - shore, p.sizeV));
         float bottom = 0.95f + 0.03f * (Fbm1(p.x * 3.0f, seed + 10, 3) - 0.5f);
         return Over(c, look.front * 0.9f, Cover(bottom - p.v, p.sizeV));

@@ -27,13 +27,15 @@ const NightLook kLooks[] = {
     {{Hex(0x0a0820), Hex(0x6a4a70), Hex(0x503a60), Hex(0xfff0d0), -0.35f, -0.4f, 0.02f, false, 0, {}, 1.0f},
      0.0f, 1.0f, {}, {}, Hex(0x1a1020), false},
     // Crescent moon over the forest.
-    {{Hex(0x0b1840), Hex(0x3a5a8a), Hex(0x7090c0), Hex(0xfff8e0), -0.2f, -0.22f, 0.07f, true, 0.3f, Hex(0x5a6a90), 0.45f},
+    {{Hex(0x0b1840), Hex(0x3a5a8a), Hex(0x7090c0), Hex(0xfff8e0), -0.2f, -0.22f, 0.07f, true, 0.3f, Hex(0x5a6a90),
+      0.45f},
      0.0f, 0.3f, {}, {}, Hex(0x081420), false},
     // Violet aurora over the snow.
     {{Hex(0x0a0624), Hex(0x2a2050), Hex(0x504080), Hex(0xf0e8ff), 0.32f, -0.38f, 0.03f, true, 0, {}, 0.7f},
      0.8f, 0.3f, Hex(0xff60c0), Hex(0x60a0ff), Hex(0x1a1838), true},
     // Blue hour with a rising moon.
-    {{Hex(0x142a5a), Hex(0xe0a080), Hex(0xf0b090), Hex(0xfff0d0), 0.05f, 0.02f, 0.09f, true, 0.35f, Hex(0x8a8ab0), 0.3f},
+    {{Hex(0x142a5a), Hex(0xe0a080), Hex(0xf0b090), Hex(0xfff0d0), 0.05f, 0.02f, 0.09f, true, 0.35f, Hex(0x8a8ab0),
+      0.3f},
      0.0f, 0.0f, {}, {}, Hex(0x10142a), true},
 };
 
@@ -68,8 +70,10 @@ Rgb Land(const Pixel& p, const NightLook& look, uint32_t seed, Rgb c) {
     int layers = look.lake ? 2 : 4;
     for (int i = 0; i < layers; ++i) {
         float step = i < 2 ? 0.05f : 0.11f;
-        float ridge = base + step * float(i) - (0.07f + 0.03f * float(i)) * Fbm1(p.x * (1.5f + float(i)), seed + 40 + uint32_t(i), 4);
+        float roll = Fbm1(p.x * (1.5f + float(i)), seed + 40 + uint32_t(i), 4);
+        float ridge = base + step * float(i) - (0.07f + 0.03f * float(i)) * roll;
         Rgb tone = Mix(look.land, look.sky.horizon, i == 0 ? 0.45f : 0.2f + 0.06f * float(i));
+        tone = tone * (0.7f + 0.6f * SunSide(p, look.sky));  // moonlight from one side
         if (i >= 1) {
             float rim = 1 - Smooth(0.0f, 0.06f, p.v - ridge);
             float lit = 0.4f * rim + 0.15f * Fbm(p.x * 5, p.v * 12, seed + 43 + uint32_t(i), 3);
@@ -107,7 +111,12 @@ void PaintNight(Canvas& canvas, int variant, uint32_t seed) {
         mirror.v = 2 * water - p.v;
         mirror.y = (mirror.v - 0.5f) * p.tall;
         mirror.x = p.x + ripple;
-        return Land(mirror, look, seed, SkyLayer(mirror, look, seed)) * (0.85f - 0.25f * depth);
+        Rgb c = Land(mirror, look, seed, SkyLayer(mirror, look, seed)) * (0.85f - 0.25f * depth);
+        // The moon's path on the water, glittering in the ripples.
+        float width = 0.03f + 0.2f * depth;
+        float path = std::exp(-std::pow((p.x - look.sky.discX) / width, 2.0f));
+        float glitter = Smooth(0.5f, 0.7f, Fbm(p.x * 12.0f, p.v * 160.0f / (0.3f + depth), seed + 78, 3));
+        return c + look.sky.disc * (path * (0.15f + 0.5f * glitter) * 0.6f);
     });
 }
 

@@ -11,6 +11,12 @@ namespace {
 
 float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 
+float Noise1(float x, uint32_t seed) {
+    float fx = std::floor(x);
+    int ix = int(fx);
+    return Mix(Hash01(Hash(ix, 0, seed)), Hash01(Hash(ix + 1, 0, seed)), Fade(x - fx));
+}
+
 }  // namespace
 
 float Noise(float x, float y, uint32_t seed) {
@@ -33,12 +39,6 @@ float Fbm(float x, float y, uint32_t seed, int octaves) {
         weight *= 0.5f;
     }
     return sum / total;
-}
-
-float Noise1(float x, uint32_t seed) {
-    float fx = std::floor(x);
-    int ix = int(fx);
-    return Mix(Hash01(Hash(ix, 0, seed)), Hash01(Hash(ix + 1, 0, seed)), Fade(x - fx));
 }
 
 float Fbm1(float x, uint32_t seed, int octaves) {

@@ -11,8 +11,7 @@ float Noise(float x, float y, uint32_t seed);
 // A sum of `octaves` layers of noise, each twice as fine and half as strong; in [0, 1].
 float Fbm(float x, float y, uint32_t seed, int octaves);
 
-// Noise along a line, in [0, 1]: ridges of hills and mountains.
-float Noise1(float x, uint32_t seed);
+// Fractal noise along a line, in [0, 1]: ridges of hills, shores, the edges of snow.
 float Fbm1(float x, uint32_t seed, int octaves);
 
 }  // namespace art

@@ -83,7 +83,7 @@ void PaintSea(Canvas& canvas, int variant, uint32_t seed) {
         float scale = 1.0f / (0.05f + near);
         float wave = Fbm(p.x * 6.0f * scale, p.v * 120.0f * scale * 0.25f, seed + 41, 4);
         Rgb water = Mix(Mix(look.deep, sky.horizon, 0.35f), look.shallow, std::pow(near, 0.8f));
-        water = water * (0.88f + 0.24f * wave);
+        water = water * (0.88f + 0.24f * wave) * (0.85f + 0.3f * SunSide(p, sky));
         // The sun's path: glitter in a widening column below the disc.
         float width = 0.03f + 0.25f * near;
         float path = std::exp(-std::pow((p.x - sky.discX) / width, 2.0f));

@@ -37,15 +37,6 @@ inline float Cover(float distance, float pixel) { return Clamp01(0.5f - distance
 // Paints `top` over `base` where a shape covers it.
 inline Rgb Over(Rgb base, Rgb top, float coverage) { return Mix(base, top, coverage); }
 
-// A colour from hue (turns), saturation and value, for palettes that walk around the colour wheel.
-inline Rgb Hsv(float h, float s, float v) {
-    h = Fract(h) * 6;
-    float c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = v - c;
-    Rgb k = h < 1 ? Rgb{c, x, 0} : h < 2 ? Rgb{x, c, 0} : h < 3 ? Rgb{0, c, x}
-          : h < 4 ? Rgb{0, x, c} : h < 5 ? Rgb{x, 0, c} : Rgb{c, 0, x};
-    return k + Rgb{m, m, m};
-}
-
 // A smooth periodic palette a + b·cos(2π(c·t + d)), used for the fractals' escape bands.
 inline Rgb Cosine(float t, Rgb a, Rgb b, Rgb c, Rgb d) {
     auto ch = [t](float a, float b, float c, float d) { return a + b * std::cos(2 * kPi * (c * t + d)); };
@@ -63,7 +54,8 @@ inline uint32_t Hash(uint32_t x) {
     return x;
 }
 inline uint32_t Hash(int32_t x, int32_t y, uint32_t seed) {
-    return Hash(uint32_t(x) * 0x9E3779B1U ^ Hash(uint32_t(y) * 0x85EBCA77U ^ Hash(seed)));
+    // One round of mixing over a linear combination is plenty for pictures, and noise calls it a lot.
+    return Hash(uint32_t(x) * 0x8DA6B343U + uint32_t(y) * 0xD8163841U + seed * 0xCB1AB31FU);
 }
 inline float Hash01(uint32_t h) { return float(h >> 8) * (1.0f / 16777216.0f); }
 

@@ -30,9 +30,17 @@ float Stars(const Pixel& p, float density, uint32_t seed) {
     return light;
 }
 
+float SunSide(const Pixel& p, const SkyLook& look) {
+    return Clamp01(0.5f + (look.discX > 0 ? 1.0f : -1.0f) * (p.u - 0.5f));
+}
+
 Rgb Sky(const Pixel& p, const SkyLook& look, uint32_t seed) {
     float t = Clamp01(p.v / look.horizonV);
-    Rgb c = Mix(look.top, look.horizon, std::pow(t, 1.6f));
+    // The sky is lighter on the side of the sun or moon, and deepest in the far upper corner: besides looking
+    // right, it makes every part of the sky a little different from every other.
+    float towards = SunSide(p, look);
+    Rgb top = Mix(look.top * 0.78f, Mix(look.top, look.horizon, 0.3f), towards);
+    Rgb c = Mix(top, look.horizon, std::pow(t, 1.6f));
     float dx = p.x - look.discX, dy = p.y - look.discY;
     float d = std::hypot(dx, dy);
     // Screen blending keeps the glow from burning out to white.

@@ -19,6 +19,9 @@ struct SkyLook {
     float horizonV = 0.6f;     // where the gradient reaches `horizon`, as a fraction of the height
 };
 
+// 0 on the side of the picture away from the sun or moon .. 1 on its side: for light that falls across a scene.
+float SunSide(const Pixel& p, const SkyLook& look);
+
 // The sky's colour at a pixel.
 Rgb Sky(const Pixel& p, const SkyLook& look, uint32_t seed);
 

@@ -22,7 +22,8 @@ const SkylineLook kLooks[] = {
     {{Hex(0x2a1b5a), Hex(0xff9a5a), Hex(0xff8a40), Hex(0xfff0b0), 0.18f, -0.02f, 0.09f, false, 0.45f, Hex(0xff9a8a)},
      Hex(0xa05a7a), Hex(0x2a1a3a), Hex(0xffd080), 0.25f},
     // Night in the city.
-    {{Hex(0x060a24), Hex(0x2a3a7a), Hex(0x5060a0), Hex(0xf8f4e0), -0.28f, -0.32f, 0.05f, true, 0.2f, Hex(0x40507a), 0.5f},
+    {{Hex(0x060a24), Hex(0x2a3a7a), Hex(0x5060a0), Hex(0xf8f4e0), -0.28f, -0.32f, 0.05f, true, 0.2f, Hex(0x40507a),
+      0.5f},
      Hex(0x2a3460), Hex(0x0c1024), Hex(0xffd870), 0.55f},
     // A bright morning.
     {{Hex(0x4a9ae0), Hex(0xd8eef8), Hex(0xfff6d8), Hex(0xffffff), -0.3f, -0.3f, 0.06f, false, 0.6f, Hex(0xffffff)},
@@ -31,7 +32,8 @@ const SkylineLook kLooks[] = {
     {{Hex(0x7a70c0), Hex(0xffc0b0), Hex(0xffb0c0), Hex(0xfff0e8), 0.0f, 0.0f, 0.08f, false, 0.4f, Hex(0xffd0e0)},
      Hex(0xc090b8), Hex(0x4a3a6a), Hex(0xffe8a0), 0.35f},
     // Winter evening with snow on the roofs.
-    {{Hex(0x1a2a50), Hex(0x8aa0c8), Hex(0xa0b0e0), Hex(0xfff8e8), 0.25f, -0.3f, 0.05f, true, 0.3f, Hex(0x8090b0), 0.35f},
+    {{Hex(0x1a2a50), Hex(0x8aa0c8), Hex(0xa0b0e0), Hex(0xfff8e8), 0.25f, -0.3f, 0.05f, true, 0.3f, Hex(0x8090b0),
+      0.35f},
      Hex(0x6a7aa0), Hex(0x1a2238), Hex(0xffc860), 0.5f},
 };
 
@@ -83,7 +85,8 @@ Rgb City(const Pixel& p, const SkylineLook& look, int variant, uint32_t seed) {
             }
             if (variant == 4 && roof != 1) {
                 // Snow on the roofs.
-                float snow = Smooth(0.006f, 0.002f, ly - (roof == 3 ? top - (width * 0.4f - std::fabs(lx) * 0.9f) : top));
+                float roofTop = roof == 3 ? top - (width * 0.4f - std::fabs(lx) * 0.9f) : top;
+                float snow = Smooth(0.006f, 0.002f, ly - roofTop);
                 tone = Mix(tone, Hex(0xe8f0ff), snow * (roof == 2 ? 0 : 1));
             }
             c = Over(c, tone, Cover(d, p.size));

@@ -101,28 +101,23 @@ void PaintStainedGlass(Canvas& canvas, int variant, uint32_t seed) {
     };
     canvas.Shade([&](const Pixel& p) {
         int ix = int(std::floor(p.x / cell)), iy = int(std::floor(p.y / cell));
-        float best = 1e9f, ax = 0, ay = 0;
+        float sx[9], sy[9];
+        int nearest = 0;
+        float best = 1e9f;
         uint32_t owner = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                float sx, sy;
-                uint32_t h = seedAt(ix + dx, iy + dy, sx, sy);
-                float d = std::hypot(p.x - sx, p.y - sy);
-                if (d < best) best = d, ax = sx, ay = sy, owner = h;
-            }
+        for (int k = 0; k < 9; ++k) {
+            uint32_t h = seedAt(ix + k % 3 - 1, iy + k / 3 - 1, sx[k], sy[k]);
+            float d = std::hypot(p.x - sx[k], p.y - sy[k]);
+            if (d < best) best = d, nearest = k, owner = h;
         }
         // Distance to the nearest edge of the cell: to the bisector between its seed and each neighbour's.
-        float edge = 1e9f;
-        int ox = int(std::floor(ax / cell)), oy = int(std::floor(ay / cell));
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                float sx, sy;
-                seedAt(ox + dx, oy + dy, sx, sy);
-                float nx = sx - ax, ny = sy - ay, len = std::hypot(nx, ny);
-                if (len < 1e-6f) continue;
-                float along = ((p.x - (ax + sx) * 0.5f) * nx + (p.y - (ay + sy) * 0.5f) * ny) / len;
-                edge = std::min(edge, -along);
-            }
+        // Seeds keep well inside their cells, so the neighbours of the pixel's cell are enough.
+        float ax = sx[nearest], ay = sy[nearest], edge = 1e9f;
+        for (int k = 0; k < 9; ++k) {
+            if (k == nearest) continue;
+            float nx = sx[k] - ax, ny = sy[k] - ay, len = std::hypot(nx, ny);
+            float along = ((p.x - (ax + sx[k]) * 0.5f) * nx + (p.y - (ay + sy[k]) * 0.5f) * ny) / len;
+            edge = std::min(edge, -along);
         }
         Rgb glass = motif(p.x, p.y);
         // The motif's outlines are leaded too: where a point a lead's width away has a different colour.

@@ -53,6 +53,14 @@ TEST_F(LevelFlow, AWonBoardRisesAndShrinksAfterTheWinDelay) {
     game->InitLevel({nullptr, 3, 3});
     EXPECT_EQ(game->trsfGamePlay->localPosition, (eng::Vec3{0, 0.3f, 0}));
     EXPECT_EQ(game->trsfGamePlay->localScale, eng::Vec3::One());
+    // A level set up while the won board still waits to rise is not moved by it.
+    Lay({1, 2, 3, 4, 5, 6, 7, 9, 8});
+    Tap(8);
+    Seconds(0.5);
+    game->InitLevel({nullptr, 3, 3});
+    Seconds(1.5);
+    EXPECT_EQ(game->trsfGamePlay->localPosition, (eng::Vec3{0, 0.3f, 0}));
+    EXPECT_EQ(game->trsfGamePlay->localScale, eng::Vec3::One());
 }
 
 TEST_F(LevelFlow, LeavingALevelWithMovesStoresItsBoardAndReportsTheLoss) {

@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "progress/PictureSources.h"
 #include "tests/board/PlayFixture.h"
+#include "tests/board/Solvable.h"
 
 namespace {
 
@@ -114,4 +115,17 @@ TEST_F(PlayFixture, ASetUpDuringASlideLeavesNoTileMovingAndTheBoardFree) {
     EXPECT_FALSE(game->isBusyMove);
     Settle();
     for (int k = 0; k < 9; ++k) EXPECT_EQ(NodeOn(k).localPosition, game->CellCentre(k, -0.08f)) << "cell " << k;
+}
+
+TEST_F(PlayFixture, EveryBoardSetUpOfEveryPlayableSizeIsSolvable) {
+    for (const InfoScaleLevel& size : game->infoScaleLevels)
+        for (int round = 0; round < 3; ++round) {
+            game->isRefresh = true;
+            game->InitLevel({nullptr, size.col, size.row});
+            ASSERT_EQ(game->Col(), size.col);
+            const std::vector<int> layout = game->puzzleMapFromHierarchy();
+            ASSERT_TRUE(IsPuzzleMapOf(layout, size.col * size.row)) << Board();
+            ASSERT_TRUE(IsSolvable(layout, size.col, size.row)) << Board();
+            ASSERT_EQ(NodeOn(game->GetIndexEmpty()).tag, "Empty") << Board();
+        }
 }

@@ -7,26 +7,9 @@
 #include "board/GenMap.h"
 #include "board/Shuffle.h"
 #include "engine/Random.h"
+#include "tests/board/Solvable.h"
 
 namespace {
-
-// A layout is solvable when the parity of its tile inversions, plus on boards of an even width the empty
-// cell's row counted from the bottom, matches that of the solved board.
-bool IsSolvable(const std::vector<int>& map, int col, int row) {
-    const int empty = col * row - 1;
-    int inversions = 0, emptyRow = 0;
-    for (int i = 0; i < static_cast<int>(map.size()); ++i) {
-        if (map[i] == empty) {
-            emptyRow = i / col;
-            continue;
-        }
-        for (int j = i + 1; j < static_cast<int>(map.size()); ++j)
-            if (map[j] != empty && map[j] < map[i]) ++inversions;
-    }
-    if (col % 2 == 1) return inversions % 2 == 0;
-    const int fromBottom = row - emptyRow;  // 1 on the bottom row, where the solved board has it
-    return (inversions + fromBottom - 1) % 2 == 0;
-}
 
 bool IsPermutation(std::vector<int> map) {
     std::sort(map.begin(), map.end());

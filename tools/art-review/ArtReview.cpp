@@ -9,6 +9,8 @@
 #include <string>
 
 #include "art/Pictures.h"
+#include "art/Sounds.h"
+#include "art/Wav.h"
 #include "art/Wood.h"
 
 namespace {
@@ -66,9 +68,19 @@ int main(int argc, char** argv) {
     for (int variant = 0; variant < 3; ++variant) {
         std::string n = std::to_string(variant);
         ok &= SavePng(art::GenerateWoodTile(256, variant, false), (out / "wood" / ("tile-" + n + ".png")).string());
-        ok &= SavePng(art::GenerateWoodTile(256, variant, true), (out / "wood" / ("tile-in-place-" + n + ".png")).string());
+        ok &= SavePng(art::GenerateWoodTile(256, variant, true),
+                      (out / "wood" / ("tile-in-place-" + n + ".png")).string());
     }
     ok &= SavePng(art::GenerateWoodFrame(1100, 1200, 60), (out / "wood" / "frame.png").string());
     ok &= SavePng(art::GenerateBackground(1080, 1920), (out / "wood" / "background.png").string());
+    std::filesystem::create_directories(out / "sounds");
+    for (const std::string& name : art::SoundEffectNames()) {
+        std::string file = name.substr(0, name.find('.')) + ".wav";
+        ok &= art::WriteWav((out / "sounds" / file).string(), art::SoundEffect(name));
+    }
+    for (int track = 0; track < art::MusicTrackCount(); ++track) {
+        std::string file = "music-" + std::to_string(track) + ".wav";
+        ok &= art::WriteWav((out / "sounds" / file).string(), art::SynthesiseMusicLoop(track));
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,58 @@
+// Main.cpp: the `slidewood` program: the game in a window, or headless for checks.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "desktop/GameArt.h"
+#include "desktop/Host.h"
+#include "desktop/Options.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "progress/GameManager.h"
+#include "scenes/GameScene.h"
+#include "screens/MenuClassic.h"
+
+namespace {
+
+// The game scene has no home screen or level menus yet to open a level from; until it does, the
+// program opens the player's current classic level (or the one asked for, unlocked as a skip
+// would) as soon as the scene has started, as the classic menu's next-level step would.
+class OpenLevel : public eng::Component {
+public:
+    explicit OpenLevel(int level) : level(level) {}
+    void Start() override {
+        if (MenuClassic::instance && GameManager::instance)
+            MenuClassic::instance->NextLevel(level > 0 ? level : GameManager::instance->GetLevelClassic(), false,
+                                             level > 0);
+        GetWorld().Destroy(GetNode());
+    }
+
+private:
+    int level;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto started = desktop::Host::Clock::now();
+    std::string error;
+    auto options = desktop::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "slidewood: %s\n%s", error.c_str(), desktop::kUsage);
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(desktop::kUsage, stdout);
+        return 0;
+    }
+    desktop::Host host(*options, started);
+    if (!host.Open(error)) {
+        std::fprintf(stderr, "slidewood: %s\n", error.c_str());
+        return 1;
+    }
+    desktop::RegisterGameArt(host.SpriteLibrary());
+    RegisterScenes(host.World());
+    host.Start(kSceneGame);
+    host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);
+    return host.Run();
+}
