@@ -78,3 +78,15 @@ std::vector<SourcePictures> GamePictureTabs() {
     }
     return tabs;
 }
+
+const SourcePicture* FirstPictureOfSize(const std::vector<SourcePictures>& tabs, int col, int row, int& level) {
+    if (tabs.empty()) return nullptr;
+    const std::string size = "-" + std::to_string(col) + "x" + std::to_string(row);
+    const std::vector<SourcePicture>& first = tabs.front().sourcePictures;
+    for (std::size_t k = 0; k < first.size(); ++k)
+        if (first[k].Name().ends_with(size)) {
+            level = static_cast<int>(k) + 1;
+            return &first[k];
+        }
+    return nullptr;
+}

@@ -61,12 +61,8 @@ void PreparePlay(Session& session, bool isStore) {
 bool SetUpPicture(Session& session, const std::vector<std::string>& args, std::string& error) {
     int col = 0, row = 0;
     if (!Session::WantArgs(args, 2, error) || !ParseSize(args, 0, col, row, error)) return false;
-    SimPictures& pictures = Pictures(session);
-    const SourcePicture* source = nullptr;
     int level = 0;
-    const std::vector<SourcePicture>& first = pictures.tabs.front().sourcePictures;
-    for (std::size_t k = 0; k < first.size() && !source; ++k)
-        if (first[k].Name().ends_with("-" + args[0] + "x" + args[1])) source = &first[k], level = int(k) + 1;
+    const SourcePicture* source = FirstPictureOfSize(Pictures(session).tabs, col, row, level);
     if (!source) {
         error = "no picture level is " + args[0] + " x " + args[1];
         return false;
