@@ -1,4 +1,5 @@
 // Commands.cpp: the one place where each area's commands join the headless host's registry.
+#include "sim/BoardCommands.h"
 #include "sim/CommandRegistry.h"
 #include "sim/CoreCommands.h"
 #include "sim/ProgressCommands.h"
@@ -7,5 +8,6 @@ CommandRegistry AllCommands() {
     CommandRegistry registry;
     AddCoreCommands(registry);
     AddProgressCommands(registry);
+    AddBoardCommands(registry);
     return registry;
 }

@@ -1,0 +1,45 @@
+// CubeCtrll.h: one tile of the board: its index and goal, its number texts, face and edge, and its colour rules.
+#pragma once
+
+#include "board/BoardRecords.h"
+#include "engine/Component.h"
+#include "engine/Render.h"
+
+class SelectObject3D;
+
+class CubeCtrll : public eng::Component {
+public:
+    eng::TextMesh* textNum = nullptr;         // the number text in use, one of the next two
+    eng::TextMesh* textNumClassic = nullptr;  // centred, numbers levels
+    eng::TextMesh* textNumPicture = nullptr;  // small, picture levels
+    int index = -1;                           // taken from the node's name while -1
+    BoardPos posGoal;
+    eng::SpriteRenderer* sprR_CanhWin = nullptr;
+    eng::MeshRenderer* meshR_Cube = nullptr;
+    SelectObject3D* selectObject3D = nullptr;
+    bool isLastJigsaw = false;  // the empty cell, shown during a picture level's win wave
+
+    void OnEnable() override;
+    void OnDisable() override { isLastJigsaw = false; }
+
+    void SetPosGoal(BoardPos pos) { posGoal = pos; }
+    BoardPos GetPosGoal() const { return posGoal; }
+
+    // Colours the tile by where it stands and tells whether it is on its goal cell.
+    bool isOK();
+    void CheckColor();
+    void SetColorBase();
+    bool IsInPlace() const;
+
+    void SetFontSize(float size);
+    // Picture numbers in the top-left corner, or centred on the cap line.
+    void SetTextPicture(bool isCorner);
+
+    // A press on the tile, as the hint and the tutorial make it.
+    void ClickJigsaw();
+
+private:
+    void SetUpNumber();
+    void SetNumberColor(eng::Color color);
+    bool IsWoodChange() const;
+};

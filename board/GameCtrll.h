@@ -1,0 +1,155 @@
+// GameCtrll.h: the play controller: the board in play, its set-up, shuffle, moves and win, and its timers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardRecords.h"
+#include "board/GenMap.h"
+#include "board/MoveRequest.h"
+#include "board/PathMove.h"
+#include "engine/Component.h"
+#include "engine/Render.h"
+#include "engine/Template.h"
+#include "progress/ProgressRecords.h"
+
+class CubeCtrll;
+namespace eng {
+class Node;
+class UiImage;
+}  // namespace eng
+
+class GameCtrll : public eng::Component {
+public:
+    static inline GameCtrll* instance = nullptr;  // the first one created
+
+    // Supplied by the scene.
+    std::vector<InfoScaleLevel> infoScaleLevels;
+    bool isChangeWood = false;
+    std::shared_ptr<eng::Material> materialWood;
+    std::shared_ptr<eng::Material> materialWoodTrue;
+    std::shared_ptr<eng::Material> materialPicture;
+    eng::Template preMeshCube;
+    eng::Template preMeshCubePictureVuong;
+    std::vector<eng::Template> preMeshCubePictureChuNhat;  // by row - 4
+    eng::SpriteRenderer* sprR_Parent = nullptr;
+    eng::Node* trsfParentCube = nullptr;
+    eng::Node* trsfParentDonePicture = nullptr;
+    eng::Node* trsfGamePlay = nullptr;
+    std::vector<eng::MeshRenderer*> listCube;  // the tile pool; only grows
+    std::string tagUntagged = "Untagged";
+    std::string tagEmpty = "Empty";
+    eng::Color colorNumBase;
+    eng::Color colorNumOk;
+    eng::Color colorNumOk2;
+
+    // Play state.
+    int currentLevel = 0;
+    LevelInfo currentLevelInfo;
+    InfoScaleLevel currentInfoScaleLevel;
+    eng::MeshRenderer* meshDonePicture = nullptr;
+    float delta = 1;
+    std::vector<RowMap> listMap;
+    ChildDataClassic currentChildDataClassic;
+    ChildDataPicture currentChildDataPicture;
+    int move_count = 0;
+    eng::RoutineHandle timerRoutine;
+    eng::RoutineHandle countDownRoutine;
+    eng::Vec3 startSize{0, 0, 1.625f};
+    bool isComplete = false;
+    bool isBusyMove = false;
+    double durationMove = 0.18;
+    eng::Color colorDoneStart{1, 1, 1, 0};
+    double delay = 1;
+    bool isRefresh = false;
+    std::vector<CubeCtrll*> cubeCtrlls;
+    GenMap genMap;
+    BoardCell posEmpty;
+    int currentSec = 0;
+    int currentCountDownSec = 0;
+    int currentMaxSecForSizeMap = 0;
+    bool isVuong = false;
+    int currentCol = 0;
+    std::vector<IndexWinPicture> listWinPicture;
+    std::vector<PathMove> pathMoves;
+    eng::Node* objBoxHint = nullptr;  // scene
+    bool isAllowAddPathMove = true;
+    eng::RoutineHandle hintRowRoutine;
+    bool isRunHint = false;
+    eng::UiImage* imgPanelGameOver = nullptr;  // scene
+    eng::Node* objMaskGamePlay = nullptr;      // scene
+
+    static constexpr float kScaleCube = 1.625f;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The board (GameCtrll.cpp).
+    BoardPos GetIndexColRow(int valueJigsaw) const;
+    BoardPos GetIndexColRowEmpty() const { return {posEmpty.col, posEmpty.row}; }
+    int GetIndexColEmpty() const { return posEmpty.col; }
+    int GetIndexRowEmpty() const { return posEmpty.row; }
+    int GetIndexEmpty() const { return posEmpty.cell; }
+    void SetPosEmpty();
+    std::vector<int> puzzleMapFromHierarchy() const;
+    std::vector<int> puzzleMapFromListRows(const Lines& rows) const { return PuzzleMapFromListRows(rows); }
+    CubeCtrll* GetCubeCtrll(int index) const;
+    // The centre of a cell in the board node's space.
+    eng::Vec3 CellCentre(int cell, float depth) const;
+    int Col() const { return currentLevelInfo.col; }
+    int Row() const { return currentLevelInfo.row; }
+    bool IsGameOverShown() const;
+
+    // Set-up (GameCtrllSetup.cpp).
+    void SetCurrentLevel(int level);
+    void InitLevel(const LevelInfo& info);
+    void InitGrid(const LevelInfo& info);
+    void InitMaterial(const LevelInfo& info);
+    void SetPosJigsaw(const LevelInfo& info);
+    // Lays a given layout out in place of the board's, as the QA tool's fixed map does; false, with an error
+    // line, when it is not a layout of the board in play.
+    bool ReplaceLayout(const std::vector<int>& puzzleMap);
+
+    // Shuffle (GameCtrllShuffle.cpp).
+    void RandomJigsaw(int count, int col, int row);
+    std::vector<int> shuffleJigsawVer2(int col, int row);
+
+    // Moves and win (GameCtrllMoves.cpp).
+    void Click_Jigsaw(int value, eng::Node* trsf);
+    MoveRequest isAllowMove(int index) const;
+    void MoveJigsaw(const MoveRequest& request);
+    void AddPathMove(int beforeEmpty, std::vector<int> puzzleMap);
+    bool isWin(int max);
+
+    // Timers, game over and the ways a level ends (GameCtrllTimers.cpp, GameCtrllFlow.cpp).
+    int GetCountDownTimeForSizeMap(int col, int row) const;
+    eng::Routine RunTimer();
+    eng::Routine RunCountDownTimer(bool isWait);
+    void ShowPopupGameOver();
+    void _click_ContinueWithADS();
+    void _click_Replay();
+    void _click_BackToMenu();
+    void RefreshLevel();
+    void NextLevel(bool isSkip);
+    void TrackingLose();
+
+    // The hints' entry points; the hint control fills them in.
+    void Hint() {}
+    void ActiveHintRow() {}
+    void StopHintRow();
+
+private:
+    void Win();
+    void ClosePanelGameOver();
+    int MaxSecForCountDown() const;
+    void ContinueNextLevel(bool isSkip);
+    void PlacePuzzleMap(const std::vector<int>& puzzleMap);
+    bool FindInfoScaleLevel(int col, int row, InfoScaleLevel& found) const;
+    int BoardCount() const { return currentLevelInfo.col * currentLevelInfo.row; }
+};
+
+// Whether a stored layout can be laid out on a board of `count` cells: each tile index exactly once.
+bool IsPuzzleMapOf(const std::vector<int>& puzzleMap, int count);

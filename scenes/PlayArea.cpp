@@ -1,0 +1,119 @@
+// PlayArea.cpp: the board camera, the board and its frame, the tile template, materials, colours, the hint
+// overlay and the game-over panel with its mask.
+#include "scenes/PlayArea.h"
+
+#include <memory>
+
+#include "board/CubeCtrll.h"
+#include "board/GameCtrll.h"
+#include "board/SelectObject3D.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Node.h"
+#include "engine/Render.h"
+#include "engine/UiGraphics.h"
+#include "engine/World.h"
+#include "scenes/InfoScaleLevels.h"
+#include "scenes/UiParts.h"
+
+namespace {
+
+constexpr float kFaceSize = 0.6f;  // a tile at rest (scale 1.625) almost fills its one-unit cell
+const eng::Color kNumberBase{0.32f, 0.18f, 0.07f, 1};
+const eng::Color kNumberOk{0.16f, 0.52f, 0.14f, 1};
+const eng::Color kNumberOk2{1, 0.97f, 0.86f, 1};
+
+std::shared_ptr<eng::Material> MakeMaterial(const char* name, eng::Color color) {
+    auto material = std::make_shared<eng::Material>();
+    material->name = name;
+    material->color = color;
+    return material;
+}
+
+eng::TextMesh& MakeNumber(eng::World& world, const char* name, eng::Node& tile) {
+    eng::Node& node = world.CreateNode(name, &tile);
+    node.localPosition = {0, 0, -0.01f};
+    auto& text = node.AddComponent<eng::TextMesh>();
+    text.color = kNumberBase;
+    return text;
+}
+
+// One tile: face, controller, pointer relay, both number texts, edge highlight and the collider.
+void BuildTile(eng::Node& tile) {
+    eng::World& world = tile.GetWorld();
+    tile.localScale = eng::Vec3::One(GameCtrll::kScaleCube);
+    auto& face = tile.AddComponent<eng::MeshRenderer>();
+    face.size = {kFaceSize, kFaceSize};
+    auto& cube = tile.AddComponent<CubeCtrll>();
+    cube.meshR_Cube = &face;
+    cube.selectObject3D = &tile.AddComponent<SelectObject3D>();
+    tile.AddComponent<eng::BoxCollider>().size = {kFaceSize, kFaceSize};
+    cube.textNumClassic = &MakeNumber(world, "NumClassic", tile);
+    cube.textNumPicture = &MakeNumber(world, "NumPicture", tile);
+    cube.textNumPicture->SetEnabled(false);
+    eng::Node& edge = world.CreateNode("Canh", &tile);
+    auto& sprite = edge.AddComponent<eng::SpriteRenderer>();
+    sprite.sprite = "tile_edge";
+    sprite.size = {kFaceSize, kFaceSize};
+    sprite.color = {1, 1, 1, 0};
+    cube.sprR_CanhWin = &sprite;
+}
+
+}  // namespace
+
+PlayArea BuildPlayArea(eng::World& world) {
+    PlayArea area;
+    eng::Node& cameraNode = world.CreateNode("Main Camera");
+    cameraNode.tag = "MainCamera";
+    cameraNode.localPosition = {0, 0, -10};
+    cameraNode.AddComponent<eng::Camera>().orthographicSize = 8;
+
+    eng::Node& gamePlay = world.CreateNode("GamePlay");
+    area.objGamePlay = &gamePlay;
+    auto& game = gamePlay.AddComponent<GameCtrll>();
+    area.game = &game;
+    eng::Node& root = world.CreateNode("PlayArea", &gamePlay);
+    game.trsfGamePlay = &root;
+    eng::Node& frame = world.CreateNode("Khung", &root);
+    frame.localPosition = {0, 0, 0.1f};
+    auto& frameSprite = frame.AddComponent<eng::SpriteRenderer>();
+    frameSprite.sprite = "board_frame";
+    frameSprite.sortingOrder = -1;
+    game.sprR_Parent = &frameSprite;
+    game.trsfParentCube = &world.CreateNode("Board", &root);
+    game.trsfParentDonePicture = &world.CreateNode("DonePicture", &root);
+
+    game.infoScaleLevels = GameInfoScaleLevels();
+    game.isChangeWood = true;
+    game.materialWood = MakeMaterial("wood", {0.87f, 0.68f, 0.45f, 1});
+    game.materialWoodTrue = MakeMaterial("wood_true", {0.62f, 0.42f, 0.22f, 1});
+    game.materialPicture = MakeMaterial("picture", {1, 1, 1, 1});
+    game.colorNumBase = kNumberBase;
+    game.colorNumOk = kNumberOk;
+    game.colorNumOk2 = kNumberOk2;
+    game.preMeshCube = eng::Template("Cube", BuildTile);
+
+    // The play UI: the hint overlay, the mask over the board and the game-over panel above it.
+    eng::Node& canvas = world.CreateNode("CanvasGamePlay");
+    canvas.AddComponent<eng::Canvas>().sortingOrder = 1;
+    area.canvas = &canvas;
+    eng::UiImage& boxHint = MakeFullImage(world, "BoxHint", canvas, {0, 0, 0, 0});
+    boxHint.GetNode().SetActive(false);
+    game.objBoxHint = &boxHint.GetNode();
+    eng::UiImage& mask = MakeFullImage(world, "MaskGamePlay", canvas, {0, 0, 0, 0});
+    mask.GetNode().SetActive(false);
+    game.objMaskGamePlay = &mask.GetNode();
+    eng::UiImage& panel = MakeFullImage(world, "PanelGameOver", canvas, {0, 0, 0, 0.00393f});
+    game.imgPanelGameOver = &panel;
+    eng::UiText& title = MakeText(world, "TitleGameOver", panel.GetNode(), {0.5f, 0.5f}, {800, 160}, {0, 400}, 90);
+    title.text = "Time is up";
+    MakeButton(world, "ButtonContinue", panel.GetNode(), {0.5f, 0.5f}, {0, 150}, "+30 s", [&game] {
+        game._click_ContinueWithADS();
+    });
+    MakeButton(world, "ButtonReplay", panel.GetNode(), {0.5f, 0.5f}, {0, -20}, "Replay", [&game] { game._click_Replay(); });
+    MakeButton(world, "ButtonBackToMenu", panel.GetNode(), {0.5f, 0.5f}, {0, -190}, "Menu", [&game] {
+        game._click_BackToMenu();
+    });
+    panel.GetNode().SetActive(false);
+    return area;
+}

@@ -1,0 +1,45 @@
+// BridgeController.cpp: requests for advertisements and analytics passed to their back ends.
+#include "services/BridgeController.h"
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "platform/AnalyticsSink.h"
+#include "platform/RewardedAds.h"
+
+void BridgeController::Awake() {
+    if (instance && instance != this) {
+        GetWorld().Destroy(GetNode());
+        return;
+    }
+    instance = this;
+}
+
+void BridgeController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BridgeController::ShowInterstitial(std::function<void()> onClosed) {
+    if (onClosed) onClosed();
+}
+
+void BridgeController::ShowRewarded(const std::string& placement, std::function<void()> onRewarded,
+                                    std::function<void()> onFailed) {
+    if (!rewardedAds) {
+        eng::Log::Warning("BridgeController: no rewarded advertisement can be shown");
+        if (onFailed) onFailed();
+        return;
+    }
+    rewardedAds->Show(placement, [onRewarded = std::move(onRewarded), onFailed = std::move(onFailed)](bool isEarned) {
+        if (isEarned && onRewarded) onRewarded();
+        if (!isEarned && onFailed) onFailed();
+    });
+}
+
+void BridgeController::LogEvent(const std::string& eventName) {
+    if (analytics) analytics->LogEvent(eventName);
+}
+
+void BridgeController::SetUserProperty(const std::string& name, const std::string& value) {
+    if (analytics) analytics->SetUserProperty(name, value);
+}
