@@ -1,0 +1,36 @@
+// ChildLevelPicture.h: one picture level button: locked, playable, or done with its best time and its picture.
+#pragma once
+
+#include "board/BoardRecords.h"
+#include "engine/Component.h"
+#include "progress/ProgressRecords.h"
+
+namespace eng {
+class Node;
+class UiImage;
+class UiText;
+}  // namespace eng
+
+class ChildLevelPicture : public eng::Component {
+public:
+    ChildDataPicture Data;  // the button's own copy of its progress entry
+    eng::Node* objInfoUnlock = nullptr;
+    eng::UiText* textInfoColRow_Unlock = nullptr;
+    eng::Node* objInfoPlay = nullptr;
+    eng::UiText* textInfoColRow_Play = nullptr;
+    eng::Node* objInfoPlayDone = nullptr;
+    eng::UiText* textBestTime = nullptr;
+    eng::UiImage* imgDone = nullptr;
+    bool isSetUpDone = false;
+    LevelInfo levelInfo;
+
+    void Start() override;
+
+    void SetUp(const ChildDataPicture& data);
+    void UpdateStatus();
+    void _click_Play(bool isSound);
+    void UnlockLevel();
+
+private:
+    eng::Routine WaitSetUp();
+};
