@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr float kTopBarHeight = 300;
+
 eng::UiText& InfoColumn(eng::World& world, eng::Node& frame, const char* name, const char* caption, float x) {
     wood::Caption(world, std::string(name) + "Caption", frame, {0.5f, 0.5f}, {200, 50}, {x, 30}, 32, caption,
                   wood::kInk);
@@ -63,6 +65,10 @@ void BuildPlayInterface(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
 void BuildWinPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
     eng::UiImage& backdrop = wood::Fill(world, "UI_Win", canvas, {0, 0, 0, 0});
     eng::Node& root = backdrop.GetNode();
+    // The backdrop leaves the top bar free: its home and menu buttons are the ways out besides the next level.
+    auto* rect = root.GetComponent<eng::RectTransform>();
+    rect->sizeDelta = {0, -kTopBarHeight};
+    rect->anchoredPosition = {0, -kTopBarHeight / 2};
     home.objUI_Win = &root;
     home.parentUI_Win = &backdrop;
     eng::UiImage& panel = wood::Panel(world, "PanelWin", root, {0.5f, 0.5f}, {860, 640}, {0, -480},

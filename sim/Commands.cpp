@@ -3,11 +3,13 @@
 #include "sim/CommandRegistry.h"
 #include "sim/CoreCommands.h"
 #include "sim/ProgressCommands.h"
+#include "sim/ScreenCommands.h"
 
 CommandRegistry AllCommands() {
     CommandRegistry registry;
     AddCoreCommands(registry);
     AddProgressCommands(registry);
+    AddScreenCommands(registry);
     AddBoardCommands(registry);
     return registry;
 }
