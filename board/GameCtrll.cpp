@@ -4,9 +4,17 @@
 #include <charconv>
 
 #include "board/CubeCtrll.h"
+#include "board/GameHintBoard.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
+#include "hints/HintControl.h"
+
+GameCtrll::GameCtrll()
+    : hintBoard(std::make_unique<GameHintBoard>(*this)),
+      hintControl(std::make_unique<HintControl>(*this, *hintBoard, *hintBoard)) {}
+
+GameCtrll::~GameCtrll() = default;
 
 void GameCtrll::Awake() {
     if (!instance) instance = this;
@@ -23,6 +31,10 @@ void GameCtrll::Update() {
     if (input.GetKeyDown(eng::Key::Space)) Hint();
     if (input.GetKeyDown(eng::Key::M)) ActiveHintRow();
 }
+
+void GameCtrll::Hint() { hintControl->Hint(); }
+void GameCtrll::ActiveHintRow() { hintControl->ActiveHintRow(); }
+void GameCtrll::StopHintRow() { hintControl->StopHintRow(); }
 
 void GameCtrll::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -15,6 +15,8 @@
 #include "progress/ProgressRecords.h"
 
 class CubeCtrll;
+class GameHintBoard;
+class HintControl;
 namespace eng {
 class Node;
 class UiImage;
@@ -75,12 +77,14 @@ public:
     std::vector<PathMove> pathMoves;
     eng::Node* objBoxHint = nullptr;  // scene
     bool isAllowAddPathMove = true;
-    eng::RoutineHandle hintRowRoutine;
-    bool isRunHint = false;
+    bool isRunHint = false;  // the row hint's routine is held by the hint control
     eng::UiImage* imgPanelGameOver = nullptr;  // scene
     eng::Node* objMaskGamePlay = nullptr;      // scene
 
     static constexpr float kScaleCube = 1.625f;
+
+    GameCtrll();
+    ~GameCtrll() override;
 
     void Awake() override;
     void Start() override;
@@ -136,12 +140,16 @@ public:
     void NextLevel(bool isSkip);
     void TrackingLose();
 
-    // The hints' entry points; the hint control fills them in.
-    void Hint() {}
-    void ActiveHintRow() {}
+    // The hints (played by the hint control): the undo hint, the row hint after a rewarded advertisement, and
+    // the stop before a level is left.
+    void Hint();
+    void ActiveHintRow();
     void StopHintRow();
 
 private:
+    std::unique_ptr<GameHintBoard> hintBoard;
+    std::unique_ptr<HintControl> hintControl;
+
     void Win();
     void ClosePanelGameOver();
     int MaxSecForCountDown() const;

@@ -15,8 +15,6 @@ void GameCtrll::RefreshLevel() {
     InitLevel(currentLevelInfo);
 }
 
-void GameCtrll::StopHintRow() { StopRoutine(hintRowRoutine); }
-
 void GameCtrll::TrackingLose() {
     if (move_count <= 0 || isComplete) return;
     if (BridgeController* bridge = BridgeController::instance) {

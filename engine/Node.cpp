@@ -114,7 +114,8 @@ bool Node::IsDescendantOf(const Node* ancestor) const {
 
 Vec3 Node::WorldScale() const {
     Vec3 s = localScale;
-    for (const Node* p = parent; p; p = p->parent) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    for (const Node* p = parent; p; p = p->parent)
+        s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
     return s;
 }
 

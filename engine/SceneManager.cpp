@@ -59,8 +59,13 @@ void SceneManager::LoadNow(int index) {
     for (Node* root : old) world.Destroy(*root);
     world.DestroyPending();
     active = index;
-    World::Batch batch(world);
-    entry->builder(world);
+    {
+        World::Batch batch(world);
+        entry->builder(world);
+    }
+    // Copies that removed themselves while the scene woke (a second service controller) go now,
+    // before any of them starts.
+    world.DestroyPending();
 }
 
 void SceneManager::EndOfFrame() {

@@ -8,6 +8,14 @@
 
 namespace eng {
 
+namespace {
+// Lerp lands a rounding error away from `to` at t = 1; a finished tween leaves its end value exactly.
+template <class T>
+T Towards(T from, T to, float t) {
+    return t == 1.0f ? to : Lerp(from, to, t);
+}
+}  // namespace
+
 void Tween::Kill(bool complete) {
     if (finished) return;
     if (complete) {
@@ -39,7 +47,7 @@ Tween& TweenManager::MoveLocal(Node& node, Vec3 to, double duration) {
     Node* n = &node;
     return Add(n, n, duration, [n, to]() {
         Vec3 from = n->localPosition;
-        return std::function<void(float)>([n, from, to](float t) { n->localPosition = Lerp(from, to, t); });
+        return std::function<void(float)>([n, from, to](float t) { n->localPosition = Towards(from, to, t); });
     });
 }
 
@@ -50,7 +58,7 @@ Tween& TweenManager::MoveLocalAxis(Node& node, int axis, float to, double durati
         float from = *field;
         return std::function<void(float)>([n, axis, from, to](float t) {
             float* f = axis == 0 ? &n->localPosition.x : axis == 1 ? &n->localPosition.y : &n->localPosition.z;
-            *f = Lerp(from, to, t);
+            *f = Towards(from, to, t);
         });
     });
 }
@@ -60,7 +68,7 @@ Tween& TweenManager::ScaleTo(Node& node, Vec3 to, double duration) {
     // Scale tweens target the node's scale, apart from its moves, so that killing one leaves the other.
     return Add(&n->localScale, n, duration, [n, to]() {
         Vec3 from = n->localScale;
-        return std::function<void(float)>([n, from, to](float t) { n->localScale = Lerp(from, to, t); });
+        return std::function<void(float)>([n, from, to](float t) { n->localScale = Towards(from, to, t); });
     });
 }
 
@@ -68,7 +76,7 @@ Tween& TweenManager::FloatTo(const void* target, const Node* owner, std::functio
                              std::function<void(float)> set, float to, double duration) {
     return Add(target, owner, duration, [get = std::move(get), set = std::move(set), to]() {
         float from = get();
-        return std::function<void(float)>([set, from, to](float t) { set(Lerp(from, to, t)); });
+        return std::function<void(float)>([set, from, to](float t) { set(Towards(from, to, t)); });
     });
 }
 
@@ -76,7 +84,7 @@ Tween& TweenManager::ColorTo(const void* target, const Node* owner, std::functio
                              std::function<void(Color)> set, Color to, double duration) {
     return Add(target, owner, duration, [get = std::move(get), set = std::move(set), to]() {
         Color from = get();
-        return std::function<void(float)>([set, from, to](float t) { set(Lerp(from, to, t)); });
+        return std::function<void(float)>([set, from, to](float t) { set(Towards(from, to, t)); });
     });
 }
 
@@ -86,7 +94,9 @@ Tween& TweenManager::Delay(const void* target, const Node* owner, double duratio
 
 int TweenManager::Kill(const void* target, bool complete) {
     int count = 0;
-    for (std::size_t i = 0; i < tweens.size(); ++i) {
+    // Only the tweens there now: one that a completion action starts (the next link of a chain) runs on.
+    const std::size_t present = tweens.size();
+    for (std::size_t i = 0; i < present; ++i) {
         Tween& t = *tweens[i];
         if (t.finished || t.target != target) continue;
         t.Kill(complete);

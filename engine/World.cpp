@@ -96,17 +96,15 @@ void World::ActivateComponents(const std::vector<Component*>& enabled, const std
     }
 }
 
-void World::FlushLifecycle() {
+void World::FlushLifecycle(std::size_t first) {
     // Awake and OnEnable may create more components: they join the end of the queue.
-    for (std::size_t i = 0; i < pendingLifecycle.size(); ++i) {
+    for (std::size_t i = first; i < pendingLifecycle.size(); ++i) {
         Component* c = pendingLifecycle[i];
         if (!c || c->destroyPending) continue;
-        if (c->node->activeInHierarchy)
-            ActivateComponents({c}, {});
-        else
-            ActivateComponents({}, {c});
+        if (c->node->activeInHierarchy) ActivateComponents({c}, {});  // Awake, and OnEnable if enabled
+        if (!(c->enabled && c->node->activeInHierarchy)) ActivateComponents({}, {c});  // OnDisable if it was on
     }
-    pendingLifecycle.clear();
+    pendingLifecycle.resize(first);
 }
 
 void World::Destroy(Node& node) {
@@ -132,13 +130,16 @@ void World::ReleaseComponent(Component& c) {
     c.destroyPending = true;
     if (c.awoken) c.OnDestroy();
     std::replace(live.begin(), live.end(), &c, static_cast<Component*>(nullptr));
+    std::erase(componentsToDestroy, &c);  // marked by an OnDestroy just before its node went
     std::replace(pendingLifecycle.begin(), pendingLifecycle.end(), &c, static_cast<Component*>(nullptr));
 }
 
 void World::DestroyNow(Node& node) {
     // Children first, so that a child's OnDestroy still finds its parent.
     while (!node.children.empty()) DestroyNow(*node.children.back());
-    for (auto& c : node.components) ReleaseComponent(*c);
+    // By index: an OnDestroy may add a component here, or a child, and those go with the node too.
+    for (std::size_t i = 0; i < node.components.size(); ++i) ReleaseComponent(*node.components[i]);
+    while (!node.children.empty()) DestroyNow(*node.children.back());
     tweens.KillNode(&node);
     tweens.Kill(&node.localScale);
     events->Forget(node);

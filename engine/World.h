@@ -36,18 +36,21 @@ public:
 
     // Lifecycle calls of components created, and nodes activated, inside a batch wait for the end of
     // the outermost batch, so that a scene or a template instance is fully set up before its first
-    // Awake and OnEnable (scene builders and templates use it).
+    // Awake and OnEnable (scene builders and templates use it). A batch opened by an Awake while an
+    // outer batch is being flushed (a template instantiated by a scene controller) flushes only its
+    // own calls: the instance is awake when Instantiate returns, and the rest of the scene waits.
     class Batch {
     public:
-        explicit Batch(World& w) : world(w) { ++world.batchDepth; }
+        explicit Batch(World& w) : world(w), first(w.pendingLifecycle.size()) { ++world.batchDepth; }
         ~Batch() {
-            if (--world.batchDepth == 0) world.FlushLifecycle();
+            if (--world.batchDepth == 0) world.FlushLifecycle(first);
         }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
     private:
         World& world;
+        std::size_t first;
     };
 
     // One frame of the given real length. The headless host passes exactly 1/60 s.
@@ -77,7 +80,7 @@ private:
     friend class SceneManager;
 
     void Register(Component& component);
-    void FlushLifecycle();
+    void FlushLifecycle(std::size_t first);
     void QueueLifecycle(Component& c) { pendingLifecycle.push_back(&c); }
     void RunStarts();
     void ForEachLive(void (Component::*hook)());

@@ -235,3 +235,34 @@ TEST_F(Fixture, RealTimeDelayedCallRunsUnderTimeScaleZero) {
     EXPECT_EQ(game, 0);
     EXPECT_EQ(real, 1);
 }
+
+TEST_F(Fixture, DestroyingAComponentDropsItsDelayedCalls) {
+    int calls = 0;
+    host.Invoke("Check", 0.1, [&] { ++calls; });
+    host.Invoke("Real", 0.1, [&] { ++calls; }, Clock::Real);
+    world.Destroy(host);
+    Frames(30);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Fixture, APausedWorldResumesNoRoutineAndARealTimeWaitEndsInTheFirstFrameAfter) {
+    int frames = 0;
+    bool real = false;
+    auto counter = [](int& n) -> Routine {
+        while (true) {
+            co_await NextFrame{};
+            ++n;
+        }
+    };
+    auto realWait = [](bool& done) -> Routine { co_await WaitRealSeconds(1); done = true; };
+    host.StartRoutine(counter(frames));
+    host.StartRoutine(realWait(real));
+    world.SetPaused(true);
+    Frames(120);
+    EXPECT_EQ(frames, 0);
+    EXPECT_FALSE(real);
+    world.SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(real);
+}

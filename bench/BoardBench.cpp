@@ -1,0 +1,88 @@
+// BoardBench.cpp: the cost of one move (slide set-up, re-ordering, history and win test) and of one shuffle,
+// both on the largest board.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "board/GameCtrll.h"
+#include "board/GenMap.h"
+#include "board/Shuffle.h"
+#include "board/TouchCtrll.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "hints/TutorialCtrll.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+constexpr int kCol = 12, kRow = 12;
+
+struct Game {
+    eng::MemoryStore store;
+    eng::World world{store};
+    GameCtrll* game = nullptr;
+
+    Game() {
+        eng::Random::Seed(5);
+        RegisterScenes(world);
+        world.Scenes().LoadNow(kSceneGame);
+        world.Tick(1.0 / 60);
+        TutorialCtrll::instance->isDoneTut = true;
+        TouchCtrll::instance->SetUp(false, true);
+        game = GameCtrll::instance;
+        game->InitLevel({nullptr, kCol, kRow});
+    }
+    // A move of the tile at `cell`, and the end of its slides as the next frame would bring it.
+    void Move(int cell) {
+        const MoveRequest request = game->isAllowMove(cell);
+        game->MoveJigsaw(request);
+        for (int moved : request.cells) world.tweens.Kill(game->trsfParentCube->GetChild(moved), true);
+        world.tweens.Update();  // drops the finished tweens
+    }
+    // A cell of the empty cell's row (or column) other than the empty cell itself.
+    int RandomNeighbourCell(bool isRow) const {
+        const int empty = game->GetIndexEmpty();
+        const int c = empty % kCol, r = empty / kCol;
+        if (isRow) {
+            int other = c;
+            while (other == c) other = eng::Random::Range(0, kCol);
+            return r * kCol + other;
+        }
+        int other = r;
+        while (other == r) other = eng::Random::Range(0, kRow);
+        return other * kCol + c;
+    }
+};
+
+// Each iteration is two moves: one away and the same line back, which cuts the history back to where it was.
+void BM_MoveWithWinTestAndHistory(benchmark::State& state) {
+    Game g;
+    for (int i = 0; i < state.range(0); ++i) g.Move(g.RandomNeighbourCell(i % 2 == 0));
+    const int before = static_cast<int>(g.game->pathMoves.size());
+    bool isRow = true;
+    for (auto _ : state) {
+        const int from = g.game->GetIndexEmpty();
+        g.Move(g.RandomNeighbourCell(isRow));
+        g.Move(from);
+        isRow = !isRow;
+    }
+    state.counters["history"] = before;
+    state.counters["moves"] = benchmark::Counter(2.0 * state.iterations(), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_MoveWithWinTestAndHistory)->Arg(0)->Arg(1000)->Arg(5000);
+
+void BM_ShuffleLargestBoard(benchmark::State& state) {
+    GenMap map;
+    map.Init(kCol, kRow);
+    eng::Random::Seed(9);
+    for (auto _ : state) benchmark::DoNotOptimize(ShuffleLayout(map, kCol, kRow));
+}
+BENCHMARK(BM_ShuffleLargestBoard);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,101 @@
+// PlayFixture.h: the game scene in a world on the virtual clock, with helpers that lay boards out, press tiles
+// and print the board when a check fails.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/CubeCtrll.h"
+#include "board/GameCtrll.h"
+#include "board/SelectObject3D.h"
+#include "board/TouchCtrll.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "hints/TutorialCtrll.h"
+#include "platform/AnalyticsSink.h"
+#include "platform/RewardedAds.h"
+#include "progress/GameManager.h"
+#include "scenes/GameScene.h"
+#include "screens/HomeCtrll.h"
+#include "services/BridgeController.h"
+
+struct PlayFixture : ::testing::Test {
+    static constexpr int kFps = 60;
+
+    eng::MemoryStore store;
+    FakeRewardedAds ads;
+    RecordingAnalytics analytics;
+    std::unique_ptr<eng::World> world;
+    GameCtrll* game = nullptr;
+
+    void SetUp() override {
+        eng::Random::Seed(7);
+        // A returning player: the first start would open classic level 1 with the tutorial over the board.
+        store.SetInt("vgfhrgs", 1);
+        world = std::make_unique<eng::World>(store);
+        RegisterScenes(*world);
+        world->Scenes().LoadNow(kSceneGame);
+        Frames(1);
+        BridgeController::instance->rewardedAds = &ads;
+        BridgeController::instance->analytics = &analytics;
+        TutorialCtrll::instance->isDoneTut = true;
+        TouchCtrll::instance->SetUp(false, true);
+        // The game opens on the home screen; a level plays in the play area, as a level button shows it.
+        HomeCtrll::instance->ActiveUI_GamePlay(true);
+        game = GameCtrll::instance;
+    }
+    void TearDown() override { world.reset(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Tick(1.0 / kFps);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * kFps))); }
+
+    // A numbers level of the given size (level 0: no progress entry), its tiles grown in and the move counter
+    // cleared.
+    void Start(int col, int row, int level = 0) {
+        game->SetCurrentLevel(level);
+        game->InitLevel({nullptr, col, row});
+        Seconds(0.5);
+    }
+    // Tile values in cell order, the empty cell written as col × row.
+    void Lay(const std::vector<int>& values) {
+        std::vector<int> map;
+        for (int v : values) map.push_back(v - 1);
+        ASSERT_TRUE(game->ReplaceLayout(map)) << Text(values);
+    }
+    std::vector<int> Values() const {
+        std::vector<int> values = game->puzzleMapFromHierarchy();
+        for (int& v : values) v += 1;
+        return values;
+    }
+    eng::Node& NodeOn(int cell) const { return *game->trsfParentCube->GetChild(cell); }
+    // A player's press on the tile standing on the cell, through its pointer relay.
+    void Tap(int cell) { NodeOn(cell).GetComponent<SelectObject3D>()->OnMouseDown(); }
+    // Long enough for a slide to end.
+    void Settle() { Seconds(0.25); }
+
+    std::string Text(const std::vector<int>& values) const {
+        std::ostringstream out;
+        const int col = game->Col(), count = col * game->Row();
+        out << "\n";
+        for (int k = 0; k < static_cast<int>(values.size()); ++k) {
+            if (values[k] == count)
+                out << "  _";
+            else
+                out << (values[k] < 10 ? "  " : " ") << values[k];
+            if ((k + 1) % col == 0) out << "\n";
+        }
+        return out.str();
+    }
+    // The board as rows of values with _ for the empty cell, for failure messages.
+    std::string Board() const { return Text(Values()); }
+};
