@@ -104,7 +104,8 @@ void SoundMusicController::StopMusicBG() {
 }
 
 float SoundMusicController::FadeStep(double& start, float from, float to) {
-    const double now = GetTime().time;
+    // Fades advance on the fixed steps, so they are timed by the fixed clock.
+    const double now = GetTime().fixedTime;
     if (start == 0) start = now;
     t = static_cast<float>((now - start) / kFadeSeconds);
     return FadeVolume(from, to, t);
@@ -146,7 +147,7 @@ void SoundMusicController::ChangeMusic(int id) {
 
 eng::Routine SoundMusicController::RunChangeMusic(int id) {
     if (!musicSource || id < 0 || id >= static_cast<int>(musics.size())) co_return;
-    double changeStart = GetTime().time;
+    double changeStart = GetTime().fixedTime;
     float volume = 1;
     do {
         co_await eng::FixedStep{};
@@ -154,7 +155,7 @@ eng::Routine SoundMusicController::RunChangeMusic(int id) {
         musicSource->SetVolume(volume);
     } while (volume != 0);
     KeepOnlyTrack(id);
-    changeStart = GetTime().time;
+    changeStart = GetTime().fixedTime;
     musicSource->SetClip(musics[id]);
     musicSource->Play();
     do {
