@@ -113,4 +113,6 @@ void BuildMenuClassic(eng::World& world, eng::Node& canvas, HomeCtrll& home, Men
         }
         menu.childLevelClassics.push_back(&BuildLevelButton(world, content, level));
     }
+    // The buttons never move in their lists: laid out now, they stand in place from the menu's first frame.
+    for (eng::Node* content : frame.contents) content->GetComponent<eng::GridLayout>()->Layout();
 }

@@ -77,7 +77,9 @@ bool Click(Session& session, const std::vector<std::string>& args, std::string& 
     }
     ScrollIntoView(*node);
     const eng::Vec2 point = Centre(rect->ScreenRect());
-    eng::Node* hit = eng::RaycastUi(session.world, point);
+    const eng::Rect screen{0, 0, static_cast<float>(session.world.screenWidth),
+                           static_cast<float>(session.world.screenHeight)};
+    eng::Node* hit = screen.Contains(point) ? eng::RaycastUi(session.world, point) : nullptr;
     if (!hit || (hit != node && !hit->IsDescendantOf(node))) {
         error = "the button " + args[0] + " is out of view or covered" + (hit ? " by " + hit->name : "");
         return false;
@@ -108,6 +110,8 @@ bool Swipe(Session& session, const std::vector<std::string>& args, std::string& 
 }
 
 bool Shown(const eng::Node* node) { return node && node->ActiveInHierarchy(); }
+// A button's group as it shows whenever its menu does.
+bool On(const eng::Node* node) { return node && node->ActiveSelf(); }
 
 bool PrintScreen(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 0, error)) return false;
@@ -146,7 +150,7 @@ std::string TextOr(const eng::UiText* text) { return text && !text->text.empty()
 
 template <class Button>
 std::string StateWord(const Button& button) {
-    const bool locked = Shown(button.objInfoUnlock), play = Shown(button.objInfoPlay), done = Shown(button.objInfoPlayDone);
+    const bool locked = On(button.objInfoUnlock), play = On(button.objInfoPlay), done = On(button.objInfoPlayDone);
     if (locked + play + done != 1) return "unset";
     return locked ? "locked" : play ? "playable" : "done";
 }
@@ -164,8 +168,8 @@ std::string ButtonLine(const Button& button, const std::string& extra) {
 }
 
 std::string PreviewText(const ChildLevelClassic& button) {
-    if (!Shown(button.objInfoPlayDone)) return "";
-    if (Shown(button.DoneVeryMuch)) return " large " + TextOr(button.textInfoColRow_PlayDone);
+    if (!On(button.objInfoPlayDone)) return "";
+    if (On(button.DoneVeryMuch)) return " large " + TextOr(button.textInfoColRow_PlayDone);
     std::string numbers;
     if (button.gridJigsaw)
         for (eng::Node* tile : button.gridJigsaw->GetNode().Children())

@@ -116,7 +116,8 @@ struct ScreenFixture : ::testing::Test {
         if (!rect) return false;
         const eng::Rect r = rect->ScreenRect();
         const eng::Vec2 point{r.x + r.width / 2, r.y + r.height / 2};
-        eng::Node* hit = eng::RaycastUi(*world, point);
+        const eng::Rect screen{0, 0, static_cast<float>(world->screenWidth), static_cast<float>(world->screenHeight)};
+        eng::Node* hit = screen.Contains(point) ? eng::RaycastUi(*world, point) : nullptr;
         if (!hit || (hit != node && !hit->IsDescendantOf(node))) return false;
         world->input.PressPointer(point);
         world->input.ReleasePointer(point);
