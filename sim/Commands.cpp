@@ -4,11 +4,13 @@
 #include "sim/CoreCommands.h"
 #include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
+#include "sim/ScreenCommands.h"
 
 CommandRegistry AllCommands() {
     CommandRegistry registry;
     AddCoreCommands(registry);
     AddProgressCommands(registry);
+    AddScreenCommands(registry);
     AddBoardCommands(registry);
     AddPictureCommands(registry);
     return registry;
