@@ -1,11 +1,12 @@
 // HomeScreen.cpp: the home screen with its mode buttons and links, the settings panel and the photo panel.
-#include <tuple>
 
+#include "board/GameCtrll.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
+#include "scenes/CropperScreen.h"
 #include "scenes/Screens.h"
 #include "scenes/WoodUi.h"
 #include "screens/HomeCtrll.h"
@@ -115,9 +116,12 @@ void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& ho
     home.objUI_CameraOrStore = &root;
     eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 900}, {0, 0}, wood::kPanelColor).GetNode();
     Caption(world, "Title", panel, {0.5f, 1}, {800, 140}, {0, -40}, 70, "Your own photo", wood::kInk);
-    // Photo puzzles come with their own work: until then their two sources are shown but cannot be pressed.
-    for (auto [name, label, y] : {std::tuple{"ButtonCamera", "Camera", 130.0f}, {"ButtonGallery", "Gallery", -90.0f}})
-        WoodButton(world, name, panel, {0.5f, 0.5f}, {600, 170}, {0, y}, label, 64, [] {}).SetInteractable(false);
+    WoodButton(world, "ButtonCamera", panel, {0.5f, 0.5f}, {600, 170}, {0, 130}, "Camera", 64, [] {
+        if (GameCtrll::instance) GameCtrll::instance->TakePhoto(kPhotoMaxSize);
+    });
+    WoodButton(world, "ButtonGallery", panel, {0.5f, 0.5f}, {600, 170}, {0, -90}, "Gallery", 64, [] {
+        if (GameCtrll::instance) GameCtrll::instance->PickImage(kPhotoMaxSize);
+    });
     WoodButton(world, "ButtonBackHomeFromPhoto", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Back", 60,
                [&home] { home._click_BackHome(); }, wood::kPanelDark);
     root.SetActive(false);

@@ -2,6 +2,7 @@
 // played as a picture board; cancelled and failed picks leave the game where it was.
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/Log.h"
 #include "platform/ChoiceList.h"
 #include "tests/board/PictureFixture.h"
@@ -128,4 +129,20 @@ TEST_F(PhotoPuzzle, APictureInMemoryIsCroppedWithoutTheScreenChange) {
     EXPECT_EQ(game->Row(), 5);
     EXPECT_FALSE(TouchCtrll::instance->isStoreMode);
     EXPECT_EQ(analytics.Property("make_level"), "") << "only a photo the player made counts as a made level";
+}
+
+TEST_F(PhotoPuzzle, ThePhotoPanelsGalleryButtonLeadsToThePlayScreenInPhotoMode) {
+    HomeCtrll& home = *HomeCtrll::instance;
+    home._click_Camera();
+    ASSERT_TRUE(home.objUI_CameraOrStore->ActiveSelf());
+    world->FindNode("ButtonGallery")->GetComponent<eng::Button>()->onClick.Invoke();
+    ASSERT_TRUE(gallery.IsPending());
+    gallery.Answer("/photos/beach.jpg");
+    Cropper().mDropDownColRow->SetValue(2);
+    Cropper().Confirm();
+    EXPECT_FALSE(home.objUI_CameraOrStore->ActiveSelf());
+    EXPECT_TRUE(home.objGamePlay->ActiveSelf());
+    EXPECT_TRUE(TouchCtrll::instance->isStoreMode);
+    EXPECT_EQ(game->Col(), 4);
+    EXPECT_EQ(game->Row(), 4);
 }
