@@ -162,3 +162,16 @@ TEST_F(PictureTiles, PictureNumbersAreSmallAndPlacedByColumnsAndCanBeHidden) {
     game->SetActiveTextPicture(true);
     for (CubeCtrll* each : game->cubeCtrlls) EXPECT_TRUE(each->textNumPicture->IsEnabled());
 }
+
+// Picture levels and photos are square or one row taller than wide; a board of another shape (a QA layout, a
+// level list edited by hand) still gets a wave over every cell and a full picture over the whole board.
+TEST_F(PictureTiles, AnotherBoardShapeStillGetsAWholeWaveAndFullPicture) {
+    StartPicture(5, 3);
+    EXPECT_EQ(Groups(game->listWinPicture), "[0][1 5][2 6 10][3 7 11][4 8 12][9 13][14]");
+    const eng::MeshRenderer& done = *game->meshDonePicture;
+    EXPECT_NEAR(done.size.x * done.GetNode().localScale.x, 5, 1e-4);
+    EXPECT_NEAR(done.size.y * done.GetNode().localScale.y, 3, 1e-4);
+    StartPicture(5, 4);  // the same columns, not square, one row more
+    EXPECT_EQ(Groups(game->listWinPicture).substr(0, 12), "[0][1 5][2 6");
+    EXPECT_EQ(game->listWinPicture.size(), 8u);
+}
