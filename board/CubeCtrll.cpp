@@ -7,6 +7,7 @@
 #include "board/SelectObject3D.h"
 #include "board/TouchCtrll.h"
 #include "engine/Node.h"
+#include "engine/Tween.h"
 #include "engine/UiTweens.h"
 
 namespace {
@@ -99,4 +100,21 @@ void CubeCtrll::SetTextPicture(bool isCorner) {
 void CubeCtrll::ClickJigsaw() {
     if (!selectObject3D) selectObject3D = GetNode().GetComponent<SelectObject3D>();
     if (selectObject3D) selectObject3D->onMouseDown.Invoke();
+}
+
+void CubeCtrll::SetActiveTextPicture(bool isActive) {
+    if (textNumPicture && textNumPicture->IsEnabled() != isActive) textNumPicture->SetEnabled(isActive);
+}
+
+void CubeCtrll::Fade(float fadeValue, double time, double delay) {
+    if (textNum) eng::FadeTo(*textNum, fadeValue, time).SetDelay(delay);
+}
+
+void CubeCtrll::WinPicture(double time, double delay) {
+    if (!sprR_CanhWin) return;
+    eng::SpriteRenderer* edge = sprR_CanhWin;
+    eng::FadeTo(*edge, 0.8f, time)
+        .SetEase(eng::Ease::InOutSine)
+        .SetDelay(time * 0.25 + delay)
+        .OnComplete([edge, time] { eng::FadeTo(*edge, 0, time).SetEase(eng::Ease::InOutSine).SetDelay(time * 0.25); });
 }

@@ -35,6 +35,12 @@ public:
     // Picture numbers in the top-left corner, or centred on the cap line.
     void SetTextPicture(bool isCorner);
 
+    void SetActiveTextPicture(bool isActive);
+    // The opacity of the number in use runs to fadeValue over `time` seconds after `delay`.
+    void Fade(float fadeValue, double time, double delay);
+    // One flash of the edge highlight in the win wave.
+    void WinPicture(double time, double delay);
+
     // A press on the tile, as the hint and the tutorial make it.
     void ClickJigsaw();
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "engine/Template.h"
 #include "progress/ProgressRecords.h"
 
+class CameraPicker;
 class CubeCtrll;
+class GalleryPicker;
+class PictureLoader;
 class GameHintBoard;
 class HintControl;
 namespace eng {
@@ -114,6 +118,20 @@ public:
     void InitGrid(const LevelInfo& info);
     void InitMaterial(const LevelInfo& info);
     void SetPosJigsaw(const LevelInfo& info);
+
+    // Picture levels and photo puzzles (GameCtrllPicture.cpp): the pieces, the full picture and the win wave.
+    void InitMaterialPicture(const LevelInfo& info);
+    void SetWinPicture(const LevelInfo& levelInfo);
+    static std::vector<int> makeIndexWinPicture(bool isReverse, int count, int index, int step);
+    void WinPicture();
+    void SetActiveTextPicture(bool isActive);
+
+    // Photo puzzles (GameCtrllPhoto.cpp): a photo taken or picked, cropped to a board size and played.
+    CameraPicker* cameraPicker = nullptr;    // the host's
+    GalleryPicker* galleryPicker = nullptr;  // the host's
+    void TakePhoto(int maxSize);
+    void PickImage(int maxSize);
+    void PickImage(eng::TexturePtr texture);
     // Lays a given layout out in place of the board's, as the QA tool's fixed map does; false, with an error
     // line, when it is not a layout of the board in play.
     bool ReplaceLayout(const std::vector<int>& puzzleMap);
@@ -157,6 +175,12 @@ private:
     std::unique_ptr<HintControl> hintControl;
 
     void Win();
+    // The full picture fades in over the solved board.
+    void ShowDonePicture();
+    // Shows the loaded picture of a photo in the cropper; with isDesign, a confirmed crop opens the photo play
+    // screen and is counted as a made level.
+    void CropPhoto(eng::TexturePtr picture, bool isDesign);
+    void LoadAndCrop(PictureLoader& loader, const std::optional<std::string>& path, int maxSize);
     void ClosePanelGameOver();
     int MaxSecForCountDown() const;
     void ContinueNextLevel(bool isSkip);

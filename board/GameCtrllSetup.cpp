@@ -152,7 +152,10 @@ void GameCtrll::InitGrid(const LevelInfo& info) {
 }
 
 void GameCtrll::InitMaterial(const LevelInfo& info) {
-    // Picture pieces come with the picture tiles; until then every level shows wood faces.
+    if (info.pictureSource) {
+        InitMaterialPicture(info);
+        return;
+    }
     const int count = info.col * info.row;
     for (int k = 0; k < count - 1; ++k) listCube[k]->material = materialWood;
 }

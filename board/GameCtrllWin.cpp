@@ -6,7 +6,6 @@
 #include "board/TouchCtrll.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/UiTweens.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"
 #include "screens/HomeCtrll.h"
@@ -46,9 +45,9 @@ void GameCtrll::Win() {
         if (manager) manager->SaveDataPlayerClassic(currentChildDataClassic, currentLevel, nullptr);
         if (home) home->DisplayInfoWin(currentSec, currentChildDataClassic.bestTime);
     } else {
-        for (int k = 0; k < BoardCount(); ++k)
-            if (cubeCtrlls[k]->textNum) eng::FadeTo(*cubeCtrlls[k]->textNum, 0, 0.18);
+        for (int k = 0; k < BoardCount(); ++k) cubeCtrlls[k]->Fade(0, 0.18, 0);
         delay = 2;
+        ShowDonePicture();
         if (isPhoto) {
             // A photo puzzle keeps no best time: its own time stands for both.
             if (home) home->DisplayInfoWin(currentSec, currentSec);
@@ -57,6 +56,7 @@ void GameCtrll::Win() {
             if (manager) manager->SaveDataPlayerPicture(currentChildDataPicture, currentLevel, nullptr);
             if (home) home->DisplayInfoWin(currentSec, currentChildDataPicture.bestTime);
         }
+        if (currentLevelInfo.pictureSource) WinPicture();
     }
     if (!isPhoto && manager) manager->SaveGame(isClassic, cleared);
     if (SoundMusicController::instance) SoundMusicController::instance->PlaySound_Win();

@@ -216,6 +216,10 @@ void Host::HandleEvents() {
             case SDL_APP_WILLENTERBACKGROUND: world->SetPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: world->SetPaused(false); break;
             case SDL_RENDER_TARGETS_RESET: backdrop->Invalidate(); break;
+            case SDL_DROPFILE:
+                if (event.drop.file && onFileDropped) onFileDropped(event.drop.file);
+                SDL_free(event.drop.file);
+                break;
             default:
                 // A replayed run takes its input from the script alone, until it is played out.
                 if (!script || script->Finished()) router.Handle(event, mapping);

@@ -71,6 +71,8 @@ public:
 
     // Called with each frame once drawn and before it is shown, while its pixels can be read.
     std::function<void(SDL_Renderer*)> onDrawn;
+    // A file dropped on the window, by its path.
+    std::function<void(const std::string&)> onFileDropped;
 
     // A canvas point of the UI canvas (units, origin lower left) in the engine's screen pixels.
     eng::Vec2 CanvasToScreen(eng::Vec2 point) const;

@@ -74,6 +74,9 @@ void InputRouter::Handle(const SDL_Event& event, const ScreenMapping& mapping) {
         case SDL_MOUSEMOTION:
             MoveTo(at(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            wheel += event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -122,6 +125,10 @@ void InputRouter::Apply(eng::Input& input) {
         pointerChanged = pointerChanged || transition;
         if (keyEvent) keysChanged.insert(e.key);
         queue.pop_front();
+    }
+    if (wheel != 0) {
+        input.ScrollWheel(wheel);
+        wheel = 0;
     }
     if (touchesChanged) {
         input.SetTouches(touches);

@@ -29,7 +29,7 @@ public:
     // Focus went elsewhere: what is held now will never see its release, so release it.
     void ReleaseAll();
 
-    // Mouse, finger and key events; anything else is ignored.
+    // Mouse, wheel, finger and key events; anything else is ignored.
     void Handle(const SDL_Event& event, const ScreenMapping& mapping);
     // At the start of a frame: hands this frame's share of the waiting events to `input`.
     void Apply(eng::Input& input);
@@ -47,6 +47,7 @@ private:
     std::deque<Event> queue;
     std::vector<eng::Touch> touches;
     bool touchesChanged = false;
+    float wheel = 0;  // steps turned since the last frame
     bool pointerHeld = false;  // as the queue will leave it
     eng::Vec2 lastPosition;
     std::set<eng::Key> keysHeld;  // likewise

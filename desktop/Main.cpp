@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/DesktopPhotos.h"
 #include "desktop/GameArt.h"
 #include "desktop/GameSounds.h"
 #include "desktop/Host.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
     desktop::RegisterGameSounds(host.Sound());
     RegisterScenes(host.World());
     host.Start(kSceneGame);
-    host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);
+    auto& photos = host.World().CreateNode("DesktopPhotos").AddComponent<desktop::DesktopPhotos>();
+    photos.startCol = options->pictureCol, photos.startRow = options->pictureRow;
+    photos.startPhoto = options->photoPath;
+    host.onFileDropped = [&photos](const std::string& path) { photos.OnFileDropped(path); };
+    if (options->pictureCol == 0 && options->photoPath.empty())
+        host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);
     return host.Run();
 }

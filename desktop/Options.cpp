@@ -16,6 +16,8 @@ const char* const kUsage =
     "  --size WxH              window size in points (default 540x960)\n"
     "  --seed N                seed the random generator\n"
     "  --level N               open classic level N at start, unlocking it (for checks)\n"
+    "  --picture CxR           open the first picture level of that board size at start\n"
+    "  --photo FILE            crop a PNG or JPEG file into a photo puzzle at start\n"
     "  --stats                 print start-up and frame times at exit\n"
     "  --help                  this text\n";
 
@@ -62,6 +64,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.scriptPath)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotPath)) return std::nullopt;
+        } else if (arg == "--photo") {
+            if (!value(options.photoPath)) return std::nullopt;
+        } else if (arg == "--picture") {
+            if (!value(text)) return std::nullopt;
+            const auto x = text.find('x');
+            if (x == std::string::npos || !ParseCount(text.substr(0, x), 2, options.pictureCol) ||
+                !ParseCount(text.substr(x + 1), 2, options.pictureRow) || options.pictureCol > 64 ||
+                options.pictureRow > 64) {
+                error = "--picture needs COLxROW, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--data") {
             if (!value(options.dataFolder)) return std::nullopt;
         } else if (arg == "--screenshot-every" || arg == "--frames" || arg == "--level") {

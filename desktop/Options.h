@@ -18,6 +18,8 @@ struct Options {
     int windowHeight = 960;
     std::optional<unsigned> seed;  // seeds the shared random generator
     int level = 0;                 // a classic level to open at start, unlocked (0: the player's current one)
+    int pictureCol = 0, pictureRow = 0;  // a picture level of this size to open at start (0: none)
+    std::string photoPath;         // a photo file to crop into a photo puzzle at start
     bool stats = false;            // print start-up and frame times at exit
     bool help = false;
 

@@ -8,6 +8,7 @@
 #include "desktop/Draw.h"
 #include "desktop/Sprites.h"
 #include "desktop/TextCache.h"
+#include "desktop/TextureCache.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
@@ -61,6 +62,8 @@ void DrawImage(RenderContext& context, const eng::UiImage& image, SDL_FRect d, f
     if (color.a == 0 || d.w <= 0 || d.h <= 0) return;
     const Sprite* sprite = image.sprite.empty() ? nullptr : &context.sprites.Get(image.sprite);
     SDL_Texture* texture = sprite ? sprite->texture : nullptr;
+    // A picture made at run time (a photo in the cropper) is drawn whole, in place of any sprite.
+    if (image.texture) sprite = nullptr, texture = context.textures.Get(image.texture);
     if (sprite && image.preserveAspect && sprite->width > 0 && sprite->height > 0) {
         float fit = std::min(d.w / sprite->width, d.h / sprite->height);
         float w = sprite->width * fit, h = sprite->height * fit;

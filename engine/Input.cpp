@@ -25,6 +25,7 @@ void Input::ReleaseKey(Key key) {
 
 void Input::EndFrame() {
     pointerPressed = pointerReleased = false;
+    wheel = 0;
     keysDown.clear();
     keysUp.clear();
     for (auto& touch : touches)

@@ -32,6 +32,8 @@ public:
     void PressKey(Key key);
     void ReleaseKey(Key key);
     void SetTouches(std::vector<Touch> current) { touches = std::move(current); }
+    // Wheel steps turned this frame, positive away from the player.
+    void ScrollWheel(float steps) { wheel += steps; }
     // Called by the frame loop after the frame: this frame's presses and releases are over.
     void EndFrame();
 
@@ -45,10 +47,12 @@ public:
     bool GetKeyUp(Key key) const { return keysUp.count(key) != 0; }
     bool AnyKeyDown() const { return !keysDown.empty(); }
     const std::vector<Touch>& Touches() const { return touches; }
+    float WheelDelta() const { return wheel; }
 
 private:
     Vec2 pointerPosition;
     bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
+    float wheel = 0;
     std::set<Key> keysDown, keysHeld, keysUp;
     std::vector<Touch> touches;
 };

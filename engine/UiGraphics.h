@@ -33,6 +33,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class UiImage : public Component {
 public:
     std::string sprite;  // the name of the image the host draws; none draws a plain rect of colour
+    TexturePtr texture;  // a picture made at run time (a photo), drawn in place of the sprite when set
     Color color;
     // Multiplied with color when drawn; a button sets it on its target image to show its state.
     Color tint;

@@ -74,7 +74,9 @@ void GameManager::Awake() {
                        {22, 630}, {23, 660}, {24, 750}, {25, 750}, {26, 780}, {27, 840}, {28, 840}};
 }
 
-void GameManager::Start() { StartUp(FixedNamesSourcePicture()); }
+void GameManager::Start() {
+    StartUp(getNamesSourcePicture ? getNamesSourcePicture() : FixedNamesSourcePicture());
+}
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -174,23 +176,29 @@ int GameManager::GetLevelWinMax(bool isClassic) const {
 
 void GameManager::SaveDataPlayerClassic(const ChildDataClassic& childDataClassic, int currentLevel,
                                         std::function<void()> onNextLevel) {
+    const bool isCurrent = currentLevel == cacheDataPlayerClassic.currentLevel;
     if (!RecordLevel(cacheDataPlayerClassic.childDataClassics, cacheDataPlayerClassic.currentLevel,
                      childDataClassic, currentLevel)) {
         eng::Log::Error("GameManager: no classic level " + std::to_string(childDataClassic.level) + " to save");
         return;
     }
+    if (isCurrent && onDisplayLevelHome) onDisplayLevelHome(true);
     Store(keyDataPlayerClassic, ToStoredText(cacheDataPlayerClassic));
+    if (onUpdateMenu) onUpdateMenu(true);
     if (onNextLevel) StartRoutine(DelayThen(kDelayNextLevel, std::move(onNextLevel)));
 }
 
 void GameManager::SaveDataPlayerPicture(const ChildDataPicture& childDataPicture, int currentLevel,
                                         std::function<void()> onNextLevel) {
+    const bool isCurrent = currentLevel == cacheDataPlayerPicture.currentLevel;
     if (!RecordLevel(cacheDataPlayerPicture.childDataPicture, cacheDataPlayerPicture.currentLevel,
                      childDataPicture, currentLevel)) {
         eng::Log::Error("GameManager: no picture level " + std::to_string(childDataPicture.level) + " to save");
         return;
     }
+    if (isCurrent && onDisplayLevelHome) onDisplayLevelHome(false);
     Store(keyDataPlayerPicture, ToStoredText(cacheDataPlayerPicture));
+    if (onUpdateMenu) onUpdateMenu(false);
     if (onNextLevel) StartRoutine(DelayThen(kDelayNextLevel, std::move(onNextLevel)));
 }
 

@@ -27,6 +27,13 @@ public:
     std::vector<DataSave> listDataSaveClassic;
     std::vector<DataSave> listDataSavePicture;
 
+    // What the screens show of the progress, wired by the scene: the mode's home label, refreshed when a save
+    // was for the mode's current level, and the mode's menu, refreshed after every save.
+    std::function<void(bool isClassic)> onDisplayLevelHome;
+    std::function<void(bool isClassic)> onUpdateMenu;
+    // The names of the picture menu's first tab, which define the picture levels; wired by the scene.
+    std::function<std::vector<std::string>()> getNamesSourcePicture;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

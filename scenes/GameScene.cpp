@@ -1,18 +1,18 @@
-// GameScene.cpp: the controllers of the game scene, its play area, and the play interface with the win panel.
+// GameScene.cpp: the game scene: its controllers, the play area, the screens and panels, and their wiring.
 #include "scenes/GameScene.h"
 
 #include "board/GameCtrll.h"
 #include "board/TouchCtrll.h"
-#include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
-#include "engine/RectTransform.h"
+#include "engine/Render.h"
 #include "engine/SceneManager.h"
-#include "engine/UiGraphics.h"
 #include "engine/World.h"
 #include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
+#include "scenes/CropperScreen.h"
 #include "scenes/PlayArea.h"
-#include "scenes/UiParts.h"
+#include "scenes/Screens.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
@@ -24,34 +24,48 @@ namespace {
 
 constexpr float kSwipeDistance = 120;  // screen pixels
 
-// The play interface: time, best time, board size, the count-down group and the play buttons.
-void BuildPlayInterface(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
-    eng::Node& ui = world.CreateNode("UI_GamePlay", &canvas);
-    ui.AddComponent<eng::RectTransform>().Stretch();
-    home.objUI_GamePlay = &ui;
-    home.textTimeInGame = &MakeText(world, "TimeInGame", ui, {0.5f, 1}, {300, 90}, {-300, -120}, 56);
-    home.textBestTimeInGame = &MakeText(world, "BestTimeInGame", ui, {0.5f, 1}, {300, 90}, {0, -120}, 56);
-    home.textColRowInGame = &MakeText(world, "ColRowInGame", ui, {0.5f, 1}, {300, 90}, {300, -120}, 56);
-    eng::Node& countDown = MakeUiNode(world, "CountDownTime", ui, {0.5f, 1}, {900, 60}, {0, -230});
-    home.objCountDownTime = &countDown;
-    eng::UiImage& bar = MakeFullImage(world, "ProcessCountDownTime", countDown, {0, 1, 0, 1});
-    bar.type = eng::ImageType::Filled;
-    bar.raycastTarget = false;
-    home.processCountDownTime = &bar;
-    home.textCountDownTimeInGame = &MakeText(world, "CountDownTimeInGame", countDown, {0.5f, 0.5f}, {300, 60}, {0, 0}, 44);
-    home.ButtonRefreshLevel = &MakeButton(world, "ButtonRefreshLevel", ui, {0.5f, 0}, {-200, 160}, "Refresh",
-                                          [&home] { home._click_RefreshLevel(); });
-    MakeButton(world, "ButtonSkipLevel", ui, {0.5f, 0}, {200, 160}, "Skip", [&home] { home._click_SkipLevel(); });
+// The win effect above the board: a burst of gold with two of its own colours around it.
+void BuildEffectWin(eng::World& world, eng::Node& gamePlay, HomeCtrll& home) {
+    eng::Node& node = world.CreateNode("EffectWin", &gamePlay);
+    node.localPosition = {0, 4, -1};
+    auto& effect = node.AddComponent<eng::ParticleEffect>();
+    effect.color = {1, 0.84f, 0.3f, 1};
+    effect.count = 60;
+    effect.duration = 1.5f;
+    home.effectWin = &effect;
+    const eng::Color colours[] = {{0.55f, 0.85f, 0.35f, 1}, {1, 0.6f, 0.25f, 1}};
+    float x = -2.5f;
+    for (const eng::Color& colour : colours) {
+        eng::Node& child = world.CreateNode("EffectWinSide", &node);
+        child.localPosition = {x, -1, 0};
+        auto& side = child.AddComponent<eng::ParticleEffect>();
+        side.color = colour;
+        side.count = 30;
+        x = -x;
+    }
 }
 
-void BuildWinPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
-    eng::UiImage& backdrop = MakeFullImage(world, "UI_Win", canvas, {0, 0, 0, 0.588f});
-    home.objUI_Win = &backdrop.GetNode();
-    eng::UiText& title = MakeText(world, "TitleWin", backdrop.GetNode(), {0.5f, 0.5f}, {800, 160}, {0, -250}, 90);
-    title.text = "Solved!";
-    MakeButton(world, "ButtonNextLevel", backdrop.GetNode(), {0.5f, 0.5f}, {0, -450}, "Next",
-               [&home] { home._click_NextLevel(); });
-    backdrop.GetNode().SetActive(false);
+// Made last, so that it wakes after every other object of the scene has registered itself (the play controller
+// too, whose screen it then hides): the game opens on the home screen.
+class OpeningScreen : public eng::Component {
+public:
+    void Awake() override {
+        if (HomeCtrll::instance) HomeCtrll::instance->ActiveUI_Home(true);
+    }
+};
+
+// The progress store tells the screens when its records change.
+void WireProgressDisplays(GameManager& manager) {
+    manager.onDisplayLevelHome = [](bool isClassic) {
+        if (HomeCtrll* home = HomeCtrll::instance) isClassic ? home->DisplayLevelClassicHome() : home->DisplayLevelPictureHome();
+    };
+    manager.onUpdateMenu = [](bool isClassic) {
+        if (isClassic && MenuClassic::instance) MenuClassic::instance->UpdateStatusMenuClassic();
+        if (!isClassic && MenuPicture::instance) MenuPicture::instance->UpdateStatusMenuPicture();
+    };
+    manager.getNamesSourcePicture = [] {
+        return MenuPicture::instance ? MenuPicture::instance->GetNamesSourcePicture() : std::vector<std::string>{};
+    };
 }
 
 }  // namespace
@@ -63,22 +77,41 @@ void BuildGameScene(eng::World& world) {
     services.AddComponent<BridgeController>();
     services.AddComponent<CrossPromotionManager>();
 
+    // Created in this order, they start in this order: the store loads before the tutorial reads its step,
+    // and both before the classic menu's first-start check opens level 1.
     eng::Node& controllers = world.CreateNode("Controllers");
-    controllers.AddComponent<GameManager>();
-    controllers.AddComponent<SoundMusicController>();
-    controllers.AddComponent<TutorialCtrll>();
-    controllers.AddComponent<MenuClassic>();
-    controllers.AddComponent<MenuPicture>();
+    auto& manager = controllers.AddComponent<GameManager>();
+    auto& sound = controllers.AddComponent<SoundMusicController>();
+    sound.musics = {"Music.mp3"};
+    sound.trackAtStart = 0;
+    auto& tutorial = controllers.AddComponent<TutorialCtrll>();
+    auto& menuClassic = controllers.AddComponent<MenuClassic>();
+    auto& menuPicture = controllers.AddComponent<MenuPicture>();
     auto& home = controllers.AddComponent<HomeCtrll>();
+    WireProgressDisplays(manager);
     eng::Node& touchArea = world.CreateNode("TouchArea");
     touchArea.AddComponent<TouchCtrll>().distanceOK = kSwipeDistance;
 
     PlayArea area = BuildPlayArea(world);
     home.objGamePlay = area.objGamePlay;
+    BuildEffectWin(world, *area.objGamePlay, home);
     BuildPlayInterface(world, *area.canvas, home);
     BuildWinPanel(world, *area.canvas, home);
     // The interface draws below the hint overlay, the mask and the game-over panel.
     home.objUI_GamePlay->SetAsFirstSibling();
+    BuildTutorial(world, *area.game, tutorial);
+
+    eng::Node& screens = world.CreateNode("CanvasScreens");
+    screens.AddComponent<eng::Canvas>().sortingOrder = 2;
+    BuildHomeScreen(world, screens, home);
+    BuildMenuClassic(world, screens, home, menuClassic);
+    BuildMenuPicture(world, screens, home, menuPicture);
+    BuildCameraOrStorePanel(world, screens, home);
+    eng::Node& panels = world.CreateNode("CanvasPanels");
+    panels.AddComponent<eng::Canvas>().sortingOrder = 4;
+    BuildSettingsPanel(world, panels, home);
+    BuildCropperScreen(world);
+    world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }
 
 void RegisterScenes(eng::World& world) { world.Scenes().Register(kSceneGame, "Game", BuildGameScene); }

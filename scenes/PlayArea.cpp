@@ -3,6 +3,7 @@
 #include "scenes/PlayArea.h"
 
 #include <memory>
+#include <string>
 
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+constexpr int kLargestPictureRow = 12;  // the tallest rectangular board, 11 x 12
 constexpr float kFaceSize = 0.6f;  // a tile at rest (scale 1.625) almost fills its one-unit cell
 const eng::Color kNumberBase{0.32f, 0.18f, 0.07f, 1};
 const eng::Color kNumberOk{0.16f, 0.52f, 0.14f, 1};
@@ -56,7 +58,19 @@ void BuildTile(eng::Node& tile) {
     sprite.sprite = "tile_edge";
     sprite.size = {kFaceSize, kFaceSize};
     sprite.color = {1, 1, 1, 0};
+    sprite.sortingOrder = 3;  // the win wave flashes over the full picture
     cube.sprR_CanhWin = &sprite;
+}
+
+// The full picture of a solved board: one quad over all its cells. The square one covers three cells at the
+// scale 1.64 and is scaled to the board; each rectangular one covers its own row - 1 columns and row rows.
+eng::Template FullPicture(const std::string& name, eng::Vec2 size) {
+    return eng::Template(name, [size](eng::Node& node) {
+        node.localPosition = {0, 0, -0.12f};  // in front of the tiles, which rest at -0.08
+        auto& mesh = node.AddComponent<eng::MeshRenderer>();
+        mesh.size = size;
+        mesh.sortingOrder = 2;
+    });
 }
 
 }  // namespace
@@ -92,6 +106,10 @@ PlayArea BuildPlayArea(eng::World& world) {
     game.colorNumOk = kNumberOk;
     game.colorNumOk2 = kNumberOk2;
     game.preMeshCube = eng::Template("Cube", BuildTile);
+    game.preMeshCubePictureVuong = FullPicture("DonePictureVuong", {3 / 1.64f, 3 / 1.64f});
+    for (int row = 4; row <= kLargestPictureRow; ++row)
+        game.preMeshCubePictureChuNhat.push_back(
+            FullPicture("DonePictureChuNhat" + std::to_string(row), {static_cast<float>(row - 1), static_cast<float>(row)}));
 
     // The play UI: the hint overlay, the mask over the board and the game-over panel above it.
     eng::Node& canvas = world.CreateNode("CanvasGamePlay");

@@ -1,20 +1,59 @@
-// MenuPicture.h: the picture level menu's entry points used by play; its pages and pictures come with the menus
-// work.
+// MenuPicture.h: the picture level menu: its buttons, made two to a row the first time it shows, and its tabs.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Render.h"
+#include "engine/Template.h"
+#include "screens/SourcePictures.h"
+
+class ChildLevelPicture;
+namespace eng {
+class GridLayout;
+class Node;
+class RectTransform;
+class UiImage;
+class UiText;
+}  // namespace eng
 
 class MenuPicture : public eng::Component {
 public:
-    static inline MenuPicture* instance = nullptr;
+    static inline MenuPicture* instance = nullptr;  // the first one created
 
-    void Awake() override {
-        if (!instance) instance = this;
-    }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    static constexpr double kWaitEntriesSeconds = 10;
+    static constexpr double kPollSeconds = 0.1;
+
+    // Supplied by the scene, but for the buttons, which are made from `preBuc`.
+    std::vector<SourcePictures> listSourcePicture;  // one per tab; the first tab's names are the levels
+    std::vector<ChildLevelPicture*> childLevelPicture;
+    eng::UiText* textMenuPicture = nullptr;
+    std::vector<std::string> nameTabPicture;
+    eng::GridLayout* gridLevel = nullptr;
+    eng::RectTransform* rect_gridLevel = nullptr;
+    eng::Template preBuc;  // a row of two level buttons
+    eng::Node* trsfParentTabs = nullptr;
+    std::vector<eng::UiImage*> imgMenuTabs;
+    eng::Color colorOn;
+    eng::Color colorOff;
+    int currentIndexTab = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    eng::Routine SetUpAllLevelPicture(bool isAuto);
+    void UpdateStatusMenuPicture();
+    void CheckSpawn();
+    void _click_Tab(int index);
+    void NextTab(bool isRight);
     // Opens level levelNext (unlocked first for a skip), or returns to the menu after the last level.
     void NextLevel(int levelNext, bool isSound, bool isSkip);
-    void NextTab(bool /*isRight*/) {}
+    std::vector<std::string> GetNamesSourcePicture() const;
+    // The full picture of a level in the current tab, painted when first asked for.
+    eng::TexturePtr GetSprPicture(int level) const;
+    // The source of that picture, which the buttons keep so as to paint it only when their level opens.
+    const SourcePicture* GetSourcePicture(int level) const;
+    ChildLevelPicture* GetChildLevelPicture(int level) const;
 };

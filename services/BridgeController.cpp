@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "platform/AddressOpener.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/RewardedAds.h"
 
@@ -43,3 +44,29 @@ void BridgeController::LogEvent(const std::string& eventName) {
 void BridgeController::SetUserProperty(const std::string& name, const std::string& value) {
     if (analytics) analytics->SetUserProperty(name, value);
 }
+
+namespace {
+
+void OpenAddress(AddressOpener* opener, const std::string& address) {
+    if (!opener || address.empty()) {
+        eng::Log::Warning("BridgeController: no address to open");
+        return;
+    }
+    opener->Open(address);
+}
+
+}  // namespace
+
+void BridgeController::Moregames() { OpenAddress(addressOpener, urlMoreGames); }
+
+void BridgeController::RateGame() { OpenAddress(addressOpener, urlStore); }
+
+void BridgeController::ShareGame() {
+    if (!addressOpener || urlStore.empty()) {
+        eng::Log::Warning("BridgeController: no address to share");
+        return;
+    }
+    addressOpener->Share(urlStore);
+}
+
+void BridgeController::ShowYoutube() { OpenAddress(addressOpener, urlYoutube); }

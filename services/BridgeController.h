@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 
+class AddressOpener;
 class AnalyticsSink;
 class RewardedAds;
 
@@ -16,6 +17,12 @@ public:
     // The back ends, set by the host before the first request; without one a request is refused.
     RewardedAds* rewardedAds = nullptr;
     AnalyticsSink* analytics = nullptr;
+    AddressOpener* addressOpener = nullptr;
+
+    // The community addresses: settings of the build, empty until they are given.
+    std::string urlStore;
+    std::string urlMoreGames;
+    std::string urlYoutube;
 
     void Awake() override;
     void OnDestroy() override;
@@ -27,5 +34,12 @@ public:
     // The collapsible banner comes with the ad policy.
     void ShowBannerCollapsible() {}
     void LogEvent(const std::string& eventName);
+
+    // The developer's page, the game's store page for a rating, the share sheet with the store address, and the
+    // video channel. Without an address or an opener nothing opens.
+    void Moregames();
+    void RateGame();
+    void ShareGame();
+    void ShowYoutube();
     void SetUserProperty(const std::string& name, const std::string& value);
 };

@@ -14,4 +14,7 @@ public:
         if (instance == this) instance = nullptr;
     }
     void _ShowVideoEndGame() {}
+    // The banner in the settings panel: off until the cross-promotion lists come from the remote settings.
+    bool EnableBannerOnSetting = false;
+    void _ShowBannerInSettings() {}
 };

@@ -7,6 +7,7 @@
 
 class FakeRewardedAds;
 class RecordingAnalytics;
+class Session;
 
 void AddBoardCommands(CommandRegistry& registry);
 

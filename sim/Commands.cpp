@@ -3,13 +3,17 @@
 #include "sim/CommandRegistry.h"
 #include "sim/CoreCommands.h"
 #include "sim/HintCommands.h"
+#include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
+#include "sim/ScreenCommands.h"
 
 CommandRegistry AllCommands() {
     CommandRegistry registry;
     AddCoreCommands(registry);
     AddProgressCommands(registry);
+    AddScreenCommands(registry);
     AddBoardCommands(registry);
     AddHintCommands(registry);
+    AddPictureCommands(registry);
     return registry;
 }

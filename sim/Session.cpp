@@ -5,9 +5,19 @@
 #include <cmath>
 #include <ostream>
 
+#include "platform/AudioDevice.h"
+
 Session::Session(std::unique_ptr<eng::KeyValueStore> s, std::ostream& o)
     : ownedStore(std::move(s)), store(*ownedStore), world(store), out(o) {
-    // The game's scenes will be registered with world.Scenes() and the first one built here.
+    AudioDevice::soundPlayer = &soundPlayer;
+    AudioDevice::musicSource = &musicSource;
+    AudioDevice::effectSource = &effectSource;
+}
+
+Session::~Session() {
+    if (AudioDevice::soundPlayer == &soundPlayer) AudioDevice::soundPlayer = nullptr;
+    if (AudioDevice::musicSource == &musicSource) AudioDevice::musicSource = nullptr;
+    if (AudioDevice::effectSource == &effectSource) AudioDevice::effectSource = nullptr;
 }
 
 void Session::Frames(std::int64_t count) {

@@ -11,6 +11,8 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
+#include "platform/AudioSource.h"
+#include "platform/SoundPlayer.h"
 
 class Session {
     std::unique_ptr<eng::KeyValueStore> ownedStore;  // first: the world below keeps a reference to it
@@ -22,7 +24,11 @@ public:
     // The longest stretch one command may run: a day of play.
     static constexpr std::int64_t kMaxFrames = std::int64_t{24} * 3600 * kFramesPerSecond;
 
+    // The session's recording audio outputs become the device's for as long as it lives.
     Session(std::unique_ptr<eng::KeyValueStore> store, std::ostream& out);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Advances the world by whole frames.
     void Frames(std::int64_t count);
@@ -41,6 +47,10 @@ public:
     static bool WantArgs(const std::vector<std::string>& args, std::size_t count, std::string& error);
 
     eng::KeyValueStore& store;
+    // Before the world, which is gone before them: the headless host plays nothing and records every sound.
+    RecordingSoundPlayer soundPlayer;
+    RecordingAudioSource musicSource;
+    RecordingAudioSource effectSource;
     eng::World world;
     std::ostream& out;
 };

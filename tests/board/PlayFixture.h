@@ -38,6 +38,8 @@ struct PlayFixture : ::testing::Test {
 
     void SetUp() override {
         eng::Random::Seed(7);
+        // A returning player: the first start would open classic level 1 with the tutorial over the board.
+        store.SetInt("vgfhrgs", 1);
         world = std::make_unique<eng::World>(store);
         RegisterScenes(*world);
         world->Scenes().LoadNow(kSceneGame);
@@ -46,6 +48,8 @@ struct PlayFixture : ::testing::Test {
         BridgeController::instance->analytics = &analytics;
         TutorialCtrll::instance->isDoneTut = true;
         TouchCtrll::instance->SetUp(false, true);
+        // The game opens on the home screen; a level plays in the play area, as a level button shows it.
+        HomeCtrll::instance->ActiveUI_GamePlay(true);
         game = GameCtrll::instance;
     }
     void TearDown() override { world.reset(); }

@@ -1,0 +1,82 @@
+// GameCtrllPhoto.cpp: photo puzzles: a photo from the camera or the gallery, framed in the cropper at a chosen
+// board size, played as a picture board with no level, count-down, progress or stored board.
+#include <string>
+
+#include "board/GameCtrll.h"
+#include "engine/Log.h"
+#include "platform/ImageCropper.h"
+#include "platform/PicturePickers.h"
+#include "screens/HomeCtrll.h"
+#include "services/BridgeController.h"
+
+namespace {
+
+// Every crop starts at 3 x 3: a square selection until the player chooses another size.
+CropSettings PhotoCropSettings() {
+    CropSettings settings;
+    settings.selectionMinAspectRatio = settings.selectionMaxAspectRatio = 1;
+    settings.imageBackground = {0, 0, 0, 0};
+    return settings;
+}
+
+}  // namespace
+
+void GameCtrll::TakePhoto(int maxSize) {
+    if (!cameraPicker) {
+        eng::Log::Warning("GameCtrll: this device has no camera picker");
+        return;
+    }
+    if (cameraPicker->IsBusy()) return;
+    CameraPicker* camera = cameraPicker;
+    const PickerPermission permission = camera->TakePicture(
+        [this, camera, maxSize](std::optional<std::string> path) { LoadAndCrop(*camera, path, maxSize); }, maxSize,
+        CameraPicker::Format::Jpeg, CameraPicker::Facing::Default);
+    eng::Log::Info(std::string("Permission result: ") + PermissionName(permission));
+}
+
+void GameCtrll::PickImage(int maxSize) {
+    if (!galleryPicker) {
+        eng::Log::Warning("GameCtrll: this device has no gallery picker");
+        return;
+    }
+    GalleryPicker* gallery = galleryPicker;
+    const PickerPermission permission = gallery->PickPicture(
+        [this, gallery, maxSize](std::optional<std::string> path) { LoadAndCrop(*gallery, path, maxSize); }, "",
+        "image/*");
+    eng::Log::Info(std::string("Permission result: ") + PermissionName(permission));
+}
+
+void GameCtrll::LoadAndCrop(PictureLoader& loader, const std::optional<std::string>& path, int maxSize) {
+    eng::Log::Info("Image path: " + path.value_or(""));
+    if (!path) return;
+    eng::TexturePtr picture = loader.LoadPicture(*path, maxSize, PictureLoadOptions{});
+    if (!picture) {
+        eng::Log::Warning("Couldn't load texture from " + *path);
+        return;
+    }
+    CropPhoto(std::move(picture), true);
+}
+
+void GameCtrll::PickImage(eng::TexturePtr texture) { CropPhoto(std::move(texture), false); }
+
+void GameCtrll::CropPhoto(eng::TexturePtr picture, bool isDesign) {
+    ImageCropper* cropper = ImageCropper::instance;
+    if (!cropper) {
+        eng::Log::Error("GameCtrll: there is no cropper to frame the photo in");
+        return;
+    }
+    // The uncropped picture is let go as soon as the cropper is done with it; the cropped one stays as the
+    // level's picture until another level replaces it.
+    cropper->Show(
+        std::move(picture),
+        [this, isDesign](bool result, eng::TexturePtr, eng::TexturePtr cropped) {
+            if (!result || !cropped) return;
+            ImageCropper* shown = ImageCropper::instance;
+            const int col = shown ? shown->col : 3, row = shown ? shown->row : 3;
+            if (isDesign && HomeCtrll::instance) HomeCtrll::instance->ActiveUI_GamePlayDesign();
+            InitLevel({std::move(cropped), col, row});
+            if (isDesign && BridgeController::instance)
+                BridgeController::instance->SetUserProperty("make_level", std::to_string(col * row));
+        },
+        PhotoCropSettings());
+}

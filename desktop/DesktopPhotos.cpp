@@ -1,0 +1,114 @@
+// DesktopPhotos.cpp: wiring the computer's camera and gallery into play, the gallery's list, and the starts.
+#include "desktop/DesktopPhotos.h"
+
+#include <algorithm>
+
+#include "board/GameCtrll.h"
+#include "board/TouchCtrll.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/UiGraphics.h"
+#include "engine/World.h"
+#include "hints/TutorialCtrll.h"
+#include "progress/GameManager.h"
+#include "scenes/CropperScreen.h"
+#include "scenes/PictureTabs.h"
+#include "scenes/UiParts.h"
+#include "screens/HomeCtrll.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kListOrder = 6;   // above the cropper
+constexpr int kListShown = 10;  // files on the list; the rest of a large folder is left out
+const eng::Color kListBackdrop{0.12f, 0.09f, 0.06f, 0.97f};
+
+}  // namespace
+
+void DesktopPhotos::Start() {
+    GameCtrll* game = GameCtrll::instance;
+    if (!game) return;
+    game->cameraPicker = &camera;
+    game->galleryPicker = &gallery;
+    gallery.showList = [this](const std::vector<std::filesystem::path>& files) { ShowList(files); };
+    if (startCol > 0) StartPicture();
+    if (!startPhoto.empty()) {
+        gallery.SetNextPath(startPhoto);
+        game->PickImage(kPhotoMaxSize);
+    }
+}
+
+void DesktopPhotos::OnFileDropped(const std::string& path) {
+    if (gallery.IsPending()) {
+        CloseList();
+        gallery.OnFileDropped(path);
+        return;
+    }
+    // A photo dropped on the window makes a photo puzzle of it.
+    gallery.SetNextPath(path);
+    if (GameCtrll::instance) GameCtrll::instance->PickImage(kPhotoMaxSize);
+}
+
+void DesktopPhotos::OnDestroy() {
+    if (GameCtrll* game = GameCtrll::instance) {
+        if (game->cameraPicker == &camera) game->cameraPicker = nullptr;
+        if (game->galleryPicker == &gallery) game->galleryPicker = nullptr;
+    }
+}
+
+void DesktopPhotos::StartPicture() {
+    tabs = GamePictureTabs();
+    int level = 0;
+    const SourcePicture* source = FirstPictureOfSize(tabs, startCol, startRow, level);
+    if (!source) {
+        eng::Log::Error("DesktopPhotos: no picture level is " + std::to_string(startCol) + " x " +
+                        std::to_string(startRow));
+        return;
+    }
+    if (TutorialCtrll::instance) TutorialCtrll::instance->isDoneTut = true;
+    if (TouchCtrll::instance) TouchCtrll::instance->SetUp(false, false);
+    if (HomeCtrll::instance) HomeCtrll::instance->ActiveUI_GamePlay(true);
+    // Opened as the picture menu opens it: against its progress entry, resuming a stored board.
+    const ChildDataPicture* entry = GameManager::instance ? GameManager::instance->GetChildDataPicture(level) : nullptr;
+    if (!entry || entry->col != startCol || entry->row != startRow) level = 0;
+    GameCtrll& game = *GameCtrll::instance;
+    game.SetCurrentLevel(level);
+    game.InitLevel({source->Picture(), startCol, startRow});
+}
+
+void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {
+    CloseList();
+    eng::World& world = GetWorld();
+    eng::World::Batch batch(world);
+    eng::Node& canvas = world.CreateNode("CanvasGallery");
+    canvas.AddComponent<eng::Canvas>().sortingOrder = kListOrder;
+    list = &canvas;
+    eng::UiImage& backdrop = MakeFullImage(world, "Gallery", canvas, kListBackdrop);
+    eng::UiText& title = MakeText(world, "GalleryTitle", backdrop.GetNode(), {0.5f, 1}, {1000, 120}, {0, -120}, 56);
+    title.text = files.empty() ? "No pictures in " + gallery.folder.string() : "Choose a picture";
+    const int shown = std::min<int>(kListShown, static_cast<int>(files.size()));
+    for (int i = 0; i < shown; ++i) {
+        const std::string path = files[i].string();
+        eng::Button& button = MakeButton(world, "GalleryFile" + std::to_string(i), backdrop.GetNode(), {0.5f, 1},
+                                         {0, -300.0f - 140 * i}, files[i].filename().string(), [this, path] {
+                                             CloseList();
+                                             gallery.Choose(path);
+                                         });
+        button.GetNode().GetComponent<eng::RectTransform>()->sizeDelta = {900, 120};
+    }
+    MakeButton(world, "GalleryCancel", backdrop.GetNode(), {0.5f, 0}, {0, 130}, "Cancel", [this] {
+        CloseList();
+        gallery.Choose(std::nullopt);
+    });
+}
+
+void DesktopPhotos::CloseList() {
+    if (list) GetWorld().Destroy(*list);
+    list = nullptr;
+}
+
+}  // namespace desktop

@@ -1,0 +1,128 @@
+// HomeScreen.cpp: the home screen with its mode buttons and links, the settings panel and the photo panel.
+
+#include "board/GameCtrll.h"
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/UiGraphics.h"
+#include "engine/World.h"
+#include "scenes/CropperScreen.h"
+#include "scenes/Screens.h"
+#include "scenes/WoodUi.h"
+#include "screens/HomeCtrll.h"
+
+using wood::Caption;
+using wood::Panel;
+using wood::WoodButton;
+
+void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
+    eng::UiImage& screen = wood::Fill(world, "UI_Home", canvas, wood::kTableColor, wood::kTable);
+    eng::Node& root = screen.GetNode();
+    home.objUI_Home = &root;
+
+    Caption(world, "Title", root, {0.5f, 1}, {1000, 200}, {0, -200}, 130, "Slidewood");
+    Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -330}, 46, "a wooden sliding puzzle",
+            wood::kPanelColor);
+
+    struct Mode {
+        const char* name;
+        const char* label;
+        void (HomeCtrll::*onClick)();
+        eng::UiText** levelText;
+    };
+    const Mode modes[] = {
+        {"ButtonClassic", "Classic", &HomeCtrll::_click_Classic, &home.textLevelClassicHome},
+        {"ButtonPicture", "Picture", &HomeCtrll::_click_Picture, &home.textLevelPictureHome},
+        {"ButtonPhoto", "My photo", &HomeCtrll::_click_Camera, nullptr},
+    };
+    float y = 260;
+    for (const Mode& mode : modes) {
+        auto handler = mode.onClick;
+        eng::Button& button = WoodButton(world, mode.name, root, {0.5f, 0.5f}, {720, 220}, {0, y}, mode.label, 80,
+                                         [&home, handler] { (home.*handler)(); });
+        auto* label = button.GetNode().Find("Label")->GetComponent<eng::RectTransform>();
+        label->anchoredPosition = {0, mode.levelText ? 25.0f : 0.0f};
+        if (mode.levelText)
+            *mode.levelText = &Caption(world, "Level", button.GetNode(), {0.5f, 0}, {600, 70}, {0, 20}, 44, "Level: 1",
+                                       wood::kPanelColor);
+        y -= 290;
+    }
+
+    struct Link {
+        const char* name;
+        const char* label;
+        void (HomeCtrll::*onClick)();
+    };
+    const Link links[] = {
+        {"ButtonSetting", "Settings", &HomeCtrll::_click_Setting}, {"ButtonRate", "Rate", &HomeCtrll::_click_RateGame},
+        {"ButtonShare", "Share", &HomeCtrll::_click_ShareGame},    {"ButtonMoreGame", "More", &HomeCtrll::_click_MoreGame},
+        {"ButtonYoutube", "Videos", &HomeCtrll::_click_Youtube},
+    };
+    float x = -420;
+    for (const Link& link : links) {
+        auto handler = link.onClick;
+        WoodButton(world, link.name, root, {0.5f, 0}, {190, 150}, {x, 160}, link.label, 34,
+                   [&home, handler] { (home.*handler)(); }, wood::kPanelDark);
+        x += 210;
+    }
+}
+
+void BuildSettingsPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
+    eng::UiImage& shade = wood::Fill(world, "UI_Setting", canvas, wood::kShade);
+    eng::Node& root = shade.GetNode();
+    home.objUI_Setting = &root;
+    eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 900}, {0, 0}, wood::kPanelColor).GetNode();
+    Caption(world, "Title", panel, {0.5f, 1}, {800, 140}, {0, -40}, 80, "Settings", wood::kInk);
+    eng::Node& table = wood::Rect(world, "SettingTable", panel, {0.5f, 0.5f}, {760, 420}, {0, 0});
+    home.trsfSettingTable = &table;
+
+    struct Toggle {
+        const char* name;
+        const char* label;
+        float y;
+        void (HomeCtrll::*onClick)();
+        eng::Node** on;
+        eng::Node** off;
+    };
+    const Toggle toggles[] = {
+        {"ButtonSetSounds", "Sounds", 110, &HomeCtrll::_click_SetSounds, &home.objOnSounds, &home.objOffSounds},
+        {"ButtonSetVibration", "Vibration", -110, &HomeCtrll::_click_SetVibration, &home.objOnVibration,
+         &home.objOffVibration},
+    };
+    for (const Toggle& toggle : toggles) {
+        Caption(world, std::string(toggle.label) + "Caption", table, {0, 0.5f}, {380, 160}, {0, toggle.y}, 60,
+                toggle.label, wood::kInk);
+        auto handler = toggle.onClick;
+        eng::Button& button = WoodButton(world, toggle.name, table, {1, 0.5f}, {300, 160}, {0, toggle.y}, "", 56,
+                                         [&home, handler] { (home.*handler)(); });
+        eng::UiImage& on = wood::Fill(world, "On", button.GetNode(), wood::kAccentColor, wood::kButton);
+        Caption(world, "Text", on.GetNode(), {0.5f, 0.5f}, {300, 160}, {0, 0}, 56, "On");
+        on.raycastTarget = false;
+        eng::UiImage& off = wood::Fill(world, "Off", button.GetNode(), wood::kLockedColor, wood::kButton);
+        Caption(world, "Text", off.GetNode(), {0.5f, 0.5f}, {300, 160}, {0, 0}, 56, "Off");
+        off.raycastTarget = false;
+        off.GetNode().SetActive(false);
+        *toggle.on = &on.GetNode();
+        *toggle.off = &off.GetNode();
+    }
+    WoodButton(world, "ButtonCloseSetting", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Close", 60,
+               [&home] { home._click_CloseSetting(); });
+    root.SetActive(false);
+}
+
+void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
+    eng::UiImage& shade = wood::Fill(world, "UI_CameraOrStore", canvas, wood::kShade);
+    eng::Node& root = shade.GetNode();
+    home.objUI_CameraOrStore = &root;
+    eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 900}, {0, 0}, wood::kPanelColor).GetNode();
+    Caption(world, "Title", panel, {0.5f, 1}, {800, 140}, {0, -40}, 70, "Your own photo", wood::kInk);
+    WoodButton(world, "ButtonCamera", panel, {0.5f, 0.5f}, {600, 170}, {0, 130}, "Camera", 64, [] {
+        if (GameCtrll::instance) GameCtrll::instance->TakePhoto(kPhotoMaxSize);
+    });
+    WoodButton(world, "ButtonGallery", panel, {0.5f, 0.5f}, {600, 170}, {0, -90}, "Gallery", 64, [] {
+        if (GameCtrll::instance) GameCtrll::instance->PickImage(kPhotoMaxSize);
+    });
+    WoodButton(world, "ButtonBackHomeFromPhoto", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Back", 60,
+               [&home] { home._click_BackHome(); }, wood::kPanelDark);
+    root.SetActive(false);
+}

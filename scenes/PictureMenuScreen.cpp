@@ -1,0 +1,92 @@
+// PictureMenuScreen.cpp: the picture menu: its pictures, and the row of two picture buttons it is built from.
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GridLayout.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/UiGraphics.h"
+#include "engine/World.h"
+#include "scenes/MenuParts.h"
+#include "scenes/PictureTabs.h"
+#include "scenes/Screens.h"
+#include "scenes/WoodUi.h"
+#include "screens/ChildLevelPicture.h"
+#include "screens/HomeCtrll.h"
+#include "screens/MenuPicture.h"
+
+namespace {
+
+const eng::Vec2 kRowSize{kMenuListWidth, 560};
+const eng::Vec2 kButtonSize{490, 540};
+
+void BuildPictureButton(eng::Node& row, float x) {
+    eng::World& world = row.GetWorld();
+    eng::Button& button = wood::WoodButton(world, "LevelPicture", row, {0.5f, 0.5f}, kButtonSize, {x, 0}, "", 40,
+                                           [] {}, wood::kPanelDark);
+    eng::Node& root = button.GetNode();
+    auto& child = root.AddComponent<ChildLevelPicture>();
+    button.onClick.RemoveAllListeners();
+    button.onClick.AddListener([&child] { child._click_Play(true); });
+
+    eng::UiImage& locked = wood::Panel(world, "InfoUnlock", root, {0.5f, 0.5f}, {450, 500}, {0, 0},
+                                       wood::kLockedColor);
+    locked.raycastTarget = false;
+    wood::Caption(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {420, 100}, {0, 60}, 60, "Locked", wood::kPanelColor);
+    child.objInfoUnlock = &locked.GetNode();
+    child.textInfoColRow_Unlock = &wood::Caption(world, "ColRow", locked.GetNode(), {0.5f, 0.5f}, {420, 90},
+                                                 {0, -60}, 56, "", wood::kPanelColor);
+
+    eng::UiImage& play = wood::Panel(world, "InfoPlay", root, {0.5f, 0.5f}, {450, 500}, {0, 0}, wood::kPanelColor);
+    play.raycastTarget = false;
+    child.objInfoPlay = &play.GetNode();
+    child.textInfoColRow_Play = &wood::Caption(world, "ColRow", play.GetNode(), {0.5f, 0.5f}, {420, 130}, {0, 50},
+                                               96, "", wood::kInk);
+    wood::Caption(world, "Play", play.GetNode(), {0.5f, 0.5f}, {420, 90}, {0, -90}, 56, "Play", wood::kAccentColor);
+    play.GetNode().SetActive(false);
+
+    eng::Node& done = wood::Rect(world, "InfoPlayDone", root, {0.5f, 0.5f}, kButtonSize);
+    child.objInfoPlayDone = &done;
+    eng::UiImage& picture = wood::Panel(world, "Picture", done, {0.5f, 0.5f}, {450, 450}, {0, 20}, {1, 1, 1, 1}, "");
+    picture.raycastTarget = false;
+    picture.preserveAspect = true;
+    child.imgDone = &picture;
+    child.textBestTime = &wood::Caption(world, "BestTime", done, {0.5f, 0}, {420, 60}, {0, 4}, 44, "", wood::kCream);
+    done.SetActive(false);
+}
+
+void BuildRow(eng::Node& row) {
+    auto& rect = row.AddComponent<eng::RectTransform>();
+    rect.sizeDelta = kRowSize;
+    BuildPictureButton(row, -(kButtonSize.x / 2 + 15));
+    BuildPictureButton(row, kButtonSize.x / 2 + 15);
+}
+
+}  // namespace
+
+void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu) {
+    menu.nameTabPicture = {"Pictures"};
+    // The menu has one page of buttons: it shows the first tab's pictures; the other themed tabs wait for
+    // pages of their own.
+    menu.listSourcePicture = GamePictureTabs();
+    menu.colorOn = wood::kAccentColor;
+    menu.colorOff = wood::kButtonColor;
+    MenuFrame frame = BuildMenuFrame(world, canvas, home, "UI_MenuPicture", menu.nameTabPicture,
+                                     [&menu](int index) { menu._click_Tab(index); });
+    home.objUI_MenuPicture = frame.root;
+    menu.textMenuPicture = frame.title;
+    menu.imgMenuTabs = frame.tabs;
+    menu.trsfParentTabs = frame.strip;
+    frame.tabs[0]->color = menu.colorOn;
+
+    eng::Node& content = *frame.contents[0];
+    auto& grid = content.AddComponent<eng::GridLayout>();
+    grid.cellSize = kRowSize;
+    grid.spacing = {0, 30};
+    grid.constraintCount = 1;
+    grid.paddingTop = 20;
+    grid.SetEnabled(false);  // the rows are made the first time the menu shows
+    menu.gridLevel = &grid;
+    menu.rect_gridLevel = content.GetComponent<eng::RectTransform>();
+    menu.preBuc = eng::Template("RowPicture", BuildRow);
+}

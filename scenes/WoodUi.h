@@ -1,0 +1,50 @@
+// WoodUi.h: the wooden look of the screens: colours, sprite names, panels, buttons and captions.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace eng {
+class Button;
+class Node;
+class UiImage;
+class UiText;
+class World;
+}  // namespace eng
+
+namespace wood {
+
+// Sprite names the desktop host may draw; without them each element is a plain rect of its colour.
+inline constexpr const char* kTable = "wood_table";
+inline constexpr const char* kPanel = "wood_panel";
+inline constexpr const char* kButton = "wood_button";
+
+inline const eng::Color kTableColor{0.30f, 0.18f, 0.09f, 1};
+inline const eng::Color kPanelColor{0.84f, 0.64f, 0.41f, 1};
+inline const eng::Color kPanelDark{0.62f, 0.42f, 0.22f, 1};
+inline const eng::Color kButtonColor{0.55f, 0.36f, 0.18f, 1};
+inline const eng::Color kAccentColor{0.27f, 0.52f, 0.20f, 1};
+inline const eng::Color kLockedColor{0.40f, 0.30f, 0.22f, 1};
+inline const eng::Color kCream{1, 0.96f, 0.88f, 1};
+inline const eng::Color kInk{0.30f, 0.17f, 0.07f, 1};
+inline const eng::Color kShade{0, 0, 0, 0.55f};
+
+// A rect placed at `anchor` of its parent (its pivot there too), moved by `position`.
+eng::Node& Rect(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
+                eng::Vec2 position = {0, 0});
+// A rect with an image; `sprite` may be empty.
+eng::UiImage& Panel(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
+                    eng::Vec2 position, eng::Color color, const char* sprite = kPanel);
+// An image filling its parent.
+eng::UiImage& Fill(eng::World& world, const std::string& name, eng::Node& parent, eng::Color color,
+                   const char* sprite = nullptr);
+eng::UiText& Caption(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
+                     eng::Vec2 position, float fontSize, const std::string& text, eng::Color color = kCream);
+// A wooden button with a centred caption (its node's child "Label").
+eng::Button& WoodButton(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor,
+                        eng::Vec2 size, eng::Vec2 position, const std::string& label, float fontSize,
+                        std::function<void()> onClick, eng::Color color = kButtonColor);
+
+}  // namespace wood

@@ -1,0 +1,93 @@
+// ChildLevelClassic.cpp: the classic button's set-up, its three states, its preview and its tap.
+#include "screens/ChildLevelClassic.h"
+
+#include "engine/GridLayout.h"
+#include "engine/Node.h"
+#include "engine/UiGraphics.h"
+#include "engine/World.h"
+#include "progress/GameManager.h"
+#include "screens/HomeCtrll.h"
+#include "screens/LevelButtonRules.h"
+
+namespace {
+
+// The preview's numbers fill about half of their cell.
+constexpr float kPreviewNumberShare = 0.5f;
+
+void Number(eng::Node& tile, int value, float fontSize) {
+    if (auto* text = tile.GetComponentInChildren<eng::UiText>(true)) {
+        text->text = std::to_string(value);
+        text->fontSize = fontSize;
+    }
+}
+
+}  // namespace
+
+void ChildLevelClassic::Start() {
+    if (isSetUpDone)
+        UpdateStatus();
+    else
+        StartRoutine(WaitSetUp());
+}
+
+eng::Routine ChildLevelClassic::WaitSetUp() {
+    auto isReady = [this] { return isSetUpDone; };
+    co_await eng::WaitUntil(isReady);
+    UpdateStatus();
+}
+
+void ChildLevelClassic::SetUp(const ChildDataClassic& data) {
+    Data = data;
+    levelInfo.col = data.col;
+    levelInfo.row = data.row;
+    isSetUpDone = true;
+}
+
+void ChildLevelClassic::UpdateStatus() {
+    const LevelButtonState state = StateOf(Data.isUnlock, Data.isDone);
+    if (state == LevelButtonState::Locked && textInfoColRow_Unlock)
+        textInfoColRow_Unlock->text = SizeTextLocked(Data.col, Data.row);
+    if (state == LevelButtonState::Playable && textInfoColRow_Play)
+        textInfoColRow_Play->text = SizeTextPlay(Data.col, Data.row);
+    if (state == LevelButtonState::Done) {
+        InitGrid();
+        if (textBestTime) textBestTime->text = HomeCtrll::ConverIntToStringTime(Data.bestTime);
+    }
+    ShowOnlyGroup(state, objInfoUnlock, objInfoPlay, objInfoPlayDone);
+}
+
+void ChildLevelClassic::InitGrid() {
+    if (isInitGridDone) return;
+    isInitGridDone = true;
+    const int n = Data.col * Data.row;
+    if (n > kMaxPreviewCells || !gridJigsaw) {
+        if (textInfoColRow_PlayDone) textInfoColRow_PlayDone->text = SizeTextPlay(Data.col, Data.row);
+        if (gridJigsaw) gridJigsaw->GetNode().SetActive(false);
+        if (DoneVeryMuch) DoneVeryMuch->SetActive(true);
+        return;
+    }
+    gridJigsaw->constraintCount = Data.col;
+    gridJigsaw->cellSize = {kPreviewSize / Data.col, kPreviewSize / Data.row};
+    const float fontSize = gridJigsaw->cellSize.y * kPreviewNumberShare;
+    eng::Node& grid = gridJigsaw->GetNode();
+    if (grid.ChildCount() > 0) Number(*grid.GetChild(0), 1, fontSize);
+    if (preJigsaw)
+        for (int value = 2; value <= n - 1; ++value) Number(preJigsaw.Instantiate(grid), value, fontSize);
+    gridJigsaw->Layout();
+    if (DoneVeryMuch) DoneVeryMuch->SetActive(false);
+    if (textInfoColRow_PlayDone) textInfoColRow_PlayDone->text = "";
+}
+
+void ChildLevelClassic::_click_Play(bool isSound) {
+    const int level = Data.level;
+    PlayLevel(Data.isUnlock, isSound, [this, level](bool wasLocked) {
+        OpenLevel(level, levelInfo, wasLocked);
+        UnlockLevel();
+    });
+}
+
+void ChildLevelClassic::UnlockLevel() {
+    if (Data.isUnlock) return;
+    Data.isUnlock = true;
+    if (GameManager::instance) GameManager::instance->SaveDataPlayerClassic(Data, -1, nullptr);
+}

@@ -1,0 +1,69 @@
+// ChildLevelPicture.cpp: the picture button's set-up, its three states and its tap.
+#include "screens/ChildLevelPicture.h"
+
+#include "engine/Node.h"
+#include "engine/UiGraphics.h"
+#include "engine/World.h"
+#include "progress/GameManager.h"
+#include "screens/HomeCtrll.h"
+#include "screens/LevelButtonRules.h"
+#include "screens/MenuPicture.h"
+#include "screens/SourcePictures.h"
+
+namespace {
+
+const SourcePicture* PictureOf(int level) {
+    return MenuPicture::instance ? MenuPicture::instance->GetSourcePicture(level) : nullptr;
+}
+
+}  // namespace
+
+void ChildLevelPicture::Start() {
+    if (isSetUpDone)
+        UpdateStatus();
+    else
+        StartRoutine(WaitSetUp());
+}
+
+eng::Routine ChildLevelPicture::WaitSetUp() {
+    auto isReady = [this] { return isSetUpDone; };
+    co_await eng::WaitUntil(isReady);
+    UpdateStatus();
+}
+
+void ChildLevelPicture::SetUp(const ChildDataPicture& data) {
+    Data = data;
+    levelInfo.col = data.col;
+    levelInfo.row = data.row;
+    sourcePicture = PictureOf(data.level);
+    isSetUpDone = true;
+}
+
+void ChildLevelPicture::UpdateStatus() {
+    const LevelButtonState state = StateOf(Data.isUnlock, Data.isDone);
+    if (state == LevelButtonState::Locked && textInfoColRow_Unlock)
+        textInfoColRow_Unlock->text = SizeTextLocked(Data.col, Data.row);
+    if (state == LevelButtonState::Playable && textInfoColRow_Play)
+        textInfoColRow_Play->text = SizeTextPlay(Data.col, Data.row);
+    if (state == LevelButtonState::Done) {
+        if (imgDone) imgDone->texture = sourcePicture ? sourcePicture->Thumbnail() : nullptr;
+        if (textBestTime) textBestTime->text = HomeCtrll::ConverIntToStringTime(Data.bestTime);
+    }
+    ShowOnlyGroup(state, objInfoUnlock, objInfoPlay, objInfoPlayDone);
+}
+
+void ChildLevelPicture::_click_Play(bool isSound) {
+    const int level = Data.level;
+    PlayLevel(Data.isUnlock, isSound, [this, level](bool wasLocked) {
+        LevelInfo info = levelInfo;
+        info.pictureSource = sourcePicture ? sourcePicture->Picture() : nullptr;
+        OpenLevel(level, info, wasLocked);
+        UnlockLevel();
+    });
+}
+
+void ChildLevelPicture::UnlockLevel() {
+    if (Data.isUnlock) return;
+    Data.isUnlock = true;
+    if (GameManager::instance) GameManager::instance->SaveDataPlayerPicture(Data, -1, nullptr);
+}

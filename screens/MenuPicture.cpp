@@ -1,0 +1,111 @@
+// MenuPicture.cpp: making and setting up the picture buttons, the tabs, the next level and the pictures.
+#include "screens/MenuPicture.h"
+
+#include "engine/GridLayout.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/World.h"
+#include "progress/GameManager.h"
+#include "screens/ChildLevelPicture.h"
+#include "screens/HomeCtrll.h"
+#include "screens/MenuTabs.h"
+#include "sound_clock/SoundMusicController.h"
+
+void MenuPicture::Awake() {
+    if (!instance) instance = this;
+}
+
+void MenuPicture::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
+    const int c = static_cast<int>(childLevelPicture.size());
+    const double start = GetTime().time;
+    std::size_t n = 0;
+    while (true) {
+        n = GameManager::instance ? GameManager::instance->GetAllChildDataPicture().size() : 0;
+        co_await eng::WaitSeconds(kPollSeconds);
+        if (n > 0 || GetTime().time - start >= kWaitEntriesSeconds) break;
+    }
+    if (n == 0) {
+        eng::Log::Error("MenuPicture: the picture levels never came; the menu stays empty");
+        co_return;
+    }
+    // The entries may have been replaced while waiting: read them anew.
+    const std::vector<ChildDataPicture>& entries = GameManager::instance->GetAllChildDataPicture();
+    n = entries.size();
+    const int rows = static_cast<int>((n + 1) / 2);
+    const bool isRowMade = c / 2 < rows && preBuc && gridLevel;
+    if (isRowMade)
+        for (int r = c / 2; r < rows; ++r) {
+            eng::Node& row = preBuc.Instantiate(gridLevel->GetNode());
+            for (ChildLevelPicture* button : row.GetComponentsInChildren<ChildLevelPicture>(true))
+                childLevelPicture.push_back(button);
+        }
+    for (std::size_t a = 0; a < childLevelPicture.size(); ++a) {
+        ChildLevelPicture* button = childLevelPicture[a];
+        if (a < n) {
+            button->GetNode().SetActive(true);
+            button->SetUp(entries[a]);
+            if (isAuto) button->UpdateStatus();
+        } else {
+            button->GetNode().SetActive(false);  // the second button of the last row when n is odd
+        }
+    }
+    if (isRowMade) {
+        gridLevel->SetEnabled(true);
+        if (rect_gridLevel)
+            rect_gridLevel->sizeDelta.y = (gridLevel->spacing.y + gridLevel->cellSize.y) * gridLevel->Rows();
+        gridLevel->Layout();
+    }
+}
+
+void MenuPicture::UpdateStatusMenuPicture() { StartRoutine(SetUpAllLevelPicture(true)); }
+
+void MenuPicture::CheckSpawn() {
+    if (!childLevelPicture.empty()) return;
+    if (gridLevel) gridLevel->SetEnabled(true);
+    StartRoutine(SetUpAllLevelPicture(false));
+}
+
+void MenuPicture::_click_Tab(int index) {
+    currentIndexTab = index;
+    if (SoundMusicController::instance) SoundMusicController::instance->PlaySound_Click();
+    MenuTabs::Slide(*this, trsfParentTabs, index, textMenuPicture, nameTabPicture, imgMenuTabs, colorOn, colorOff);
+}
+
+void MenuPicture::NextTab(bool isRight) {
+    _click_Tab(MenuTabs::Next(currentIndexTab, static_cast<int>(imgMenuTabs.size()), isRight));
+}
+
+void MenuPicture::NextLevel(int levelNext, bool isSound, bool isSkip) {
+    if (ChildLevelPicture* button = GetChildLevelPicture(levelNext)) {
+        if (isSkip) button->UnlockLevel();
+        button->_click_Play(isSound);
+        return;
+    }
+    if (HomeCtrll::instance) HomeCtrll::instance->_click_Stage();
+}
+
+std::vector<std::string> MenuPicture::GetNamesSourcePicture() const {
+    return listSourcePicture.empty() ? std::vector<std::string>{} : NamesOf(listSourcePicture[0]);
+}
+
+const SourcePicture* MenuPicture::GetSourcePicture(int level) const {
+    if (level <= 0 || currentIndexTab < 0 || currentIndexTab >= static_cast<int>(listSourcePicture.size())) return nullptr;
+    const auto& pictures = listSourcePicture[currentIndexTab].sourcePictures;
+    return level <= static_cast<int>(pictures.size()) ? &pictures[level - 1] : nullptr;
+}
+
+eng::TexturePtr MenuPicture::GetSprPicture(int level) const {
+    const SourcePicture* source = GetSourcePicture(level);
+    return source ? source->Picture() : nullptr;
+}
+
+ChildLevelPicture* MenuPicture::GetChildLevelPicture(int level) const {
+    for (ChildLevelPicture* button : childLevelPicture)
+        if (button->Data.level == level) return button;
+    return nullptr;
+}

@@ -1,0 +1,102 @@
+// ScreenCommandsTest.cpp: the headless host's screen commands, and a whole first game through them: the
+// tutorial's win, the menus' states, a level opened from its button and won.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Random.h"
+#include "sim/CommandRegistry.h"
+#include "sim/Script.h"
+#include "sim/Session.h"
+
+namespace {
+
+struct ScreenScript : ::testing::Test {
+    std::ostringstream out;
+    std::ostringstream errors;
+    std::unique_ptr<Session> session;
+    CommandRegistry registry = AllCommands();
+
+    void SetUp() override {
+        eng::Random::Seed(5);
+        session = std::make_unique<Session>(std::make_unique<eng::MemoryStore>(), out);
+    }
+    int Run(const std::string& script) {
+        out.str("");
+        errors.str("");
+        std::istringstream in(script);
+        return RunScript(*session, registry, in, errors);
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+const char* kTutorialWin = R"(load game
+run 1.5
+click TutorialStep1
+run 0.6
+click TutorialStep2
+run 0.6
+click TutorialStep3
+run 2
+)";
+
+}  // namespace
+
+TEST_F(ScreenScript, AFirstGameFromTheTutorialToALevelOpenedFromItsButton) {
+    ASSERT_EQ(Run(std::string(kTutorialWin) + "print board\nprint screen\nprint sounds\n"), kExitOk) << errors.str();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"board 1 2 3 4 5 6 7 8 9", "play", "play-interface", "win",
+                                                 "flags swipe 0 classic 1 store 0",
+                                                 "sounds Wood.mp3 Wood.mp3 Wood.mp3 win.mp3"}));
+
+    ASSERT_EQ(Run("click ButtonStage\nprint screen\nprint level-buttons classic\n"), kExitOk) << errors.str();
+    std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "menu-classic");
+    EXPECT_EQ(lines[1], "flags swipe 1 classic 1 store 0");
+    EXPECT_EQ(lines[2].substr(0, 9), "1 done - ") << lines[2];
+    EXPECT_NE(lines[2].find("preview 1 2 3 4 5 6 7 8"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3], "2 playable 3 X 3 -");
+    EXPECT_EQ(lines[4], "3 locked 3 x 3 -");
+    EXPECT_EQ(lines.size(), 2u + 120u);
+
+    ASSERT_EQ(Run("click LevelClassic2\nprint screen\nlayout 1 2 3 4 5 6 7 9 8\ntile 8\nrun 2\nclick ButtonBackHomeInGame\n"
+                  "print screen\nprint level-buttons classic\n"),
+              kExitOk)
+        << errors.str();
+    lines = Lines();
+    EXPECT_EQ(lines[0], "play");
+    EXPECT_EQ(lines[4], "home");
+    EXPECT_EQ(lines[7].substr(0, 7), "2 done ") << lines[7];
+    EXPECT_EQ(lines[8], "3 playable 3 X 3 -");
+    ASSERT_EQ(Run("print key vgfhrgs\n"), kExitOk);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ScreenScript, TheHomeLabelFollowsTheCurrentLevel) {
+    ASSERT_EQ(Run(std::string(kTutorialWin) + "print sounds\n"), kExitOk) << errors.str();
+    ASSERT_EQ(Run("click ButtonBackHomeInGame\nclick ButtonSetting\nclick ButtonSetSounds\nprint sounds\n"
+                  "print key Sounds\nclick ButtonCloseSetting\nprint screen\n"),
+              kExitOk)
+        << errors.str();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"sounds Button.mp3 Button.mp3 Button.mp3", "0", "home",
+                                                 "flags swipe 0 classic 0 store 0"}));
+}
+
+TEST_F(ScreenScript, SwipesTurnTheClassicTabsAndCoveredOrMissingButtonsAreRefused) {
+    ASSERT_EQ(Run("load game\nclick ButtonClassic\n"), 2) << "the tutorial's mask covers every button";
+    EXPECT_NE(errors.str().find("no button ButtonClassic is shown"), std::string::npos) << errors.str();
+    ASSERT_EQ(Run(std::string(kTutorialWin) + "click ButtonStage\nrun 1\nclick LevelClassic40\n"), 2);
+    EXPECT_NE(errors.str().find("out of view"), std::string::npos) << errors.str();
+    ASSERT_EQ(Run("swipe left\nrun 1\nclick LevelClassic40\nprint screen\n"), kExitOk) << errors.str();
+    EXPECT_EQ(Lines().front(), "play") << "a locked level opens after the granted reward";
+    ASSERT_EQ(Run("swipe up\n"), 2);
+    ASSERT_EQ(Run("print level-buttons photos\n"), 2);
+}
