@@ -76,7 +76,7 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
         eng::Node& hand = world.CreateNode("Hand" + std::to_string(s), &onBoard);
         hand.localPosition = {tile.x + 0.35f * scale, tile.y - 0.4f * scale, -0.5f};
         auto& handSprite = hand.AddComponent<eng::SpriteRenderer>();
-        handSprite.sprite = "hand";
+        handSprite.sprite = "hand_disc";  // a host without a hand picture draws a disc
         handSprite.size = {1.4f, 1.4f};
         handSprite.color = {1, 0.93f, 0.8f, 0};
         handSprite.sortingOrder = 5;
@@ -85,8 +85,11 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
         eng::Node& card = world.CreateNode("Card" + std::to_string(s), &cards);
         card.AddComponent<eng::RectTransform>().Stretch();
         card.localScale = eng::Vec3::One(0);
-        eng::UiImage& panel = wood::Panel(world, "Panel", card, {0.5f, 0}, {900, 230}, {0, 300}, wood::kPanelColor);
-        wood::Caption(world, "Text", panel.GetNode(), {0.5f, 0.5f}, {840, 200}, {0, 0}, 50, step.caption, wood::kInk);
+        // Over the top bar, whose controls the mask keeps from the player meanwhile.
+        eng::UiImage& panel = wood::Panel(world, "Panel", card, {0.5f, 1}, {1000, 300}, {0, -24}, wood::kPanelColor);
+        wood::Caption(world, "Step", panel.GetNode(), {0.5f, 1}, {940, 70}, {0, -20}, 40,
+                      "Step " + std::to_string(s + 1) + " of 3", wood::kButtonColor);
+        wood::Caption(world, "Text", panel.GetNode(), {0.5f, 0.5f}, {940, 160}, {0, -30}, 60, step.caption, wood::kInk);
         // The step's control covers its tile, so the player taps the tile the hand points at.
         const float side = scale * kCanvasUnitsPerWorldUnit;
         const int index = step.tileIndex;

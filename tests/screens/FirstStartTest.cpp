@@ -66,6 +66,7 @@ TEST_F(FirstStart, ThreeGuidedPressesSolveTheBoardAndTheTutorialLeaves) {
     EXPECT_TRUE(tutorial.isDoneTut);
     EXPECT_FALSE(Shown(tutorial.objTut));
     EXPECT_FALSE(Shown(tutorial.objMaskUI));
+    EXPECT_FALSE(Shown(&tutorial.black->GetNode())) << "the board is no longer darkened";
     EXPECT_EQ(Game().move_count, 3);
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Wood.mp3", "Wood.mp3", "Wood.mp3", "win.mp3"}));
     Seconds(1);

@@ -1,0 +1,85 @@
+// Audio.cpp: opening the mixer, decoding and playing sounds.
+#include "desktop/Audio.h"
+
+#include <algorithm>
+
+#define SDL_DISABLE_IMMINTRIN_H
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/Log.h"
+
+namespace desktop {
+
+namespace {
+constexpr int kChannels = 16;
+int ToMixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+Audio::Audio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        eng::Log::Warning(std::string("No sound: ") + SDL_GetError());
+        return;
+    }
+    // A short buffer keeps a tap's click close to the tap.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        eng::Log::Warning(std::string("No sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open = true;
+}
+
+Audio::~Audio() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Audio::Register(const std::string& name, const std::vector<unsigned char>& wavBytes) {
+    if (!open) return false;
+    SDL_RWops* source = SDL_RWFromConstMem(wavBytes.data(), static_cast<int>(wavBytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    if (!chunk) {
+        eng::Log::Warning("Sound " + name + " does not decode: " + Mix_GetError());
+        return false;
+    }
+    if (auto it = chunks.find(name); it != chunks.end()) {
+        // A channel still playing the old sound would read freed memory.
+        for (int c = 0; c < kChannels; ++c)
+            if (Mix_GetChunk(c) == it->second) Mix_HaltChannel(c);
+        Mix_FreeChunk(it->second);
+    }
+    chunks[name] = chunk;
+    return true;
+}
+
+int Audio::Play(const std::string& name, float volume, bool loop) {
+    if (!open) return -1;
+    auto it = chunks.find(name);
+    if (it == chunks.end()) return -1;
+    int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+    return channel;
+}
+
+void Audio::Stop(int channel) {
+    if (open && channel >= 0) Mix_HaltChannel(channel);
+}
+
+void Audio::SetVolume(int channel, float volume) {
+    if (open && channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+}
+
+void Audio::SetPaused(bool paused) {
+    if (!open) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+}  // namespace desktop

@@ -1,0 +1,27 @@
+// GameArt.cpp: painting the wood once and handing it to the renderer.
+#include "desktop/GameArt.h"
+
+#include "art/Wood.h"
+#include "desktop/Sprites.h"
+
+namespace desktop {
+
+namespace {
+// A tile is drawn at most about 200 pixels across on a tall phone screen; 128 keeps its grain fine
+// without making start-up wait for pixels nobody sees.
+constexpr int kTileSize = 128;
+constexpr int kFrameSize = 256, kFrameBorder = 24;
+constexpr float kFramePixelsPerUnit = 80;  // a moulding 0.3 world units wide
+// The table is blurred by stretching anyway: a quarter of a phone screen's pixels are enough.
+constexpr int kTableWidth = 270, kTableHeight = 480;
+}  // namespace
+
+void RegisterGameArt(Sprites& sprites) {
+    sprites.Register("wood", art::GenerateWoodTile(kTileSize, 0, false), 0);
+    sprites.Register("wood_true", art::GenerateWoodTile(kTileSize, 0, true), 0);
+    sprites.Register("board_frame", art::GenerateWoodFrame(kFrameSize, kFrameSize, kFrameBorder), kFrameBorder,
+                     kFramePixelsPerUnit);
+    sprites.Register("table", art::GenerateBackground(kTableWidth, kTableHeight), 0);
+}
+
+}  // namespace desktop

@@ -1,0 +1,18 @@
+// GameSounds.cpp: synthesising the effects once and handing them to the mixer.
+#include "desktop/GameSounds.h"
+
+#include "art/Sounds.h"
+#include "art/Wav.h"
+#include "desktop/Audio.h"
+
+namespace desktop {
+
+int RegisterGameSounds(Audio& audio) {
+    if (!audio.IsOpen()) return 0;  // nothing would be heard: spare the synthesis
+    int registered = 0;
+    for (const std::string& name : art::SoundEffectNames())
+        registered += audio.Register(name, art::EncodeWav(art::SoundEffect(name)));
+    return registered;
+}
+
+}  // namespace desktop

@@ -1,0 +1,356 @@
+// Host.cpp: opening the window and running the frame loop.
+#include "desktop/Host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "desktop/Audio.h"
+#include "desktop/Backdrop.h"
+#include "desktop/Draw.h"
+#include "desktop/Particles.h"
+#include "desktop/Screenshot.h"
+#include "desktop/Sprites.h"
+#include "desktop/Storage.h"
+#include "desktop/TextCache.h"
+#include "desktop/TextureCache.h"
+#include "desktop/UiRenderer.h"
+#include "desktop/WorldRenderer.h"
+#include "engine/Canvas.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Render.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr double kFixedDelta = 1.0 / 60.0;
+// A frame longer than this (the window dragged, the computer asleep) counts as this long, so that
+// no timer of the game jumps ahead when the game comes back.
+constexpr double kLongestDelta = 0.1;
+
+double Milliseconds(Host::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The picture behind the whole game, when the program has one.
+constexpr const char* kBackdrop = "table";
+
+// Behind everything: the board camera's background, or dark wood when a scene has no camera.
+SDL_Color Background(const eng::Camera* camera) {
+    return ToSdl(camera ? camera->background : eng::Color{0.16f, 0.11f, 0.07f, 1});
+}
+
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return "unknown";
+    return std::string(info.name) + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "+vsync" : "");
+}
+
+}  // namespace
+
+Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {}
+
+Host::~Host() {
+    world.reset();  // the game's components go before the renderer they may hold textures of
+    audio.reset();
+    particles.reset();
+    backdrop.reset();
+    sprites.reset();
+    texts.reset();
+    textures.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool Host::Open(std::string& error) {
+    if (options.seed) eng::Random::Seed(*options.seed);
+    if (!options.scriptPath.empty()) {
+        std::ifstream in(options.scriptPath, std::ios::binary);
+        if (!in) {
+            error = "cannot read the script " + options.scriptPath;
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string why;
+        auto steps = ParseScript(text.str(), why);
+        if (!steps) {
+            error = options.scriptPath + ", " + why;
+            return false;
+        }
+        script.emplace(std::move(*steps));
+    }
+    dataFolder = ResolveDataFolder(options.dataFolder, error);
+    if (dataFolder.empty()) return false;
+    store = OpenStore(dataFolder);
+    settings = LoadSettings(dataFolder);
+    world = std::make_unique<eng::World>(*store);
+    if (!OpenWindow(error)) return false;
+    audio = std::make_unique<Audio>();
+    return true;
+}
+
+bool Host::OpenWindow(std::string& error) {
+    if (options.headless) {
+        // Set explicitly: whatever the environment says, a headless run has no screen or speaker,
+        // and the software renderer draws the same pixels on every machine.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The window's pixels stay in memory: shown through a graphics context they would only be
+        // copied once more, by a software rasteriser, for no one to see.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    // The screen saver is the game's to hold off (keepScreenAwake), as on a phone.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video: ") + SDL_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.headless ? SDL_WINDOW_HIDDEN : 0);
+    window = SDL_CreateWindow("Slidewood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                              options.windowHeight, flags);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, 180, 180);
+    if (!options.headless) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        vsync = renderer != nullptr;
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    textures = std::make_unique<TextureCache>(renderer);
+    texts = std::make_unique<TextCache>(renderer);
+    sprites = std::make_unique<Sprites>(renderer);
+    particles = std::make_unique<Particles>();
+    backdrop = std::make_unique<Backdrop>(renderer);
+    UpdateScreen();
+    return true;
+}
+
+void Host::Start(int sceneIndex) {
+    UpdateScreen();
+    world->Scenes().LoadNow(sceneIndex);
+    lastFrame = Clock::now();
+}
+
+void Host::UpdateScreen() {
+    SDL_GetWindowSize(window, &mapping.windowWidth, &mapping.windowHeight);
+    SDL_GetRendererOutputSize(renderer, &mapping.pixelWidth, &mapping.pixelHeight);
+    world->screenWidth = mapping.pixelWidth;
+    world->screenHeight = mapping.pixelHeight;
+    cameraFit.Apply(eng::Camera::Main(*world), mapping.pixelWidth, mapping.pixelHeight);
+}
+
+eng::Vec2 Host::CanvasToScreen(eng::Vec2 point) const {
+    // The lowest root canvas is the one the scenes lay their screens out on.
+    const eng::Canvas* canvas = nullptr;
+    std::vector<const eng::Node*> open(world->Roots().begin(), world->Roots().end());
+    while (!open.empty()) {
+        const eng::Node* node = open.back();
+        open.pop_back();
+        if (!node->ActiveInHierarchy()) continue;
+        if (auto* c = node->GetComponent<eng::Canvas>(); c && c->IsEnabled() && c->IsRoot()) {
+            if (!canvas || c->sortingOrder < canvas->sortingOrder) canvas = c;
+            continue;
+        }
+        open.insert(open.end(), node->Children().begin(), node->Children().end());
+    }
+    float scale = canvas ? canvas->ScaleFactor() : 1;
+    return point * scale;
+}
+
+void Host::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised = true;
+            world->SetPaused(true);
+            audio->SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (!minimised) break;
+            minimised = false;
+            world->SetPaused(false);
+            audio->SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            router.ReleaseAll();
+            world->SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world->SetFocus(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void Host::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: quit = true; break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+            // A phone puts the game in the background; the same pause.
+            case SDL_APP_WILLENTERBACKGROUND: world->SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: world->SetPaused(false); break;
+            default:
+                // A replayed run takes its input from the script alone, until it is played out.
+                if (!script || script->Finished()) router.Handle(event, mapping);
+                break;
+        }
+    }
+}
+
+void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
+    if (!script) return;
+    for (const ScriptStep& step : script->Due(frame)) {
+        eng::Vec2 at =
+            step.space == PointSpace::Canvas ? CanvasToScreen(step.point) : mapping.WindowToScreen(step.point);
+        switch (step.kind) {
+            case ScriptStep::Kind::Press: router.PressAt(at); break;
+            case ScriptStep::Kind::Release: router.ReleaseAt(at); break;
+            case ScriptStep::Kind::Move: router.MoveTo(at); break;
+            case ScriptStep::Kind::KeyDown: router.KeyDown(step.key); break;
+            case ScriptStep::Kind::KeyUp: router.KeyUp(step.key); break;
+            case ScriptStep::Kind::Shot: shotNames.push_back(step.name), shotNow = true; break;
+            case ScriptStep::Kind::Quit: quit = true; break;
+            case ScriptStep::Kind::End: break;
+        }
+    }
+}
+
+double Host::NextDelta() {
+    Clock::time_point now = Clock::now();
+    double measured = std::chrono::duration<double>(now - lastFrame).count();
+    lastFrame = now;
+    return options.FixedClock() ? kFixedDelta : std::clamp(measured, 0.0, kLongestDelta);
+}
+
+void Host::Render() {
+    eng::Camera* camera = eng::Camera::Main(*world);
+    SDL_Color clear = Background(camera);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
+    RenderContext context{renderer, *textures, *texts, *sprites, mapping.pixelWidth, mapping.pixelHeight};
+    if (sprites->IsRegistered(kBackdrop))
+        backdrop->Draw(sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
+    if (camera) DrawWorld(context, *world, *camera, *particles);
+    DrawUi(context, *world);
+}
+
+void Host::Shoot(const std::string& path) {
+    std::string error;
+    if (!SaveScreenshot(renderer, path, error)) {
+        eng::Log::Error("Screenshot failed: " + error);
+        ++failedShots;
+    }
+}
+
+bool Host::Frame() {
+    Clock::time_point begin = Clock::now();
+    if (frame > 0) intervalMs.push_back(Milliseconds(begin - lastBegin));
+    lastBegin = begin;
+    HandleEvents();
+    bool shotNow = false;
+    std::vector<std::string> shotNames;
+    ApplyScript(shotNow, shotNames);
+    router.Apply(world->input);
+    web.Poll();
+    UpdateScreen();
+    world->Tick(NextDelta());
+    if (world->keepScreenAwake != screenAwake) {
+        screenAwake = world->keepScreenAwake;
+        screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+    if (minimised) {
+        // Nothing to draw and nothing the game does counts: idle until the window comes back. (A
+        // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and
+        // hold them back a frame.)
+        SDL_Delay(50);
+        return !quit;
+    }
+    UpdateScreen();  // the game may have changed the camera during the frame
+    Render();
+    ++frame;
+    // A headless run ends after its frames, or else once its script is played out (or at once).
+    bool ended = options.frames > 0 ? frame >= options.frames
+                                    : options.headless && (!script || script->Finished()) && router.Idle();
+    bool last = quit || ended;
+    for (const std::string& name : shotNames) Shoot(ShotPath(options.screenshotPath, name));
+    if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
+        Shoot(FrameShotPath(options.screenshotPath, frame));
+    if (last && !options.screenshotPath.empty() && options.screenshotEvery == 0 && !shotNow)
+        Shoot(options.screenshotPath);
+    if (onDrawn) onDrawn(renderer);
+    frameMs.push_back(Milliseconds(Clock::now() - begin));
+    SDL_RenderPresent(renderer);
+    if (startupMs < 0) startupMs = Milliseconds(Clock::now() - started);
+    texts->EndFrame();
+    textures->Sweep();
+    particles->EndFrame();
+    if (!options.FixedClock()) {
+        // Without vsync (or on a faster display) hold the frame to the rate the game asked for.
+        int rate = std::clamp(world->targetFrameRate > 0 ? world->targetFrameRate : 60, 10, 240);
+        double spent = std::chrono::duration<double>(Clock::now() - begin).count();
+        double wait = 1.0 / rate - spent;
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+    return !last;
+}
+
+int Host::Run() {
+    while (Frame()) {
+    }
+    if (options.stats) PrintStats();
+    return failedShots > 0 ? 1 : 0;
+}
+
+namespace {
+
+// Mean, median, 95th percentile and largest of a list of times, as "name_mean …" lines.
+void PrintSpread(const char* name, std::vector<double> values) {
+    if (values.empty()) return;
+    std::sort(values.begin(), values.end());
+    auto at = [&](double share) { return values[std::min(values.size() - 1, std::size_t(share * values.size()))]; };
+    double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    std::printf("%s_mean %.3f\n%s_median %.3f\n%s_p95 %.3f\n%s_max %.3f\n", name, mean, name, at(0.5), name,
+                at(0.95), name, values.back());
+}
+
+}  // namespace
+
+// The work of a frame runs from its start to the moment it is handed to the display; with a
+// graphics card part of the drawing happens after that, so the interval between frames is the
+// figure that says whether the game keeps 60 frames a second.
+void Host::PrintStats() const {
+    std::printf("startup_ms %.1f\nframes %zu\nscreen %dx%d\nrenderer %s\n", startupMs, frameMs.size(),
+                mapping.pixelWidth, mapping.pixelHeight, RendererName(renderer).c_str());
+    PrintSpread("frame_ms", frameMs);
+    PrintSpread("interval_ms", intervalMs);
+    long slow = std::count_if(intervalMs.begin(), intervalMs.end(), [](double ms) { return ms > 1000.0 / 50; });
+    std::printf("intervals_over_20ms %ld\n", slow);
+}
+
+}  // namespace desktop

@@ -1,0 +1,124 @@
+// Host.h: the desktop host: a window (or an offscreen one), the frame loop, and the world it runs.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#define SDL_DISABLE_IMMINTRIN_H
+#include <SDL.h>
+
+#include "desktop/CameraFit.h"
+#include "desktop/InputRouter.h"
+#include "desktop/Options.h"
+#include "desktop/ScreenMapping.h"
+#include "desktop/Settings.h"
+#include "desktop/WebClient.h"
+#include "desktop/Script.h"
+
+namespace eng {
+class KeyValueStore;
+class World;
+}  // namespace eng
+
+namespace desktop {
+
+class Audio;
+class Backdrop;
+class Particles;
+class Sprites;
+class TextCache;
+class TextureCache;
+
+class Host {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `started` is when the process began, for the start-up time.
+    explicit Host(Options options, Clock::time_point started = Clock::now());
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Opens the data folder, the store, the window, the renderer and the audio, and reads the
+    // script. False with `error` when the game cannot run.
+    bool Open(std::string& error);
+
+    // The world exists once Open has succeeded; the game registers its scenes on it.
+    eng::World& World() { return *world; }
+    // Builds the first scene at the window's size.
+    void Start(int sceneIndex);
+
+    // Runs frames until the window closes or the run's end; answers the exit status.
+    int Run();
+    // One frame: events, input, the world's tick, drawing, shots. False once the run should end.
+    bool Frame();
+
+    const ScreenMapping& Mapping() const { return mapping; }
+    InputRouter& Router() { return router; }
+    SDL_Renderer* Renderer() { return renderer; }
+    Sprites& SpriteLibrary() { return *sprites; }
+    Audio& Sound() { return *audio; }
+    // Web requests whose answers arrive between frames, before the frame that follows.
+    WebClient& Web() { return web; }
+    const std::string& DataFolder() const { return dataFolder; }
+    const desktop::Settings& GetSettings() const { return settings; }
+    long FrameCount() const { return frame; }
+
+    // Called with each frame once drawn and before it is shown, while its pixels can be read.
+    std::function<void(SDL_Renderer*)> onDrawn;
+
+    // A canvas point of the UI canvas (units, origin lower left) in the engine's screen pixels.
+    eng::Vec2 CanvasToScreen(eng::Vec2 point) const;
+
+    // What the frames cost: start-up to the first frame, and the work of each frame (vsync waits aside).
+    double StartupMilliseconds() const { return startupMs; }
+    const std::vector<double>& FrameMilliseconds() const { return frameMs; }
+    void PrintStats() const;
+
+private:
+    bool OpenWindow(std::string& error);
+    void HandleEvents();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void ApplyScript(bool& shotNow, std::vector<std::string>& shotNames);
+    void UpdateScreen();
+    void Render();
+    double NextDelta();
+    void Shoot(const std::string& path);
+
+    Options options;
+    Clock::time_point started;
+    std::string dataFolder;
+    desktop::Settings settings;
+    std::unique_ptr<eng::KeyValueStore> store;
+    std::unique_ptr<eng::World> world;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool vsync = false;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextCache> texts;
+    std::unique_ptr<Sprites> sprites;
+    std::unique_ptr<Particles> particles;
+    std::unique_ptr<Backdrop> backdrop;
+    std::unique_ptr<Audio> audio;
+    ScreenMapping mapping;
+    CameraFit cameraFit;
+    InputRouter router;
+    WebClient web;
+    bool screenAwake = false;
+    std::optional<ScriptPlayer> script;
+    bool quit = false;
+    bool minimised = false;
+    long frame = 0;
+    Clock::time_point lastFrame;
+    double startupMs = -1;
+    std::vector<double> frameMs;
+    std::vector<double> intervalMs;  // from one frame's start to the next one's
+    Clock::time_point lastBegin;
+    int failedShots = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,61 @@
+// Main.cpp: the `slidewood` program: the game in a window, or headless for checks.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "board/TouchCtrll.h"
+#include "desktop/GameArt.h"
+#include "desktop/GameSounds.h"
+#include "desktop/Host.h"
+#include "desktop/Options.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "progress/GameManager.h"
+#include "scenes/GameScene.h"
+#include "screens/MenuClassic.h"
+
+namespace {
+
+// For checks, `--level N` opens classic level N (unlocked, as a skip would) as soon as the scene has
+// started, as the classic menu's next-level step would; otherwise the game opens on its home screen.
+class OpenLevel : public eng::Component {
+public:
+    explicit OpenLevel(int level) : level(level) {}
+    void Start() override {
+        if (MenuClassic::instance && GameManager::instance) {
+            if (TouchCtrll::instance) TouchCtrll::instance->isClassicMode = true;
+            MenuClassic::instance->NextLevel(level, false, true);
+        }
+        GetWorld().Destroy(GetNode());
+    }
+
+private:
+    int level;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto started = desktop::Host::Clock::now();
+    std::string error;
+    auto options = desktop::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "slidewood: %s\n%s", error.c_str(), desktop::kUsage);
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(desktop::kUsage, stdout);
+        return 0;
+    }
+    desktop::Host host(*options, started);
+    if (!host.Open(error)) {
+        std::fprintf(stderr, "slidewood: %s\n", error.c_str());
+        return 1;
+    }
+    desktop::RegisterGameArt(host.SpriteLibrary());
+    desktop::RegisterGameSounds(host.Sound());
+    RegisterScenes(host.World());
+    host.Start(kSceneGame);
+    if (options->level > 0) host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);
+    return host.Run();
+}

@@ -1,0 +1,102 @@
+// Options.cpp: parsing the command line, refusing anything malformed rather than guessing.
+#include "desktop/Options.h"
+
+#include <charconv>
+
+namespace desktop {
+
+const char* const kUsage =
+    "usage: slidewood [options]\n"
+    "  --headless              no window: offscreen video, silent audio, software renderer\n"
+    "  --script FILE           replay timed input from FILE on a fixed 1/60 s clock\n"
+    "  --screenshot FILE       save PNG frames (the last frame, numbered ones, or named ones)\n"
+    "  --screenshot-every N    save a numbered shot every N frames\n"
+    "  --frames N              stop after N frames\n"
+    "  --data DIR              keep saves and settings in DIR instead of the user's data folder\n"
+    "  --size WxH              window size in points (default 540x960)\n"
+    "  --seed N                seed the random generator\n"
+    "  --level N               open classic level N at start, unlocking it (for checks)\n"
+    "  --stats                 print start-up and frame times at exit\n"
+    "  --help                  this text\n";
+
+namespace {
+
+bool ParseCount(const std::string& text, int low, int& out) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low) return false;
+    out = value;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    // Below 64 points there is no board to see; above 16384 no display shows it.
+    return ParseCount(text.substr(0, x), 64, width) && ParseCount(text.substr(x + 1), 64, height) &&
+           width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--script") {
+            if (!value(options.scriptPath)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshotPath)) return std::nullopt;
+        } else if (arg == "--data") {
+            if (!value(options.dataFolder)) return std::nullopt;
+        } else if (arg == "--screenshot-every" || arg == "--frames" || arg == "--level") {
+            if (!value(text)) return std::nullopt;
+            int& target = arg == "--frames"  ? options.frames
+                          : arg == "--level" ? options.level
+                                             : options.screenshotEvery;
+            if (!ParseCount(text, 1, target)) {
+                error = arg + " needs a whole number above 0, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseSize(text, options.windowWidth, options.windowHeight)) {
+                error = "--size needs WIDTHxHEIGHT between 64 and 16384, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            int seed = 0;
+            if (!ParseCount(text, 0, seed)) {
+                error = "--seed needs a whole number, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.seed = static_cast<unsigned>(seed);
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (options.screenshotEvery > 0 && options.screenshotPath.empty()) {
+        error = "--screenshot-every needs --screenshot FILE";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace desktop

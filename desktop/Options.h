@@ -1,0 +1,33 @@
+// Options.h: the command line of the `slidewood` program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+    bool headless = false;         // offscreen video, dummy audio, software renderer, fixed clock
+    std::string scriptPath;        // timed input to replay on a fixed 1/60 s clock
+    std::string screenshotPath;    // PNG file, or the pattern of numbered and named shots
+    int screenshotEvery = 0;       // save a numbered shot every N frames (0: none)
+    int frames = 0;                // stop after this many frames (0: no limit)
+    std::string dataFolder;        // empty: the user's data folder
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::optional<unsigned> seed;  // seeds the shared random generator
+    int level = 0;                 // a classic level to open at start, unlocked (0: the player's current one)
+    bool stats = false;            // print start-up and frame times at exit
+    bool help = false;
+
+    // A fixed clock when the run must repeat exactly: headless, or replaying a script.
+    bool FixedClock() const { return headless || !scriptPath.empty(); }
+};
+
+// Parses the arguments after the program name. Answers nothing and sets `error` on a bad line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace desktop

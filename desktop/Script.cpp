@@ -1,0 +1,146 @@
+// Script.cpp: reading input scripts and stepping through them.
+#include "desktop/Script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+constexpr double kFrameRate = 60;
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool ReadNumber(std::istringstream& in, double& out) {
+    std::string word;
+    if (!(in >> word)) return false;
+    std::size_t used = 0;
+    try {
+        out = std::stod(word, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == word.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<eng::Key> KeyByName(const std::string& raw) {
+    std::string name = Lower(raw);
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+        return static_cast<eng::Key>(name[0]);
+    static const std::pair<const char*, eng::Key> named[] = {
+        {"space", eng::Key::Space},   {"escape", eng::Key::Escape}, {"return", eng::Key::Return},
+        {"enter", eng::Key::Return},  {"backspace", eng::Key::Backspace}, {"tab", eng::Key::Tab},
+        {"left", eng::Key::Left},     {"right", eng::Key::Right},   {"up", eng::Key::Up},
+        {"down", eng::Key::Down},
+    };
+    for (auto& [text, key] : named)
+        if (name == text) return key;
+    if (name.size() >= 2 && name[0] == 'f') {
+        int number = 0;
+        try {
+            std::size_t used = 0;
+            number = std::stoi(name.substr(1), &used);
+            if (used != name.size() - 1) return std::nullopt;
+        } catch (...) {
+            return std::nullopt;
+        }
+        if (number >= 1 && number <= 12) return static_cast<eng::Key>(static_cast<int>(eng::Key::F1) + number - 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error) {
+    std::vector<ScriptStep> steps;
+    std::istringstream lines(text);
+    std::string line;
+    long frame = 0;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(number) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        std::string command;
+        if (!(in >> command)) continue;
+        command = Lower(command);
+        ScriptStep step{ScriptStep::Kind::Quit, frame, {}, PointSpace::Window, eng::Key::Space, {}};
+        std::vector<ScriptStep::Kind> kinds;
+        if (command == "wait") {
+            double amount = 0;
+            if (!ReadNumber(in, amount) || amount < 0) return fail("wait needs a length of time of 0 or more");
+            std::string unit;
+            in >> unit;
+            unit = Lower(unit);
+            if (unit == "frames" || unit == "frame") {
+                if (amount != std::floor(amount)) return fail("a number of frames must be whole");
+                frame += static_cast<long>(amount);
+            } else if (unit.empty() || unit == "s") {
+                frame += std::lround(amount * kFrameRate);
+            } else {
+                return fail("unknown unit '" + unit + "'");
+            }
+        } else if (command == "press" || command == "release" || command == "move" || command == "click") {
+            std::streampos at = in.tellg();
+            std::string word;
+            if (in >> word && Lower(word) == "canvas") {
+                step.space = PointSpace::Canvas;
+            } else {
+                in.clear();
+                in.seekg(at);
+            }
+            double x = 0, y = 0;
+            if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail(command + " needs X and Y");
+            step.point = {static_cast<float>(x), static_cast<float>(y)};
+            if (command == "press") kinds = {ScriptStep::Kind::Press};
+            if (command == "release") kinds = {ScriptStep::Kind::Release};
+            if (command == "move") kinds = {ScriptStep::Kind::Move};
+            if (command == "click") kinds = {ScriptStep::Kind::Press, ScriptStep::Kind::Release};
+        } else if (command == "key" || command == "keydown" || command == "keyup") {
+            std::string name;
+            if (!(in >> name)) return fail(command + " needs a key name");
+            auto key = KeyByName(name);
+            if (!key) return fail("unknown key '" + name + "'");
+            step.key = *key;
+            if (command == "key") kinds = {ScriptStep::Kind::KeyDown, ScriptStep::Kind::KeyUp};
+            if (command == "keydown") kinds = {ScriptStep::Kind::KeyDown};
+            if (command == "keyup") kinds = {ScriptStep::Kind::KeyUp};
+        } else if (command == "shot") {
+            if (!(in >> step.name)) return fail("shot needs a name");
+            // The name becomes part of a file name: keep it to one plain path segment.
+            for (char c : step.name)
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+                    return fail("a shot name holds only letters, digits, '-' and '_'");
+            kinds = {ScriptStep::Kind::Shot};
+        } else if (command == "quit") {
+            kinds = {ScriptStep::Kind::Quit};
+        } else {
+            return fail("unknown command '" + command + "'");
+        }
+        std::string extra;
+        if (in >> extra) return fail("unexpected '" + extra + "'");
+        for (auto kind : kinds) {
+            step.kind = kind;
+            step.frame = frame;
+            steps.push_back(step);
+        }
+    }
+    steps.push_back({ScriptStep::Kind::End, frame, {}, PointSpace::Window, eng::Key::Space, {}});
+    return steps;
+}
+
+std::vector<ScriptStep> ScriptPlayer::Due(long frame) {
+    std::vector<ScriptStep> due;
+    while (next < steps.size() && steps[next].frame <= frame) due.push_back(steps[next++]);
+    return due;
+}
+
+}  // namespace desktop

@@ -1,0 +1,54 @@
+// Script.h: timed input for replaying a game: presses and releases at window or canvas points, keys,
+// waits and screenshots, each placed on a frame of the fixed 1/60 s clock.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace desktop {
+
+// Window points have their origin at the top left, as a window system reports a mouse; canvas
+// points are units of the UI canvas with the origin at its lower left, as the scenes lay it out.
+enum class PointSpace { Window, Canvas };
+
+struct ScriptStep {
+    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Shot, Quit, End } kind;
+    long frame = 0;  // the frame (counted from 0) at whose start the step applies
+    eng::Vec2 point;
+    PointSpace space = PointSpace::Window;
+    eng::Key key = eng::Key::Space;
+    std::string name;  // of a shot
+};
+
+// One command a line; '#' starts a comment:
+//   wait SECONDS | wait N frames     move the clock on (seconds are rounded to whole frames)
+//   press|release|move|click [canvas] X Y    click is a press and a release
+//   key NAME | keydown NAME | keyup NAME     key is a press and a release
+//   shot NAME                         save a screenshot named NAME
+//   quit                              stop
+// Every step of a line applies at the frame the waits before it reach; a last End step marks the
+// frame the waits reach at the end, so that a final wait is played too. A malformed line refuses
+// the whole script, with the line number in `error`.
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
+
+// A key by the name a script gives it ("a", "7", "space", "escape", "left", "f2"), if there is one.
+std::optional<eng::Key> KeyByName(const std::string& name);
+
+// Hands out the steps of a script frame by frame.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(std::vector<ScriptStep> steps) : steps(std::move(steps)) {}
+    // The steps due at `frame` (and any earlier ones not yet handed out), in script order.
+    std::vector<ScriptStep> Due(long frame);
+    bool Finished() const { return next >= steps.size(); }
+
+private:
+    std::vector<ScriptStep> steps;
+    std::size_t next = 0;
+};
+
+}  // namespace desktop

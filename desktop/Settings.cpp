@@ -1,0 +1,198 @@
+// Settings.cpp: validating, reading and first writing the settings file.
+#include "desktop/Settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+
+namespace desktop {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool AllOf(const std::string& text, std::size_t length, const std::function<bool(unsigned char)>& allowed) {
+    if (text.size() != length) return false;
+    for (unsigned char c : text)
+        if (!allowed(c)) return false;
+    return true;
+}
+
+bool IsAddress(const std::string& text, bool fileToo) {
+    for (const char* scheme : {"http://", "https://", "file://"}) {
+        if (!fileToo && std::string(scheme) == "file://") continue;
+        if (text.rfind(scheme, 0) == 0 && text.size() > std::string(scheme).size()) return true;
+    }
+    return false;
+}
+
+// One member of a group: its name, where it goes, and what it must look like when not empty.
+struct Text {
+    const char* name;
+    std::string Settings::*field;
+    std::function<bool(const std::string&)> valid;
+    const char* shape;
+};
+
+const std::vector<std::pair<const char*, std::vector<Text>>>& Groups() {
+    auto any = [](const std::string&) { return true; };
+    auto web = [](const std::string& s) { return IsAddress(s, false); };
+    auto hex16 = [](const std::string& s) {
+        return AllOf(s, 16, [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+    };
+    static const std::vector<std::pair<const char*, std::vector<Text>>> groups = {
+        {"identifiers",
+         {{"adNetworkAppId", &Settings::adNetworkAppId, any, ""},
+          {"appOpenAdUnit", &Settings::appOpenAdUnit, any, ""},
+          {"bannerAdUnit", &Settings::bannerAdUnit, any, ""},
+          {"interstitialAdUnit", &Settings::interstitialAdUnit, any, ""},
+          {"rewardedAdUnit", &Settings::rewardedAdUnit, any, ""},
+          {"mediationSdkKey", &Settings::mediationSdkKey,
+           [](const std::string& s) { return AllOf(s, 86, [](unsigned char c) { return std::isalnum(c) != 0; }); },
+           "86 letters and digits"},
+          {"mediationBannerAdUnit", &Settings::mediationBannerAdUnit, hex16, "16 lower-case hexadecimal digits"},
+          {"mediationInterstitialAdUnit", &Settings::mediationInterstitialAdUnit, hex16,
+           "16 lower-case hexadecimal digits"},
+          {"mediationRewardedAdUnit", &Settings::mediationRewardedAdUnit, hex16, "16 lower-case hexadecimal digits"},
+          {"attributionToken", &Settings::attributionToken,
+           [](const std::string& s) {
+               return AllOf(s, 12, [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'z'); });
+           },
+           "12 lower-case letters and digits"}}},
+        {"addresses",
+         {{"storePage", &Settings::storePageAddress,
+           [](const std::string& s) { return IsAddress(s, false) && s.find("{0}") != std::string::npos; },
+           "an http(s) address holding {0}"},
+          {"socialPage", &Settings::socialPageAddress, web, "an http(s) address"},
+          {"developerPage", &Settings::developerPageAddress, web, "an http(s) address"},
+          {"videoChannel", &Settings::videoChannelAddress, web, "an http(s) address"}}},
+    };
+    return groups;
+}
+
+bool ReadNumber(const Json& object, const char* name, double low, double high, double& out, std::string& error) {
+    auto it = object.find(name);
+    if (it == object.end()) return true;
+    // JSON true is not 1 here: a flag where a number belongs is a mistake in the file.
+    if (!it->is_number() || it->get<double>() < low || it->get<double>() > high) {
+        error = std::string("ads.") + name + " must be a number from " + Json(low).dump() + " to " + Json(high).dump();
+        return false;
+    }
+    out = it->get<double>();
+    return true;
+}
+
+}  // namespace
+
+bool ParseSettings(const std::string& text, Settings& out, std::string& error, std::vector<std::string>& notes) {
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = "the file is not a JSON object";
+        return false;
+    }
+    Settings read;  // scratch: `out` changes only once everything has passed
+    static const char* known[] = {"ads", "remoteSettingsUrl", "identifiers", "addresses"};
+    for (auto& [key, value] : root.items())
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+            notes.push_back("unknown member " + key);
+    if (auto ads = root.find("ads"); ads != root.end()) {
+        if (!ads->is_object()) {
+            error = "ads must be an object";
+            return false;
+        }
+        if (!ReadNumber(*ads, "fillRate", 0, 1, read.adFillRate, error)) return false;
+        if (!ReadNumber(*ads, "latencySeconds", 0, 60, read.adLatencySeconds, error)) return false;
+    }
+    if (auto url = root.find("remoteSettingsUrl"); url != root.end()) {
+        if (!url->is_string() || (!url->get<std::string>().empty() && !IsAddress(url->get<std::string>(), true))) {
+            error = "remoteSettingsUrl must be empty or an http, https or file address";
+            return false;
+        }
+        read.remoteSettingsUrl = url->get<std::string>();
+    }
+    for (const auto& [group, members] : Groups()) {
+        auto object = root.find(group);
+        if (object == root.end()) continue;
+        if (!object->is_object()) {
+            error = std::string(group) + " must be an object";
+            return false;
+        }
+        for (auto& [key, value] : object->items()) {
+            auto it = std::find_if(members.begin(), members.end(), [&](const Text& t) { return key == t.name; });
+            if (it == members.end()) notes.push_back(std::string("unknown member ") + group + "." + key);
+        }
+        for (const Text& member : members) {
+            auto value = object->find(member.name);
+            if (value == object->end()) continue;
+            if (!value->is_string()) {
+                error = std::string(group) + "." + member.name + " must be a text";
+                return false;
+            }
+            std::string textValue = value->get<std::string>();
+            if (!textValue.empty() && !member.valid(textValue)) {
+                error = std::string(group) + "." + member.name + " must be empty or " + member.shape;
+                return false;
+            }
+            read.*member.field = textValue;
+        }
+    }
+    out = read;
+    return true;
+}
+
+std::string SettingsToJson(const Settings& s) {
+    Json root;
+    root["ads"] = {{"fillRate", s.adFillRate}, {"latencySeconds", s.adLatencySeconds}};
+    root["remoteSettingsUrl"] = s.remoteSettingsUrl;
+    for (const auto& [group, members] : Groups()) {
+        Json object = Json::object();
+        for (const Text& member : members) object[member.name] = s.*member.field;
+        root[group] = object;
+    }
+    return root.dump(2) + "\n";
+}
+
+std::string SettingsPath(const std::string& folder) {
+    return (std::filesystem::path(folder) / "settings.json").string();
+}
+
+Settings LoadSettings(const std::string& folder) {
+    std::string path = SettingsPath(folder);
+    Settings settings;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        // Written whole to a temporary file first, so that a half-written file never stands in its place.
+        std::string temporary = path + ".new";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << SettingsToJson(settings);
+            if (!out.flush()) {
+                eng::Log::Warning("Cannot write " + path + ": the default settings are used");
+                return settings;
+            }
+        }
+        std::filesystem::rename(temporary, path, ec);
+        if (ec) eng::Log::Warning("Cannot write " + path + ": " + ec.message());
+        return settings;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    std::vector<std::string> notes;
+    if (!in || !ParseSettings(text.str(), settings, error, notes)) {
+        eng::Log::Warning(path + " is not used (" + (error.empty() ? "cannot read it" : error) + "): the defaults are");
+        return Settings{};
+    }
+    for (const std::string& note : notes) eng::Log::Warning(path + ": " + note + " is ignored");
+    return settings;
+}
+
+}  // namespace desktop

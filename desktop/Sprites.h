@@ -1,0 +1,46 @@
+// Sprites.h: the images that scenes name ("frame", "tile", "button", …), on the renderer.
+#pragma once
+
+#include <map>
+#include <string>
+
+#define SDL_DISABLE_IMMINTRIN_H
+#include <SDL.h>
+
+#include "engine/Render.h"
+
+namespace desktop {
+
+// A named image, and how it stretches: a border above 0 keeps that many pixels at each edge
+// unstretched (rounded corners, a frame's moulding). In the world, a sprite with pixelsPerUnit
+// keeps its border that many texture pixels to a world unit whatever size it is drawn at, as a
+// frame's moulding stays one thickness around boards of every size; without, the border keeps its
+// share of the sprite's shorter side.
+struct Sprite {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int border = 0;
+    float pixelsPerUnit = 0;
+};
+
+// Names that no picture was registered for get a plain rounded panel (or a disc for the round
+// ones), white so that the element's colour shows as it is, never a missing-image mark.
+class Sprites {
+public:
+    explicit Sprites(SDL_Renderer* renderer);
+    ~Sprites();
+    Sprites(const Sprites&) = delete;
+    Sprites& operator=(const Sprites&) = delete;
+
+    // Makes `texture` the picture of `name`, replacing any earlier one.
+    void Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit = 0);
+    const Sprite& Get(const std::string& name) const;
+    bool IsRegistered(const std::string& name) const { return named.count(name) != 0; }
+
+private:
+    SDL_Renderer* renderer;
+    std::map<std::string, Sprite> named;
+    Sprite panel, disc;
+};
+
+}  // namespace desktop

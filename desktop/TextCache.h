@@ -1,0 +1,53 @@
+// TextCache.h: texts rendered with the system's DejaVu fonts into textures, kept while they are drawn.
+#pragma once
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#define SDL_DISABLE_IMMINTRIN_H
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace desktop {
+
+// Texts are rendered in white and tinted when drawn, so that a colour change (a tile standing in
+// place) costs nothing. Sizes are rounded up to steps of 4 pixels and drawn scaled, so that a text
+// growing in a tween does not render a new texture each frame.
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        float width = 0, height = 0;  // at the pixel size asked for
+    };
+    // `text` at `pixelSize` (the font's em), wrapped at `wrapWidth` pixels when above 0.
+    Rendered Get(const std::string& text, float pixelSize, bool bold, float wrapWidth = 0);
+    // Frees the texts not drawn for a while; called once a frame.
+    void EndFrame();
+    bool HasFont() const { return !regularPath.empty(); }
+    int Count() const { return static_cast<int>(texts.size()); }
+
+    // The DejaVu Sans file (bold or regular) under the system's font folders; empty when absent.
+    static std::string FindFont(bool bold);
+
+private:
+    TTF_Font* Font(int size, bool bold);
+
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0, size = 0;
+        long lastUsed = 0;
+    };
+    SDL_Renderer* renderer;
+    std::string regularPath, boldPath;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::unordered_map<std::string, Entry> texts;
+    long frame = 0;
+};
+
+}  // namespace desktop

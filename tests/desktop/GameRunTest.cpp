@@ -1,0 +1,76 @@
+// GameRunTest.cpp: the `slidewood` program itself, headless: a first start played to the win by clicks at window
+// points.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "desktop/SqliteStore.h"
+#include "tests/desktop/DesktopFixture.h"
+
+namespace desktoptest {
+namespace {
+
+float Brightness(eng::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+int RunProgram(const std::string& arguments) {
+    std::string command = std::string("'") + SLIDEWOOD_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
+    TempDir dir;
+    std::string script = std::string(SLIDEWOOD_SOURCE_DIR) + "/tests/desktop/scripts/win-first-level.txt";
+    ASSERT_EQ(RunProgram("--headless --seed 1 --data '" + dir.File("data") + "' --script '" + script +
+                         "' --screenshot '" + dir.File("shots/run.png") + "'"),
+              0);
+    std::string start = dir.File("shots/run-start.png"), beforeLast = dir.File("shots/run-before-last.png"),
+                won = dir.File("shots/run-won.png");
+    // Cells are 168 pixels apart around (270, 462): the empty cell 0 is the dark bed of the frame,
+    // tile 5 on cell 5 is light wood; two presses later cell 5 is the empty one.
+    const int cell0[2] = {102, 294}, cell5[2] = {438, 462}, table[2] = {20, 930};
+    float bed = Brightness(PngPixel(start, cell0[0], cell0[1]));
+    float tile = Brightness(PngPixel(start, cell5[0] - 40, cell5[1] + 40));  // off the number, on the wood
+    EXPECT_GT(bed, 0);
+    EXPECT_GT(tile, bed + 0.3f) << "bed " << bed << ", tile " << tile;
+    EXPECT_LT(Brightness(PngPixel(beforeLast, cell5[0] - 40, cell5[1] + 40)), bed + 0.1f);
+    // The win panel's veil darkens everything behind it, the table too.
+    float tableBefore = Brightness(PngPixel(dir.File("shots/run-table.png"), table[0], table[1]));
+    float tableWon = Brightness(PngPixel(won, table[0], table[1]));
+    EXPECT_NEAR(tableWon, tableBefore * (1 - 0.588f), 0.02f);
+
+    std::string error;
+    auto store = SqliteStore::Open(dir.File("data/slidewood.db"), error);
+    ASSERT_TRUE(store) << error;
+    std::string progress = store->GetString("DataPlayerClassic");
+    EXPECT_NE(progress.find(R"({"level":1,"col":3,"row":3,"bestTime":2,"isDone":true,"isUnlock":true})"),
+              std::string::npos)
+        << progress.substr(0, 200);
+    EXPECT_NE(progress.find(R"("currentLevel":2)"), std::string::npos);
+}
+
+TEST(GameRun, TheSameSeedAndScriptDrawTheSamePixels) {
+    TempDir dir;
+    std::string script = std::string(SLIDEWOOD_SOURCE_DIR) + "/tests/desktop/scripts/win-first-level.txt";
+    for (const char* run : {"a", "b"})
+        ASSERT_EQ(RunProgram(std::string("--headless --seed 3 --data '") + dir.File(std::string("data-") + run) +
+                             "' --script '" + script + "' --screenshot '" + dir.File(std::string(run) + ".png") + "'"),
+                  0);
+    SDL_Surface* a = IMG_Load(dir.File("a-won.png").c_str());
+    SDL_Surface* b = IMG_Load(dir.File("b-won.png").c_str());
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, std::size_t(a->h) * a->pitch), 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+}
+
+TEST(GameRun, AMistakeOnTheCommandLineStopsWithUsage) {
+    EXPECT_EQ(RunProgram("--frames zero"), 2);
+    EXPECT_EQ(RunProgram("--help"), 0);
+}
+
+}  // namespace
+}  // namespace desktoptest

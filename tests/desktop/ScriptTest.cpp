@@ -1,0 +1,99 @@
+// ScriptTest.cpp: input scripts and the command line are read exactly, and refused with a reason when malformed.
+#include <gtest/gtest.h>
+
+#include "desktop/Options.h"
+#include "desktop/Script.h"
+
+namespace desktoptest {
+namespace {
+
+using Kind = desktop::ScriptStep::Kind;
+
+TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
+    std::string error;
+    auto steps = desktop::ParseScript(
+        "# a level\n"
+        "click 270 480\n"
+        "wait 0.5   # half a second\n"
+        "press canvas 540.5 100\n"
+        "wait 3 frames\n"
+        "release canvas 540.5 100\n"
+        "wait 1.5\n"
+        "key Escape\n"
+        "shot won-1\n"
+        "wait 0\n"
+        "quit\n",
+        error);
+    ASSERT_TRUE(steps) << error;
+    struct Expect {
+        Kind kind;
+        long frame;
+    } expected[] = {{Kind::Press, 0},   {Kind::Release, 0}, {Kind::Press, 30}, {Kind::Release, 33},
+                    {Kind::KeyDown, 123}, {Kind::KeyUp, 123}, {Kind::Shot, 123}, {Kind::Quit, 123},
+                    {Kind::End, 123}};
+    ASSERT_EQ(steps->size(), std::size(expected));
+    for (std::size_t i = 0; i < steps->size(); ++i) {
+        EXPECT_EQ((*steps)[i].kind, expected[i].kind) << "step " << i;
+        EXPECT_EQ((*steps)[i].frame, expected[i].frame) << "step " << i;
+    }
+    EXPECT_EQ((*steps)[0].space, desktop::PointSpace::Window);
+    EXPECT_EQ((*steps)[2].space, desktop::PointSpace::Canvas);
+    EXPECT_FLOAT_EQ((*steps)[2].point.x, 540.5f);
+    EXPECT_EQ((*steps)[4].key, eng::Key::Escape);
+    EXPECT_EQ((*steps)[6].name, "won-1");
+}
+
+TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
+    const char* bad[] = {
+        "jump 1 2",        "click 10",          "click ten 20",       "wait",          "wait -1",
+        "wait 2 hours",    "wait 1.5 frames",   "key",                "key hyper",     "shot",
+        "shot ../escape",  "press 1 2 3",       "wait nan",           "keydown f13",
+    };
+    for (const char* line : bad) {
+        std::string error;
+        EXPECT_FALSE(desktop::ParseScript(std::string("wait 1\n") + line + "\n", error)) << line;
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << line << " gave: " << error;
+    }
+}
+
+TEST(Script, ThePlayerHandsOutEachStepOnceWhenItsFrameComes) {
+    std::string error;
+    desktop::ScriptPlayer player(*desktop::ParseScript("press 1 1\nwait 2 frames\nrelease 1 1\nwait 2 frames", error));
+    std::vector<std::size_t> counts;
+    for (long frame = 0; frame < 5; ++frame) counts.push_back(player.Due(frame).size());
+    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 0, 1, 0, 1}));  // the last is the end after the final wait
+    EXPECT_TRUE(player.Finished());
+}
+
+TEST(Options, TheCommandLineIsReadAndMistakesAreRefused) {
+    std::string error;
+    auto options = desktop::ParseOptions({"--headless", "--script", "s.txt", "--screenshot", "out/run.png",
+                                          "--screenshot-every", "30", "--frames", "600", "--data", "/tmp/d",
+                                          "--size", "720x1280", "--seed", "7", "--stats", "--level", "120"},
+                                         error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless && options->stats && options->FixedClock());
+    EXPECT_EQ(options->scriptPath, "s.txt");
+    EXPECT_EQ(options->screenshotPath, "out/run.png");
+    EXPECT_EQ(options->screenshotEvery, 30);
+    EXPECT_EQ(options->frames, 600);
+    EXPECT_EQ(options->dataFolder, "/tmp/d");
+    EXPECT_EQ(options->windowWidth, 720);
+    EXPECT_EQ(options->windowHeight, 1280);
+    EXPECT_EQ(options->seed, 7u);
+    EXPECT_EQ(options->level, 120);
+    EXPECT_FALSE(desktop::ParseOptions({}, error)->FixedClock());
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
+        {"--size", "540x99999"}, {"--screenshot-every", "5"}, {"--seed", "-3"}, {"--windowed"}, {"--level", "0"},
+    };
+    for (const auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(desktop::ParseOptions(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+}  // namespace
+}  // namespace desktoptest
