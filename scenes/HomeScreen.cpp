@@ -53,15 +53,18 @@ void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
         void (HomeCtrll::*onClick)();
     };
     const Link links[] = {
-        {"ButtonSetting", "Settings", &HomeCtrll::_click_Setting}, {"ButtonRate", "Rate", &HomeCtrll::_click_RateGame},
-        {"ButtonShare", "Share", &HomeCtrll::_click_ShareGame},    {"ButtonMoreGame", "More", &HomeCtrll::_click_MoreGame},
+        {"ButtonSetting", "Settings", &HomeCtrll::_click_Setting},
+        {"ButtonRate", "Rate", &HomeCtrll::_click_RateGame},
+        {"ButtonShare", "Share", &HomeCtrll::_click_ShareGame},
+        {"ButtonMoreGame", "More", &HomeCtrll::_click_MoreGame},
         {"ButtonYoutube", "Videos", &HomeCtrll::_click_Youtube},
     };
     float x = -420;
     for (const Link& link : links) {
         auto handler = link.onClick;
-        WoodButton(world, link.name, root, {0.5f, 0}, {190, 150}, {x, 160}, link.label, 34,
-                   [&home, handler] { (home.*handler)(); }, wood::kPanelDark);
+        WoodButton(
+            world, link.name, root, {0.5f, 0}, {190, 150}, {x, 160}, link.label, 34,
+            [&home, handler] { (home.*handler)(); }, wood::kPanelDark);
         x += 210;
     }
 }
@@ -118,7 +121,8 @@ void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& ho
     // Photo puzzles come with their own work: until then their two sources are shown but cannot be pressed.
     for (auto [name, label, y] : {std::tuple{"ButtonCamera", "Camera", 130.0f}, {"ButtonGallery", "Gallery", -90.0f}})
         WoodButton(world, name, panel, {0.5f, 0.5f}, {600, 170}, {0, y}, label, 64, [] {}).SetInteractable(false);
-    WoodButton(world, "ButtonBackHomeFromPhoto", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Back", 60,
-               [&home] { home._click_BackHome(); }, wood::kPanelDark);
+    WoodButton(
+        world, "ButtonBackHomeFromPhoto", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Back", 60,
+        [&home] { home._click_BackHome(); }, wood::kPanelDark);
     root.SetActive(false);
 }

@@ -93,12 +93,11 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
         // The step's control covers its tile, so the player taps the tile the hand points at.
         const float side = scale * kCanvasUnitsPerWorldUnit;
         const int index = step.tileIndex;
-        eng::UiImage& control = wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0.5f, 0.5f}, {side, side},
-                                            {tile.x * kCanvasUnitsPerWorldUnit, tile.y * kCanvasUnitsPerWorldUnit},
-                                            {1, 1, 1, 0}, "");
-        control.GetNode().AddComponent<eng::Button>().onClick.AddListener([&tutorial, index] {
-            tutorial.click_Num(index);
-        });
+        eng::UiImage& control =
+            wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0.5f, 0.5f}, {side, side},
+                        {tile.x * kCanvasUnitsPerWorldUnit, tile.y * kCanvasUnitsPerWorldUnit}, {1, 1, 1, 0}, "");
+        control.GetNode().AddComponent<eng::Button>().onClick.AddListener(
+            [&tutorial, index] { tutorial.click_Num(index); });
         card.SetActive(s == 0);
     }
     mask.GetNode().SetActive(false);

@@ -62,7 +62,9 @@ eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
     }
 }
 
-void MenuPicture::UpdateStatusMenuPicture() { StartRoutine(SetUpAllLevelPicture(true)); }
+void MenuPicture::UpdateStatusMenuPicture() {
+    StartRoutine(SetUpAllLevelPicture(true));
+}
 
 void MenuPicture::CheckSpawn() {
     if (!childLevelPicture.empty()) return;
@@ -92,12 +94,14 @@ void MenuPicture::NextLevel(int levelNext, bool isSound, bool isSkip) {
 std::vector<std::string> MenuPicture::GetNamesSourcePicture() const {
     std::vector<std::string> names;
     if (!listSourcePicture.empty())
-        for (const eng::TexturePtr& picture : listSourcePicture[0].sourcePictures) names.push_back(picture ? picture->name : "");
+        for (const eng::TexturePtr& picture : listSourcePicture[0].sourcePictures)
+            names.push_back(picture ? picture->name : "");
     return names;
 }
 
 eng::TexturePtr MenuPicture::GetSprPicture(int level) const {
-    if (level <= 0 || currentIndexTab < 0 || currentIndexTab >= static_cast<int>(listSourcePicture.size())) return nullptr;
+    if (level <= 0 || currentIndexTab < 0 || currentIndexTab >= static_cast<int>(listSourcePicture.size()))
+        return nullptr;
     const auto& pictures = listSourcePicture[currentIndexTab].sourcePictures;
     return level <= static_cast<int>(pictures.size()) ? pictures[level - 1] : nullptr;
 }
