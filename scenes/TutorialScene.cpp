@@ -15,12 +15,10 @@
 #include "scenes/InfoScaleLevels.h"
 #include "scenes/Screens.h"
 #include "scenes/WoodUi.h"
+#include "screens/OverTile.h"
 
 namespace {
 
-// The board camera shows 16 world units from top to bottom; a canvas that fits the screen's height to 1920
-// units therefore has 120 of them to a world unit, on every screen shape.
-constexpr float kCanvasUnitsPerWorldUnit = 120;
 constexpr float kBoardCentreY = 0.3f;  // where the level set-up puts the play area
 
 struct Step {
@@ -91,13 +89,13 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
                       "Step " + std::to_string(s + 1) + " of 3", wood::kButtonColor);
         wood::Caption(world, "Text", panel.GetNode(), {0.5f, 0.5f}, {940, 160}, {0, -30}, 60, step.caption, wood::kInk);
         // The step's control covers its tile, so the player taps the tile the hand points at.
-        const float side = scale * kCanvasUnitsPerWorldUnit;
         const int index = step.tileIndex;
-        eng::UiImage& control =
-            wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0.5f, 0.5f}, {side, side},
-                        {tile.x * kCanvasUnitsPerWorldUnit, tile.y * kCanvasUnitsPerWorldUnit}, {1, 1, 1, 0}, "");
-        control.GetNode().AddComponent<eng::Button>().onClick.AddListener(
-            [&tutorial, index] { tutorial.click_Num(index); });
+        eng::UiImage& control = wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0, 0},
+                                            {0, 0}, {0, 0}, {1, 1, 1, 0}, "");
+        control.GetNode().AddComponent<OverTile>().tileIndex = index;
+        control.GetNode().AddComponent<eng::Button>().onClick.AddListener([&tutorial, index] {
+            tutorial.click_Num(index);
+        });
         card.SetActive(s == 0);
     }
     mask.GetNode().SetActive(false);

@@ -143,3 +143,18 @@ TEST_F(FirstStart, ALaterTutorialControllerReplacesTheFirst) {
     EXPECT_EQ(TutorialCtrll::instance, &second);
     EXPECT_EQ(controllers.GetComponent<TutorialCtrll>(), nullptr) << "the older controller is destroyed";
 }
+
+TEST_F(FirstStart, AStepControlStaysOverItsTileWhenTheCameraWidens) {
+    LoadGame();
+    eng::Camera::Main(*world)->orthographicSize = 11;  // as a host does for a narrow window
+    Seconds(1.5);
+    eng::Node& tile = Game().GetCubeCtrll(0)->GetNode();
+    const eng::Vec2 onScreen =
+        eng::Camera::Main(*world)->WorldToScreen(tile.WorldPosition(), world->screenWidth, world->screenHeight);
+    eng::Node* hit = eng::RaycastUi(*world, onScreen);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name, "TutorialStep1");
+    ASSERT_TRUE(Click("TutorialStep1"));
+    Seconds(0.6);
+    EXPECT_EQ(BoardValues(), (std::vector<int>{1, 2, 3, 9, 4, 5, 7, 8, 6}));
+}
