@@ -8,6 +8,7 @@
 #include "desktop/GameSounds.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     desktop::RegisterGameArt(host.SpriteLibrary());
     desktop::RegisterGameSounds(host.Sound());
     RegisterScenes(host.World());
+    // A check of one level starts as a returning player: the first start would open level 1 with its tutorial.
+    if (options->level > 0) host.World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
     host.Start(kSceneGame);
     if (options->level > 0) host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);
     return host.Run();
