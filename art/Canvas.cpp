@@ -18,23 +18,29 @@ void Canvas::Shade(const std::function<Rgb(const Pixel&)>& shader) {
         p.sizeV = 1.0f / float(height);
         p.tall = float(height) / shorter;
         for (int y = first; y < height; y += step) {
+            p.row = y;
             p.v = (float(y) + 0.5f) / float(height);
             p.y = (float(y) + 0.5f - float(height) * 0.5f) / shorter;
             for (int x = 0; x < width; ++x) {
+                p.column = x;
                 p.u = (float(x) + 0.5f) / float(width);
-                p.x = (float(x) + 0.5f - float(width) * 0.5f) / shorter;
+                p.x = ColumnX(x);
                 At(x, y) = shader(p);
             }
         }
     };
     // Pixels are independent, so rows are shared out among threads; the result does not depend on how.
-    // Small canvases (thumbnails) are not worth a thread.
+    // Tiny canvases are not worth a thread.
     int threads = int(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
-    if (size_t(width) * size_t(height) < 100000) threads = 1;
+    if (size_t(width) * size_t(height) < 32768) threads = 1;
     std::vector<std::thread> workers;
     for (int t = 1; t < threads; ++t) workers.emplace_back(rows, t, threads);
     rows(0, threads);
     for (auto& worker : workers) worker.join();
+}
+
+float Canvas::ColumnX(int column) const {
+    return (float(column) + 0.5f - float(width) * 0.5f) / float(std::min(width, height));
 }
 
 eng::Texture Canvas::ToTexture(std::string name) const {

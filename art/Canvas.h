@@ -17,6 +17,8 @@ struct Pixel {
     float size;   // one pixel in the centred units, for anti-aliasing
     float sizeV;  // one pixel in units of v
     float tall;   // height / shorter side: y runs from -tall/2 to tall/2
+    int column;   // the pixel's own column and row, for painters that work out per-column values beforehand
+    int row;
 };
 
 class Canvas {
@@ -28,6 +30,9 @@ public:
 
     // Sets every pixel to what `shader` returns for it.
     void Shade(const std::function<Rgb(const Pixel&)>& shader);
+
+    // The centred x of the middle of a column, as the shader sees it in Pixel::x.
+    float ColumnX(int column) const;
 
     Rgb& At(int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
     const Rgb& At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }

@@ -1,5 +1,6 @@
 // Hills.cpp: rolling hills in layers fading into the haze, with fields and trees on the near ones.
 #include <cmath>
+#include <vector>
 
 #include "art/Noise.h"
 #include "art/Sky.h"
@@ -40,26 +41,32 @@ const HillsLook kLooks[] = {
 void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
     const HillsLook& look = kLooks[variant % std::size(kLooks)];
     constexpr int kLayers = 6;
+    float bases[kLayers];
+    for (int i = 0; i < kLayers; ++i) bases[i] = 0.50f + 0.42f * std::pow(float(i) / (kLayers - 1), 1.15f);
     auto ridgeOf = [&](int i, float x) {
-        float depth = float(i) / (kLayers - 1);
-        float freq = 1.4f + 1.2f * (1 - depth), base = 0.50f + 0.42f * std::pow(depth, 1.15f);
+        float depth = float(i) / (kLayers - 1), freq = 1.4f + 1.2f * (1 - depth);
         float n = Fbm1(x * freq + 7.3f * float(i), seed + 31U * uint32_t(i), 4);
-        return base - (0.10f + 0.06f * depth) * (n - 0.35f) * 1.6f;
+        return bases[i] - (0.10f + 0.06f * depth) * (n - 0.35f) * 1.6f;
     };
+    // The crests depend only on the column: work them out once per column, not once per pixel.
+    std::vector<float> crests(size_t(canvas.Width()) * kLayers);
+    for (int x = 0; x < canvas.Width(); ++x) {
+        for (int i = 0; i < kLayers; ++i) crests[size_t(x) * kLayers + size_t(i)] = ridgeOf(i, canvas.ColumnX(x));
+    }
     canvas.Shade([&](const Pixel& p) {
         // The nearest hill that covers this pixel completely hides the sky and everything behind it, so
         // painting starts there (trees stand above their own hill, so only nearer ones can show).
-        float ridges[kLayers];
+        const float* ridges = &crests[size_t(p.column) * kLayers];
         int first = 0;
         for (int i = 0; i < kLayers; ++i) {
-            ridges[i] = ridgeOf(i, p.x);
             if (p.v - ridges[i] > p.sizeV) first = i;
         }
         bool covered = p.v - ridges[first] > p.sizeV;
+        // One wobble serves the furrows of every hill: they never overlap, so nobody sees it repeat.
+        float wobble = Fbm(p.x * 2, p.v * 2, seed + 5, 2) * 4.0f;
         Rgb c = covered ? Rgb{} : Sky(p, look.sky, seed);
         for (int i = covered ? first : 0; i < kLayers; ++i) {
             float depth = float(i) / (kLayers - 1);  // 0 far .. 1 near
-            uint32_t s = seed + 31U * uint32_t(i);
             float ridge = ridges[i];
             Rgb ground = Mix(look.far, look.near, depth);
             // Haze: the far layers take the colour of the horizon.
@@ -71,7 +78,7 @@ void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
             ground = ground * (0.88f + 0.24f * SunSide(p, look.sky));
             if (depth > 0.3f) {
                 // Ploughed fields: curved stripes following the hill.
-                float stripe = std::sin((below * 38.0f + Fbm(p.x * 2, p.v * 2, s, 2) * 4.0f) * (1.0f + depth));
+                float stripe = std::sin((below * 38.0f + wobble) * (1.0f + depth));
                 ground = ground * (1.0f + 0.035f * depth * stripe);
             }
             float cover = Cover(-below, p.sizeV);
@@ -85,6 +92,7 @@ void PaintHills(Canvas& canvas, int variant, uint32_t seed) {
                     if (Hash01(h) > 0.6f) continue;
                     float tx = (float(ix + dx) + 0.5f + 0.6f * (Hash01(Hash(h)) - 0.5f)) * cell;
                     float tr = cell * (0.28f + 0.16f * Hash01(Hash(h + 1)));
+                    if (std::fabs(p.x - tx) > tr + 2 * p.size) continue;  // the crown is the widest part
                     float groundAt = ridgeOf(i, tx);
                     float cy = (groundAt - 0.5f) * p.tall - tr * 1.6f;  // crown centre, centred units
                     float py = p.y;

@@ -30,14 +30,36 @@ const Palette kPalettes[] = {
     {{Hex(0x102a43), Hex(0x1f7a8c), Hex(0xbfdbf7), Hex(0xe1e5f2), Hex(0xf25f5c)}},
 };
 
-// The picture-wide field, 0..1: a soft swirl around an off-centre point plus a gentle diagonal.
-float Field(float x, float y, uint32_t seed) {
+// The picture-wide fields, 0..1, that the tiles take their colours from: each tiling has its own picture.
+// Dusk over hills, with a low sun, for the triangles.
+float Dusk(float x, float y) {
+    float ground = 0.16f + 0.06f * std::sin(x * 7.0f + 1.0f) + 0.03f * std::sin(x * 17.0f);
+    float nearHill = 0.34f + 0.05f * std::sin(x * 4.0f + 2.5f);
+    // Under the sun the hills catch its light; the near hill is a shade lighter than the far one.
+    float glow = 0.14f * std::exp(-std::fabs(x - 0.16f) * 3.0f);
+    if (y > nearHill) return 0.2f + glow + 0.1f * Clamp01((y - nearHill) * 4);
+    if (y > ground) return 0.04f + glow + 0.1f * Clamp01((y - ground) * 6);
+    if (std::hypot(x - 0.16f, y - 0.02f) < 0.13f) return 0.97f;
+    return 0.2f + 0.7f * Clamp01(0.55f + y * 1.2f) + 0.08f * std::exp(-std::hypot(x - 0.16f, y) * 4);
+}
+
+// Ripples spreading from a point, as on a pond, for the hexagons.
+float Ripples(float x, float y) {
+    float r = std::hypot(x + 0.12f, y + 0.1f);
+    return 0.5f + 0.45f * std::sin(r * 16.0f) * std::exp(-r * 1.2f) + 0.25f * (x - y);
+}
+
+// A slow swirl around an off-centre point with a gentle diagonal, for the arcs and chevrons.
+float Swirl(float x, float y, uint32_t seed) {
     float cx = 0.12f, cy = -0.1f;
     float r = std::hypot(x - cx, y - cy), a = std::atan2(y - cy, x - cx);
     float swirl = 0.5f + 0.5f * std::sin(r * 9.0f - a * 1.0f);
     float t = 0.55f * swirl + 0.35f * (0.5f + 0.6f * (x + y)) + 0.2f * (Fbm(x * 2, y * 2, seed, 2) - 0.5f);
     return Smooth(0.1f, 0.95f, t);
 }
+
+// Diagonal waves, for the harlequin diamonds.
+float Waves(float x, float y) { return 0.5f + 0.42f * std::sin((x - y) * 6.0f + std::sin(x * 5.0f + y * 2.0f) * 1.3f); }
 
 // The tesserae's picture, 0..1: a double spiral in the middle of a field, inside a border band, the way a
 // floor mosaic is laid out.
@@ -128,7 +150,13 @@ void PaintMosaic(Canvas& canvas, int variant, uint32_t seed) {
                     : kind == 4 ? Squares(p.x, p.y, size, false)
                                 : Chevrons(p.x, p.y, size * 0.9f);
         float jitter = (Hash01(Hash(tile.id + seed)) - 0.5f) * (kind == 5 ? 0.3f : 1.0f);
-        float t = (kind == 4 ? SpiralFloor(tile.cx, tile.cy, p.tall) : Field(tile.cx, tile.cy, seed)) + 0.08f * jitter;
+        float x = tile.cx, y = tile.cy;
+        float field = kind == 0   ? Dusk(x, y)
+                      : kind == 1 ? Ripples(x, y)
+                      : kind == 3 ? Waves(x, y)
+                      : kind == 4 ? SpiralFloor(x, y, p.tall)
+                                  : Swirl(x, y, seed);
+        float t = field + 0.08f * jitter;
         if (kind == 4) {
             // Hand-cut stones: each a little smaller than its cell, by its own amount, so the joints wander.
             tile.edge -= size * 0.12f * Hash01(Hash(tile.id + seed + 2));

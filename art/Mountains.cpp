@@ -1,5 +1,6 @@
 // Mountains.cpp: ranges of jagged peaks with snow, haze between them, and a lake or forest in front.
 #include <cmath>
+#include <vector>
 
 #include "art/Noise.h"
 #include "art/Shapes.h"
@@ -61,14 +62,33 @@ Crest RangeAt(float x, float cell, float top, float spread, uint32_t seed) {
     return best;
 }
 
-Rgb Scene(const Pixel& p, const MountainLook& look, uint32_t seed) {
-    Rgb c = Sky(p, look.sky, seed);
-    constexpr int kRanges = 4;
-    bool sunLeft = look.sky.discX < 0;
+constexpr int kRanges = 4;
+
+// The crests of all ranges above one x, far to near.
+void CrestsAt(float x, uint32_t seed, Crest* crests) {
     for (int i = 0; i < kRanges; ++i) {
         float depth = float(i) / (kRanges - 1);
+        crests[i] = RangeAt(x + 0.37f * float(i), 0.28f - 0.1f * depth, 0.2f + 0.2f * depth, 0.2f,
+                            seed + 57U * uint32_t(i));
+    }
+}
+
+// The sky and the ranges at a pixel; `known` holds the crests above it when they have been worked out already.
+Rgb Scene(const Pixel& p, const MountainLook& look, uint32_t seed, const Crest* known) {
+    bool sunLeft = look.sky.discX < 0;
+    Crest computed[kRanges];
+    if (!known) CrestsAt(p.x, seed, computed);
+    const Crest* crests = known ? known : computed;
+    // The nearest range that covers the pixel hides the sky and the ranges behind it.
+    int first = -1;
+    for (int i = 0; i < kRanges; ++i) {
+        if (p.v - crests[i].v > 2 * p.sizeV) first = i;
+    }
+    Rgb c = first < 0 ? Sky(p, look.sky, seed) : Rgb{};
+    for (int i = std::max(first, 0); i < kRanges; ++i) {
+        float depth = float(i) / (kRanges - 1);
         uint32_t s = seed + 57U * uint32_t(i);
-        Crest crest = RangeAt(p.x + 0.37f * float(i), 0.28f - 0.1f * depth, 0.2f + 0.2f * depth, 0.2f, s);
+        const Crest& crest = crests[i];
         float below = p.v - crest.v;
         if (below < -2 * p.sizeV) continue;
         // The face towards the sun is lit; the line between the faces wanders as it runs down the peak.
@@ -114,9 +134,14 @@ Rgb Forest(const Pixel& p, const MountainLook& look, uint32_t seed, Rgb c) {
 void PaintMountains(Canvas& canvas, int variant, uint32_t seed) {
     const MountainLook& look = kLooks[variant % std::size(kLooks)];
     const float water = 0.74f;
+    // Above the water every pixel of a column has the same crests: work them out once per column.
+    std::vector<Crest> columns(size_t(canvas.Width()) * kRanges);
+    for (int x = 0; x < canvas.Width(); ++x) CrestsAt(canvas.ColumnX(x), seed, &columns[size_t(x) * kRanges]);
     canvas.Shade([&](const Pixel& p) {
-        if (!look.lake) return Forest(p, look, seed, Scene(p, look, seed));
-        if (p.v < water) return Scene(p, look, seed);
+        const Crest* known = &columns[size_t(p.column) * kRanges];
+        // The meadow's edge never drops below 0.82 of the height: under it the ranges cannot show.
+        if (!look.lake) return Forest(p, look, seed, p.v < 0.83f ? Scene(p, look, seed, known) : Rgb{});
+        if (p.v < water) return Scene(p, look, seed, known);
         // The lake mirrors the scene above its shore line, broken into ripples that widen towards us.
         float depth = (p.v - water) / (1 - water);
         float ripple = (Fbm(p.x * 3.0f, p.v * 90.0f / (0.3f + depth), seed + 77, 3) - 0.5f) * 0.03f * (0.3f + depth);
@@ -124,7 +149,7 @@ void PaintMountains(Canvas& canvas, int variant, uint32_t seed) {
         mirror.v = 2 * water - p.v;
         mirror.y = (mirror.v - 0.5f) * p.tall;
         mirror.x = p.x + ripple;
-        Rgb c = Scene(mirror, look, seed) * (0.86f - 0.15f * depth) + look.sky.top * 0.1f;
+        Rgb c = Scene(mirror, look, seed, nullptr) * (0.86f - 0.15f * depth) + look.sky.top * 0.1f;
         // A dark shore band with reeds where the water meets the land.
         float shore = water + 0.006f + 0.006f * Fbm1(p.x * 6.0f, seed + 9, 3);
         c = Over(c, look.front, Cover(p.v - shore, p.sizeV));

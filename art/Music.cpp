@@ -53,8 +53,9 @@ Pcm SynthesiseMusicLoop(int track) {
             double accent = e % 2 == 0 ? 0.2 : 0.14;
             // Every other bar the last eighth leaps up an octave, a small figure that marks the phrase.
             if (e == 7 && b % 2 == 1) note += 12, accent = 0.12;
-            mix.Strike(start + e * song.beat * 0.5, NoteHz(note), accent, 0.5, kMarimba,
-                       e % 2 == 0 ? -0.35 : 0.35);
+            // The accented notes swap sides every bar, so that neither side is the louder.
+            double pan = (e % 2 == 0) == (b % 2 == 0) ? -0.35 : 0.35;
+            mix.Strike(start + e * song.beat * 0.5, NoteHz(note), accent, 0.5, kMarimba, pan);
         }
     }
     mix.Echo(song.beat * 0.75, 0.3, 0.3);

@@ -34,9 +34,9 @@ const NightLook kLooks[] = {
     {{Hex(0x0a0624), Hex(0x2a2050), Hex(0x504080), Hex(0xf0e8ff), 0.32f, -0.38f, 0.03f, true, 0, {}, 0.7f},
      0.8f, 0.3f, Hex(0xff60c0), Hex(0x60a0ff), Hex(0x1a1838), true},
     // Blue hour with a rising moon.
-    {{Hex(0x142a5a), Hex(0xe0a080), Hex(0xf0b090), Hex(0xfff0d0), 0.05f, 0.02f, 0.09f, true, 0.35f, Hex(0x8a8ab0),
+    {{Hex(0x143070), Hex(0xe8a0a0), Hex(0xf0b0a0), Hex(0xfff0d0), 0.05f, 0.02f, 0.09f, true, 0.35f, Hex(0x8a8ab0),
       0.3f},
-     0.0f, 0.0f, {}, {}, Hex(0x10142a), true},
+     0.0f, 0.0f, {}, {}, Hex(0x141a40), true},
 };
 
 Rgb SkyLayer(const Pixel& p, const NightLook& look, uint32_t seed) {
@@ -62,10 +62,15 @@ Rgb SkyLayer(const Pixel& p, const NightLook& look, uint32_t seed) {
     return c;
 }
 
-Rgb Land(const Pixel& p, const NightLook& look, uint32_t seed, Rgb c) {
+// Over a lake the land is a narrow far shore, so that the water can mirror the sky. The far ridge always rises
+// above this line, so below it the land hides the sky entirely.
+float LandBase(const NightLook& look) { return look.lake ? 0.53f : 0.6f; }
+
+// The sky with the land in front of it; the sky is only worked out where it can show.
+Rgb Land(const Pixel& p, const NightLook& look, uint32_t seed) {
+    float base = LandBase(look);
+    Rgb c = p.v < base + 2 * p.sizeV ? SkyLayer(p, look, seed) : Rgb{};
     // Two dark ridges with firs on the nearer one.
-    // Over a lake the land is a narrow far shore, so that the water can mirror the sky.
-    float base = look.lake ? 0.53f : 0.6f;
     // Without a lake, low dunes or fields roll towards us, each with a rim of sky light on its crest.
     int layers = look.lake ? 2 : 4;
     for (int i = 0; i < layers; ++i) {
@@ -86,8 +91,10 @@ Rgb Land(const Pixel& p, const NightLook& look, uint32_t seed, Rgb c) {
                 uint32_t h = Hash(ix + dx, 9, seed);
                 if (Hash01(h) > 0.6f) continue;
                 float tx = (float(ix + dx) + Hash01(Hash(h))) * cell;
+                float height = 0.06f + 0.07f * Hash01(Hash(h + 1));
+                if (std::fabs(p.x - tx) > height * 0.4f + 2 * p.size) continue;  // wider than any fir
                 float foot = base + 0.05f - 0.07f * Fbm1(tx * 2.5f, seed + 41, 4) + 0.02f;
-                float d = SdPine(p.x - tx, p.y - (foot - 0.5f) * p.tall, 0.06f + 0.07f * Hash01(Hash(h + 1)));
+                float d = SdPine(p.x - tx, p.y - (foot - 0.5f) * p.tall, height);
                 c = Over(c, tone, Cover(d, p.size));
             }
         }
@@ -103,7 +110,7 @@ void PaintNight(Canvas& canvas, int variant, uint32_t seed) {
     const float water = 0.63f;
     canvas.Shade([&](const Pixel& p) {
         if (!look.lake || p.v < water) {
-            return Land(p, look, seed, SkyLayer(p, look, seed));
+            return Land(p, look, seed);
         }
         float depth = (p.v - water) / (1 - water);
         float ripple = (Fbm(p.x * 4.0f, p.v * 80.0f / (0.3f + depth), seed + 77, 3) - 0.5f) * 0.025f * (0.3f + depth);
@@ -111,7 +118,7 @@ void PaintNight(Canvas& canvas, int variant, uint32_t seed) {
         mirror.v = 2 * water - p.v;
         mirror.y = (mirror.v - 0.5f) * p.tall;
         mirror.x = p.x + ripple;
-        Rgb c = Land(mirror, look, seed, SkyLayer(mirror, look, seed)) * (0.85f - 0.25f * depth);
+        Rgb c = Land(mirror, look, seed) * (0.85f - 0.25f * depth);
         // The moon's path on the water, glittering in the ripples.
         float width = 0.03f + 0.2f * depth;
         float path = std::exp(-std::pow((p.x - look.sky.discX) / width, 2.0f));

@@ -56,12 +56,26 @@ Rgb Islands(const Pixel& p, const SeaLook& look, uint32_t seed, Rgb c) {
         float trunkX = bx + lean * ph * t * t * 0.6f;
         float trunk = std::max(std::fabs(p.x - trunkX) - 0.004f * (1.2f - t * 0.5f), std::max(p.y - by, by - ph - p.y));
         float tx = bx + lean * ph * 0.6f, ty = by - ph;
-        float frond = 1e9f;
-        for (int f = 0; f < 6; ++f) {
-            float a = kPi * (float(f) / 5.0f) + 0.1f;
-            float ex = tx + std::cos(a) * ph * 0.45f * (f % 2 ? 0.8f : 1.0f);
-            float ey = ty + (0.25f - std::sin(a) * 0.15f) * ph * 0.6f;
-            frond = std::min(frond, SdSegment(p.x, p.y, tx, ty, ex, ey, 0.005f));
+        // Fronds: arcs from the crown that rise a little and droop at their tips, thinning as they go. Only
+        // pixels near the crown need them.
+        float frond = 1e9f, reach = ph * 0.55f;
+        if (std::fabs(p.x - tx) < reach + 0.01f && std::fabs(p.y - ty - reach * 0.2f) < reach * 0.7f) {
+            for (int f = 0; f < 8; ++f) {
+                float a = kPi * (0.04f + 0.92f * float(f) / 7.0f);
+                float length = reach * (f % 2 ? 0.75f : 1.0f);
+                float dx = std::cos(a), lift = std::sin(a) * 0.5f;
+                float px = tx, py = ty;
+                for (int k = 1; k <= 5; ++k) {
+                    float u = float(k) / 5.0f;
+                    float qx = tx + dx * length * u, qy = ty - lift * length * u + 0.55f * length * u * u;
+                    frond = std::min(frond, SdSegment(p.x, p.y, px, py, qx, qy, 0.0055f * (1.1f - 0.8f * u)));
+                    px = qx, py = qy;
+                }
+            }
+            // Coconuts under the crown.
+            for (int k = -1; k <= 1; k += 2) {
+                frond = std::min(frond, SdCircle(p.x - tx - 0.006f * float(k), p.y - ty - 0.008f, 0.0055f));
+            }
         }
         Rgb palm = look.island * 0.6f;
         c = Over(c, palm, Cover(std::min(trunk, frond), p.size));

@@ -65,6 +65,7 @@ Rgb Sky(const Pixel& p, const SkyLook& look, uint32_t seed) {
         float n = Fbm(p.x * 2.2f + 10, p.y * 6.5f, seed + 3, 5);
         float band = Smooth(0.0f, 0.35f, t) * Smooth(1.05f, 0.55f, t);  // clouds sit in the middle of the sky
         float amount = Smooth(0.62f - 0.22f * look.clouds, 0.80f - 0.15f * look.clouds, n) * band;
+        if (amount <= 0) return c;
         // Lit from the sun: brighter towards it, darker underneath.
         float under = Fbm(p.x * 2.2f + 10, (p.y - 0.012f) * 6.5f, seed + 3, 5);
         float lit = Clamp01(0.55f + 1.8f * (n - under)) * (0.75f + 0.25f * std::exp(-d * 2.0f));

@@ -41,7 +41,14 @@ const float kWater = 0.72f;
 
 // The city without the river: rows of buildings from far to near.
 Rgb City(const Pixel& p, const SkylineLook& look, int variant, uint32_t seed) {
-    Rgb c = Sky(p, look.sky, seed);
+    // The buildings are gathered first, far to near; the sky is only worked out if none of them covers the
+    // pixel entirely.
+    struct Layer {
+        Rgb tone;
+        float cover;
+    };
+    Layer layers[9];
+    int count = 0, solid = -1;
     for (int row = 0; row < 3; ++row) {
         float depth = float(row) / 2;
         float cell = 0.07f - 0.015f * depth;
@@ -89,9 +96,13 @@ Rgb City(const Pixel& p, const SkylineLook& look, int variant, uint32_t seed) {
                 float snow = Smooth(0.006f, 0.002f, ly - roofTop);
                 tone = Mix(tone, Hex(0xe8f0ff), snow * (roof == 2 ? 0 : 1));
             }
-            c = Over(c, tone, Cover(d, p.size));
+            float cover = Cover(d, p.size);
+            if (cover >= 1) solid = count;
+            layers[count++] = {tone, cover};
         }
     }
+    Rgb c = solid < 0 ? Sky(p, look.sky, seed) : Rgb{};
+    for (int i = std::max(solid, 0); i < count; ++i) c = Over(c, layers[i].tone, layers[i].cover);
     return c;
 }
 

@@ -20,10 +20,10 @@ Pcm SynthesiseClick() {
 Pcm SynthesiseWoodKnock() {
     // A hollow wooden block: modes of a small bar (inharmonic, the high ones dying fast), a short burst
     // of the impact, and a quiet scrape of the tile sliding over the board.
-    MixBuffer mix(0.22, 1, false);
-    mix.Noise(0.0, 0.12, 0.25, 0.02, 0.05, 300, 2200, 11);
-    mix.Strike(0.004, 430, 1.0, 0.035, kWoodBlock);
-    mix.Noise(0.004, 0.015, 0.5, 0.0008, 0.003, 800, 5000, 12);
+    MixBuffer mix(0.16, 1, false);
+    mix.Noise(0.0, 0.12, 0.35, 0.02, 0.05, 300, 2200, 11);
+    mix.Strike(0.004, 430, 1.0, 0.022, kWoodBlock);
+    mix.Noise(0.004, 0.015, 0.8, 0.0008, 0.003, 600, 4000, 12);
     return mix.Finish(0.7);
 }
 

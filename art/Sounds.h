@@ -20,7 +20,7 @@ struct Pcm {
 
 // A soft click for buttons (about 50 ms, mono).
 Pcm SynthesiseClick();
-// The knock of a wooden tile sliding into its cell (about 0.2 s, mono).
+// The knock of a wooden tile sliding into its cell (0.16 s, mono).
 Pcm SynthesiseWoodKnock();
 // A short happy jingle for a solved board (2 s, stereo).
 Pcm SynthesiseWinJingle();

@@ -29,7 +29,8 @@ BENCHMARK(BM_Picture)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {1100}, {1200}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_Picture)->ArgsProduct({{0, 4, 5}, {200}, {220}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Picture)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {200}, {220}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The slowest full picture of the whole catalogue sets what a player may wait for.
 void BM_AllPicturesFullSize(benchmark::State& state) {

@@ -18,6 +18,8 @@ public:
     Backdrop& operator=(const Backdrop&) = delete;
 
     void Draw(const Sprite& picture, int width, int height);
+    // The renderer lost what it had drawn into textures: make the copy again before the next draw.
+    void Invalidate() { fittedWidth = fittedHeight = 0; }
 
 private:
     SDL_Renderer* renderer;

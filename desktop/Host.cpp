@@ -215,6 +215,7 @@ void Host::HandleEvents() {
             // A phone puts the game in the background; the same pause.
             case SDL_APP_WILLENTERBACKGROUND: world->SetPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: world->SetPaused(false); break;
+            case SDL_RENDER_TARGETS_RESET: backdrop->Invalidate(); break;
             default:
                 // A replayed run takes its input from the script alone, until it is played out.
                 if (!script || script->Finished()) router.Handle(event, mapping);

@@ -61,6 +61,7 @@ public:
     InputRouter& Router() { return router; }
     SDL_Renderer* Renderer() { return renderer; }
     Sprites& SpriteLibrary() { return *sprites; }
+    TextureCache& Textures() { return *textures; }
     Audio& Sound() { return *audio; }
     // Web requests whose answers arrive between frames, before the frame that follows.
     WebClient& Web() { return web; }
@@ -74,9 +75,7 @@ public:
     // A canvas point of the UI canvas (units, origin lower left) in the engine's screen pixels.
     eng::Vec2 CanvasToScreen(eng::Vec2 point) const;
 
-    // What the frames cost: start-up to the first frame, and the work of each frame (vsync waits aside).
-    double StartupMilliseconds() const { return startupMs; }
-    const std::vector<double>& FrameMilliseconds() const { return frameMs; }
+    // What the frames cost: start-up to the first frame, the work of each frame and the intervals between them.
     void PrintStats() const;
 
 private:

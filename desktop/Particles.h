@@ -20,7 +20,6 @@ public:
               double now);
     // Forgets the effects not drawn this frame (destroyed, or hidden).
     void EndFrame();
-    int ActiveBursts() const { return static_cast<int>(bursts.size()); }
 
 private:
     struct Burst {

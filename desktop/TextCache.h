@@ -30,7 +30,6 @@ public:
     // Frees the texts not drawn for a while; called once a frame.
     void EndFrame();
     bool HasFont() const { return !regularPath.empty(); }
-    int Count() const { return static_cast<int>(texts.size()); }
 
     // The DejaVu Sans file (bold or regular) under the system's font folders; empty when absent.
     static std::string FindFont(bool bold);

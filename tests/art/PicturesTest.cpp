@@ -39,6 +39,10 @@ TEST(Pictures, CatalogueHasAtLeastSixtyNamedPicturesInManyThemes) {
     EXPECT_EQ(int(names.size()), art::PictureCount()) << "picture names repeat";
     EXPECT_GE(themes.size(), 10u);
     EXPECT_EQ(art::PictureName(-1), "");
+    // An index out of range still gives a picture: the catalogue wraps round.
+    int last = art::PictureCount() - 1;
+    EXPECT_TRUE(*art::GeneratePicture(-1, 30, 30).pixels == *art::GeneratePicture(last, 30, 30).pixels);
+    EXPECT_TRUE(*art::GeneratePicture(last + 1, 30, 30).pixels == *art::GeneratePicture(0, 30, 30).pixels);
     EXPECT_EQ(art::PictureName(art::PictureCount()), "");
     EXPECT_EQ(art::PictureTheme(art::PictureCount()), "");
 }
@@ -125,6 +129,17 @@ TEST(Pictures, APictureKeepsItsCompositionFromSquareToPortrait) {
             EXPECT_LT(own, MeanAbsDifference(blocks, portraitBlocks[size_t(j)]))
                 << "square " << Describe(i) << " is closer to " << Describe(j);
         }
+    }
+}
+
+TEST(Pictures, AThumbnailShowsTheSamePictureAsTheBoard) {
+    // The menu's thumbnail and the board's picture are painted at very different sizes; averaged over the same
+    // blocks they must agree closely, or the player would not recognise the level they picked.
+    for (int i = 0; i < art::PictureCount(); ++i) {
+        eng::Texture thumb = art::GeneratePicture(i, 110, 120);
+        std::vector<float> small = BlockMeans(thumb, 0, 0, 110, 120, 11, 12);
+        std::vector<float> large = BlockMeans(BoardSized()[size_t(i)], 0, 0, 220, 240, 11, 12);
+        EXPECT_LT(MeanAbsDifference(small, large), 0.02f) << Describe(i);
     }
 }
 

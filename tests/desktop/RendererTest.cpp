@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "desktop/TextureCache.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {
@@ -80,6 +81,31 @@ TEST(Renderer, AMaterialsOffsetAndScalePickThePartOfTheTextureTheyName) {
         EXPECT_TRUE(SameColor(seen, c.expected)) << "offset " << c.offset.x << "," << c.offset.y << " shows "
                                                  << Describe(seen);
     }
+}
+
+TEST(Renderer, ATexturesNewVersionIsUploadedAgainAndALostTextureIsFreed) {
+    auto texture = std::make_shared<eng::Texture>();
+    texture->width = texture->height = 1;
+    texture->pixels = std::make_shared<std::vector<unsigned char>>(std::vector<unsigned char>{255, 0, 0, 255});
+    RunningHost run(Headless(), [&](eng::World& world) {
+        Camera(world);
+        world.CreateNode("Tile").AddComponent<eng::MeshRenderer>().material->texture = texture;
+    });
+    EXPECT_TRUE(SameColor(WorldPixel(DrawOneFrame(*run.host), {0, 0}), kRed));
+    texture->pixels = std::make_shared<std::vector<unsigned char>>(std::vector<unsigned char>{0, 0, 255, 255});
+    texture->version++;
+    EXPECT_TRUE(SameColor(WorldPixel(DrawOneFrame(*run.host), {0, 0}), kBlue));
+    // A texture too short for its size is not read past its end: the quad shows its plain colour.
+    auto shortTexture = std::make_shared<eng::Texture>(*texture);
+    shortTexture->width = 64;
+    run.World().FindNode("Tile")->GetComponent<eng::MeshRenderer>()->material->texture = shortTexture;
+    EXPECT_TRUE(SameColor(WorldPixel(DrawOneFrame(*run.host), {0, 0}), kWhite));
+    shortTexture.reset();
+    texture.reset();
+    run.World().FindNode("Tile")->GetComponent<eng::MeshRenderer>()->material->texture = nullptr;
+    EXPECT_EQ(run.host->Textures().Count(), 1);  // swept at the end of the frame that last drew it
+    run.host->Frame();
+    EXPECT_EQ(run.host->Textures().Count(), 0);
 }
 
 TEST(Renderer, FilledImagesShowTheShareOfTheirRectThatTheirFillNames) {

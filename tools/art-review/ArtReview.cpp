@@ -1,5 +1,6 @@
 // ArtReview.cpp: writes every generated picture, a contact sheet, the wood textures and the sounds into a
-// folder, so that they can be looked at and listened to. Usage: slidewood-art-review OUTDIR [WIDTH HEIGHT]
+// folder (sounds as WAV with a picture of their waveform), so that they can be looked at and listened to.
+// Usage: slidewood-art-review OUTDIR [WIDTH HEIGHT]
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
 #include <SDL_image.h>
@@ -46,6 +47,35 @@ eng::Texture ContactSheet(int thumbWidth, int thumbHeight, int columns) {
     return sheet;
 }
 
+// The waveform of a sound, one column per slice of time showing its lowest and highest sample, one band per
+// channel: enough to see envelopes, silence at the ends and clipping at a glance.
+eng::Texture Waveform(const art::Pcm& pcm, int width, int bandHeight) {
+    eng::Texture image;
+    image.width = width;
+    image.height = bandHeight * pcm.channels;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(size_t(image.width) * size_t(image.height) * 4, 24);
+    int frames = std::max(pcm.Frames(), 1);
+    for (int c = 0; c < pcm.channels; ++c) {
+        for (int x = 0; x < width; ++x) {
+            int first = int(long(x) * frames / width), last = std::max(first + 1, int(long(x + 1) * frames / width));
+            int lo = 0, hi = 0;
+            for (int i = first; i < last && i < pcm.Frames(); ++i) {
+                int s = pcm.samples[size_t(i) * size_t(pcm.channels) + size_t(c)];
+                lo = std::min(lo, s), hi = std::max(hi, s);
+            }
+            int mid = c * bandHeight + bandHeight / 2;
+            int top = mid - hi * (bandHeight / 2) / 32768, bottom = mid - lo * (bandHeight / 2) / 32768;
+            for (int y = top; y <= bottom; ++y) {
+                unsigned char* px = bytes->data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+                px[0] = 240, px[1] = 200, px[2] = 120;
+            }
+        }
+    }
+    for (size_t i = 3; i < bytes->size(); i += 4) (*bytes)[i] = 255;
+    image.pixels = bytes;
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,13 +104,15 @@ int main(int argc, char** argv) {
     ok &= SavePng(art::GenerateWoodFrame(1100, 1200, 60), (out / "wood" / "frame.png").string());
     ok &= SavePng(art::GenerateBackground(1080, 1920), (out / "wood" / "background.png").string());
     std::filesystem::create_directories(out / "sounds");
+    auto writeSound = [&](const std::string& stem, const art::Pcm& pcm) {
+        ok &= art::WriteWav((out / "sounds" / (stem + ".wav")).string(), pcm);
+        ok &= SavePng(Waveform(pcm, 1200, 160), (out / "sounds" / (stem + ".png")).string());
+    };
     for (const std::string& name : art::SoundEffectNames()) {
-        std::string file = name.substr(0, name.find('.')) + ".wav";
-        ok &= art::WriteWav((out / "sounds" / file).string(), art::SoundEffect(name));
+        writeSound(name.substr(0, name.find('.')), art::SoundEffect(name));
     }
     for (int track = 0; track < art::MusicTrackCount(); ++track) {
-        std::string file = "music-" + std::to_string(track) + ".wav";
-        ok &= art::WriteWav((out / "sounds" / file).string(), art::SynthesiseMusicLoop(track));
+        writeSound("music-" + std::to_string(track), art::SynthesiseMusicLoop(track));
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,41 @@
+// GamePressTest.cpp: in the game's own scene, a press on a tile moves it on the very frame of the press.
+#include <gtest/gtest.h>
+
+#include "board/GameCtrll.h"
+#include "progress/GameManager.h"
+#include "scenes/GameScene.h"
+#include "screens/MenuClassic.h"
+#include "tests/desktop/DesktopFixture.h"
+
+namespace desktoptest {
+namespace {
+
+TEST(GamePress, APressOnATileNextToTheGapMovesItOnTheFrameOfThePress) {
+    RunningHost run(Headless(), [](eng::World& world) { BuildGameScene(world); });
+    run.host->Frame();
+    ASSERT_TRUE(MenuClassic::instance && GameManager::instance);
+    MenuClassic::instance->NextLevel(1, false, false);  // a first start: the fixed 3 x 3 board, gap in cell 0
+    for (int i = 0; i < 90; ++i) run.host->Frame();      // the tiles grow in
+    GameCtrll& game = *GameCtrll::instance;
+    eng::Node& board = *game.trsfParentCube;
+    ASSERT_EQ(board.GetChild(3)->name, "0") << "tile 1 is not on cell 3";
+    ASSERT_FALSE(game.isBusyMove);
+
+    // Cell 3 (column 0, row 1) is at world (-2.8, 0.3): 60 pixels a unit around the window's centre.
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 270 - 168;
+    event.button.y = 480 - 18;
+    SDL_PushEvent(&event);
+    run.host->Frame();
+    EXPECT_TRUE(game.isBusyMove);
+    EXPECT_EQ(board.GetChild(0)->name, "0") << "the board was not re-ordered on the frame of the press";
+    event.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&event);
+    for (int i = 0; i < 20; ++i) run.host->Frame();
+    EXPECT_FALSE(game.isBusyMove);
+}
+
+}  // namespace
+}  // namespace desktoptest
