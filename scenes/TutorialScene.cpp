@@ -92,10 +92,10 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
         const int index = step.tileIndex;
         eng::UiImage& control = wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0, 0},
                                             {0, 0}, {0, 0}, {1, 1, 1, 0}, "");
-        control.GetNode().AddComponent<OverTile>().tileIndex = index;
-        control.GetNode().AddComponent<eng::Button>().onClick.AddListener([&tutorial, index] {
-            tutorial.click_Num(index);
-        });
+        auto& overTile = control.GetNode().AddComponent<OverTile>();
+        overTile.tileIndex = index;
+        overTile.onPress.AddListener([&tutorial, index] { tutorial.click_Num(index); });
+        control.GetNode().AddComponent<eng::Button>();  // pressed as a button is, but it acts on the press itself
         card.SetActive(s == 0);
     }
     mask.GetNode().SetActive(false);

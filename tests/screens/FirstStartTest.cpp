@@ -158,3 +158,14 @@ TEST_F(FirstStart, AStepControlStaysOverItsTileWhenTheCameraWidens) {
     Seconds(0.6);
     EXPECT_EQ(BoardValues(), (std::vector<int>{1, 2, 3, 9, 4, 5, 7, 8, 6}));
 }
+
+TEST_F(FirstStart, AStepsTileMovesOnTheFrameOfThePress) {
+    LoadGame();
+    Seconds(1.5);
+    eng::Node& tile = Game().GetCubeCtrll(0)->GetNode();
+    world->input.PressPointer(
+        eng::Camera::Main(*world)->WorldToScreen(tile.WorldPosition(), world->screenWidth, world->screenHeight));
+    Frames(1);
+    EXPECT_TRUE(Game().isBusyMove) << "the slide starts before the release";
+    EXPECT_EQ(BoardValues(), (std::vector<int>{1, 2, 3, 9, 4, 5, 7, 8, 6}));
+}
