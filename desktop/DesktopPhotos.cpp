@@ -16,7 +16,7 @@
 #include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
 #include "scenes/PictureTabs.h"
-#include "scenes/UiParts.h"
+#include "scenes/WoodUi.h"
 #include "screens/HomeCtrll.h"
 
 namespace desktop {
@@ -87,20 +87,20 @@ void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {
     eng::Node& canvas = world.CreateNode("CanvasGallery");
     canvas.AddComponent<eng::Canvas>().sortingOrder = kListOrder;
     list = &canvas;
-    eng::UiImage& backdrop = MakeFullImage(world, "Gallery", canvas, kListBackdrop);
-    eng::UiText& title = MakeText(world, "GalleryTitle", backdrop.GetNode(), {0.5f, 1}, {1000, 120}, {0, -120}, 56);
+    eng::UiImage& backdrop = wood::Fill(world, "Gallery", canvas, kListBackdrop);
+    eng::UiText& title = wood::Caption(world, "GalleryTitle", backdrop.GetNode(), {0.5f, 1}, {1000, 120}, {0, -120}, 56, "");
     title.text = files.empty() ? "No pictures in " + gallery.folder.string() : "Choose a picture";
     const int shown = std::min<int>(kListShown, static_cast<int>(files.size()));
     for (int i = 0; i < shown; ++i) {
         const std::string path = files[i].string();
-        eng::Button& button = MakeButton(world, "GalleryFile" + std::to_string(i), backdrop.GetNode(), {0.5f, 1},
-                                         {0, -300.0f - 140 * i}, files[i].filename().string(), [this, path] {
+        wood::WoodButton(world, "GalleryFile" + std::to_string(i), backdrop.GetNode(), {0.5f, 1},
+                                               {900, 120}, {0, -300.0f - 140 * i}, files[i].filename().string(),
+                                               44, [this, path] {
                                              CloseList();
                                              gallery.Choose(path);
                                          });
-        button.GetNode().GetComponent<eng::RectTransform>()->sizeDelta = {900, 120};
     }
-    MakeButton(world, "GalleryCancel", backdrop.GetNode(), {0.5f, 0}, {0, 130}, "Cancel", [this] {
+    wood::WoodButton(world, "GalleryCancel", backdrop.GetNode(), {0.5f, 0}, {300, 120}, {0, 130}, "Cancel", 44, [this] {
         CloseList();
         gallery.Choose(std::nullopt);
     });

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "board/TouchCtrll.h"
 #include "desktop/DesktopPhotos.h"
 #include "desktop/GameArt.h"
 #include "desktop/GameSounds.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"
@@ -16,16 +18,16 @@
 
 namespace {
 
-// The game scene has no home screen or level menus yet to open a level from; until it does, the
-// program opens the player's current classic level (or the one asked for, unlocked as a skip
-// would) as soon as the scene has started, as the classic menu's next-level step would.
+// For checks, `--level N` opens classic level N (unlocked, as a skip would) as soon as the scene has
+// started, as the classic menu's next-level step would; otherwise the game opens on its home screen.
 class OpenLevel : public eng::Component {
 public:
     explicit OpenLevel(int level) : level(level) {}
     void Start() override {
-        if (MenuClassic::instance && GameManager::instance)
-            MenuClassic::instance->NextLevel(level > 0 ? level : GameManager::instance->GetLevelClassic(), false,
-                                             level > 0);
+        if (MenuClassic::instance && GameManager::instance) {
+            if (TouchCtrll::instance) TouchCtrll::instance->isClassicMode = true;
+            MenuClassic::instance->NextLevel(level, false, true);
+        }
         GetWorld().Destroy(GetNode());
     }
 
@@ -55,12 +57,14 @@ int main(int argc, char** argv) {
     desktop::RegisterGameArt(host.SpriteLibrary());
     desktop::RegisterGameSounds(host.Sound());
     RegisterScenes(host.World());
+    // A check of one level starts as a returning player: the first start would open level 1 with its tutorial.
+    if (options->level > 0) host.World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
     host.Start(kSceneGame);
     auto& photos = host.World().CreateNode("DesktopPhotos").AddComponent<desktop::DesktopPhotos>();
     photos.startCol = options->pictureCol, photos.startRow = options->pictureRow;
     photos.startPhoto = options->photoPath;
     host.onFileDropped = [&photos](const std::string& path) { photos.OnFileDropped(path); };
-    if (options->pictureCol == 0 && options->photoPath.empty())
+    if (options->level > 0 && options->pictureCol == 0 && options->photoPath.empty())
         host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);
     return host.Run();
 }

@@ -38,6 +38,7 @@ eng::Node* TutorialCtrll::Card(int step) const {
 void TutorialCtrll::ShowTut() {
     if (objTut) objTut->SetActive(true);
     if (objMaskUI) objMaskUI->SetActive(true);
+    if (black) black->GetNode().SetActive(true);
     eng::TweenManager& tweens = GetWorld().tweens;
     if (black) eng::FadeTo(*black, kBlackAlpha, kFade).SetDelay(kShowDelay);
     if (eng::Node* card = Card(0)) {
@@ -72,6 +73,8 @@ void TutorialCtrll::ChangeStep() {
         isDoneTut = true;
         if (objTut) objTut->SetActive(false);
         if (objMaskUI) objMaskUI->SetActive(false);
+        // The darkening lies on the board, outside the tutorial's own nodes: it must leave with them.
+        if (black) black->GetNode().SetActive(false);
         return;
     }
     if (eng::Node* card = Card(s)) {

@@ -12,7 +12,7 @@
 #include "engine/World.h"
 #include "platform/ChoiceList.h"
 #include "platform/ImageCropper.h"
-#include "scenes/UiParts.h"
+#include "scenes/WoodUi.h"
 
 namespace {
 
@@ -25,6 +25,8 @@ constexpr eng::Vec2 kViewSize{1000, 1300};
 constexpr eng::Vec2 kHandleSize{70, 70};
 constexpr int kListColumns = 3;
 constexpr eng::Vec2 kEntrySpacing{320, 135};
+constexpr eng::Vec2 kEntrySize{300, 120};  // the size list's entries and the screen's buttons
+constexpr float kEntryFont = 44;
 
 std::string SizeLabel(int index) {
     const auto size = ImageCropper::SizeOfEntry(index);
@@ -33,20 +35,20 @@ std::string SizeLabel(int index) {
 
 // The choice list: its caption is a button that opens the entries, laid out in rows of three.
 ChoiceList& BuildSizeChoice(eng::World& world, eng::Node& screen, ImageCropper& cropper) {
-    eng::Node& node = MakeUiNode(world, "DropDownColRow", screen, {0.5f, 1}, {300, 120}, {0, -110});
+    eng::Node& node = wood::Rect(world, "DropDownColRow", screen, {0.5f, 1}, {300, 120}, {0, -110});
     auto& choice = node.AddComponent<ChoiceList>();
-    eng::Button& caption = MakeButton(world, "Caption", node, {0.5f, 0.5f}, {0, 0}, SizeLabel(0), [&choice] {
+    eng::Button& caption = wood::WoodButton(world, "Caption", node, {0.5f, 0.5f}, kEntrySize, {0, 0}, SizeLabel(0), kEntryFont, [&choice] {
         choice.Toggle();
     });
     choice.captionText = caption.GetNode().GetChild(0)->GetComponent<eng::UiText>();
-    eng::Node& list = MakeUiNode(world, "List", node, {0.5f, 0}, {kListColumns * kEntrySpacing.x + 40, 6 * kEntrySpacing.y + 40});
+    eng::Node& list = wood::Rect(world, "List", node, {0.5f, 0}, {kListColumns * kEntrySpacing.x + 40, 6 * kEntrySpacing.y + 40});
     list.GetComponent<eng::RectTransform>()->pivot = {0.5f, 1};
     list.AddComponent<eng::UiImage>().color = kListBackdrop;
     for (int index = 0; index < ImageCropper::kSizeCount; ++index) {
         choice.options.push_back(SizeLabel(index));
         const eng::Vec2 at{(index % kListColumns - 1) * kEntrySpacing.x, -(index / kListColumns + 0.5f) * kEntrySpacing.y - 20};
-        MakeButton(world, "Entry" + std::to_string(index), list, {0.5f, 1}, at, choice.options.back(),
-                   [&choice, index] { choice.SetValue(index); });
+        wood::WoodButton(world, "Entry" + std::to_string(index), list, {0.5f, 1}, kEntrySize, at, choice.options.back(),
+                         kEntryFont, [&choice, index] { choice.SetValue(index); });
     }
     choice.list = &list;
     list.SetActive(false);
@@ -60,28 +62,30 @@ ImageCropper& BuildCropperScreen(eng::World& world) {
     eng::Node& canvasNode = world.CreateNode("CanvasCropper");
     canvasNode.AddComponent<eng::Canvas>().sortingOrder = kCanvasOrder;
     auto& cropper = canvasNode.AddComponent<ImageCropper>();
-    eng::UiImage& backdrop = MakeFullImage(world, "ImageCropper", canvasNode, kBackdrop);
+    eng::UiImage& backdrop = wood::Fill(world, "ImageCropper", canvasNode, kBackdrop);
     eng::Node& screen = backdrop.GetNode();
     cropper.objScreen = &screen;
 
-    eng::Node& view = MakeUiNode(world, "View", screen, {0.5f, 0.5f}, kViewSize, {0, 40});
+    eng::Node& view = wood::Rect(world, "View", screen, {0.5f, 0.5f}, kViewSize, {0, 40});
     cropper.rectView = view.GetComponent<eng::RectTransform>();
-    cropper.imgBackground = &MakeFullImage(world, "ViewBackground", view, {0, 0, 0, 0});
-    eng::Node& picture = MakeUiNode(world, "Picture", view, {0.5f, 0.5f}, kViewSize);
+    cropper.imgBackground = &wood::Fill(world, "ViewBackground", view, {0, 0, 0, 0});
+    eng::Node& picture = wood::Rect(world, "Picture", view, {0.5f, 0.5f}, kViewSize);
     cropper.imgPicture = &picture.AddComponent<eng::UiImage>();
 
     // The frame hangs from the picture's top-left corner, as the selection counts its pixels.
-    eng::Node& frame = MakeUiNode(world, "Selection", picture, {0, 1}, {100, 100});
+    eng::Node& frame = wood::Rect(world, "Selection", picture, {0, 1}, {100, 100});
     cropper.rectSelection = frame.GetComponent<eng::RectTransform>();
     frame.AddComponent<eng::UiImage>().color = kSelection;
     frame.AddComponent<CropDragArea>();
-    eng::Node& handle = MakeUiNode(world, "Handle", frame, {1, 0}, kHandleSize);
+    eng::Node& handle = wood::Rect(world, "Handle", frame, {1, 0}, kHandleSize);
     handle.GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.5f};
     handle.AddComponent<eng::UiImage>().color = kHandle;
     handle.AddComponent<CropDragArea>().isCorner = true;
 
-    MakeButton(world, "ButtonCropCancel", screen, {0.5f, 0}, {-220, 130}, "Cancel", [&cropper] { cropper.Cancel(); });
-    MakeButton(world, "ButtonCropConfirm", screen, {0.5f, 0}, {220, 130}, "Crop", [&cropper] { cropper.Confirm(); });
+    wood::WoodButton(world, "ButtonCropCancel", screen, {0.5f, 0}, kEntrySize, {-220, 130}, "Cancel", kEntryFont,
+                     [&cropper] { cropper.Cancel(); });
+    wood::WoodButton(world, "ButtonCropConfirm", screen, {0.5f, 0}, kEntrySize, {220, 130}, "Crop", kEntryFont,
+                     [&cropper] { cropper.Confirm(); });
     // Last, so that the open list draws over the picture.
     cropper.mDropDownColRow = &BuildSizeChoice(world, screen, cropper);
     screen.SetActive(false);

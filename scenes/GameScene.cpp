@@ -57,7 +57,8 @@ public:
 // The progress store tells the screens when its records change.
 void WireProgressDisplays(GameManager& manager) {
     manager.onDisplayLevelHome = [](bool isClassic) {
-        if (HomeCtrll* home = HomeCtrll::instance) isClassic ? home->DisplayLevelClassicHome() : home->DisplayLevelPictureHome();
+        if (HomeCtrll* home = HomeCtrll::instance)
+            isClassic ? home->DisplayLevelClassicHome() : home->DisplayLevelPictureHome();
     };
     manager.onUpdateMenu = [](bool isClassic) {
         if (isClassic && MenuClassic::instance) MenuClassic::instance->UpdateStatusMenuClassic();
@@ -114,4 +115,6 @@ void BuildGameScene(eng::World& world) {
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }
 
-void RegisterScenes(eng::World& world) { world.Scenes().Register(kSceneGame, "Game", BuildGameScene); }
+void RegisterScenes(eng::World& world) {
+    world.Scenes().Register(kSceneGame, "Game", BuildGameScene);
+}

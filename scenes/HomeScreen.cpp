@@ -54,15 +54,18 @@ void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
         void (HomeCtrll::*onClick)();
     };
     const Link links[] = {
-        {"ButtonSetting", "Settings", &HomeCtrll::_click_Setting}, {"ButtonRate", "Rate", &HomeCtrll::_click_RateGame},
-        {"ButtonShare", "Share", &HomeCtrll::_click_ShareGame},    {"ButtonMoreGame", "More", &HomeCtrll::_click_MoreGame},
+        {"ButtonSetting", "Settings", &HomeCtrll::_click_Setting},
+        {"ButtonRate", "Rate", &HomeCtrll::_click_RateGame},
+        {"ButtonShare", "Share", &HomeCtrll::_click_ShareGame},
+        {"ButtonMoreGame", "More", &HomeCtrll::_click_MoreGame},
         {"ButtonYoutube", "Videos", &HomeCtrll::_click_Youtube},
     };
     float x = -420;
     for (const Link& link : links) {
         auto handler = link.onClick;
-        WoodButton(world, link.name, root, {0.5f, 0}, {190, 150}, {x, 160}, link.label, 34,
-                   [&home, handler] { (home.*handler)(); }, wood::kPanelDark);
+        WoodButton(
+            world, link.name, root, {0.5f, 0}, {190, 150}, {x, 160}, link.label, 34,
+            [&home, handler] { (home.*handler)(); }, wood::kPanelDark);
         x += 210;
     }
 }

@@ -15,7 +15,7 @@
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
 #include "scenes/InfoScaleLevels.h"
-#include "scenes/UiParts.h"
+#include "scenes/WoodUi.h"
 
 namespace {
 
@@ -115,23 +115,22 @@ PlayArea BuildPlayArea(eng::World& world) {
     eng::Node& canvas = world.CreateNode("CanvasGamePlay");
     canvas.AddComponent<eng::Canvas>().sortingOrder = 1;
     area.canvas = &canvas;
-    eng::UiImage& boxHint = MakeFullImage(world, "BoxHint", canvas, {0, 0, 0, 0});
+    eng::UiImage& boxHint = wood::Fill(world, "BoxHint", canvas, {0, 0, 0, 0});
     boxHint.GetNode().SetActive(false);
     game.objBoxHint = &boxHint.GetNode();
-    eng::UiImage& mask = MakeFullImage(world, "MaskGamePlay", canvas, {0, 0, 0, 0});
+    eng::UiImage& mask = wood::Fill(world, "MaskGamePlay", canvas, {0, 0, 0, 0});
     mask.GetNode().SetActive(false);
     game.objMaskGamePlay = &mask.GetNode();
-    eng::UiImage& panel = MakeFullImage(world, "PanelGameOver", canvas, {0, 0, 0, 0.00393f});
+    eng::UiImage& panel = wood::Fill(world, "PanelGameOver", canvas, {0, 0, 0, 0.00393f});
     game.imgPanelGameOver = &panel;
-    eng::UiText& title = MakeText(world, "TitleGameOver", panel.GetNode(), {0.5f, 0.5f}, {800, 160}, {0, 400}, 90);
-    title.text = "Time is up";
-    MakeButton(world, "ButtonContinue", panel.GetNode(), {0.5f, 0.5f}, {0, 150}, "+30 s", [&game] {
-        game._click_ContinueWithADS();
-    });
-    MakeButton(world, "ButtonReplay", panel.GetNode(), {0.5f, 0.5f}, {0, -20}, "Replay", [&game] { game._click_Replay(); });
-    MakeButton(world, "ButtonBackToMenu", panel.GetNode(), {0.5f, 0.5f}, {0, -190}, "Menu", [&game] {
-        game._click_BackToMenu();
-    });
+    wood::Caption(world, "TitleGameOver", panel.GetNode(), {0.5f, 0.5f}, {800, 160}, {0, 400}, 90, "Time is up");
+    const eng::Vec2 buttonSize{480, 150};
+    wood::WoodButton(world, "ButtonContinue", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, 150}, "+30 s", 56,
+                     [&game] { game._click_ContinueWithADS(); }, wood::kAccentColor);
+    wood::WoodButton(world, "ButtonReplay", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -20}, "Replay", 56,
+                     [&game] { game._click_Replay(); });
+    wood::WoodButton(world, "ButtonBackToMenu", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -190}, "Menu", 56,
+                     [&game] { game._click_BackToMenu(); }, wood::kPanelDark);
     panel.GetNode().SetActive(false);
     return area;
 }

@@ -18,7 +18,7 @@ constexpr float kTopBarHeight = 300;
 eng::UiText& InfoColumn(eng::World& world, eng::Node& frame, const char* name, const char* caption, float x) {
     wood::Caption(world, std::string(name) + "Caption", frame, {0.5f, 0.5f}, {200, 50}, {x, 30}, 32, caption,
                   wood::kInk);
-    return wood::Caption(world, name, frame, {0.5f, 0.5f}, {200, 70}, {x, -22}, 50, "00:00", wood::kInk);
+    return wood::Caption(world, name, frame, {0.5f, 0.5f}, {225, 70}, {x, -22}, 44, "00:00", wood::kInk);
 }
 
 }  // namespace

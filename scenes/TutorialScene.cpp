@@ -15,12 +15,10 @@
 #include "scenes/InfoScaleLevels.h"
 #include "scenes/Screens.h"
 #include "scenes/WoodUi.h"
+#include "screens/OverTile.h"
 
 namespace {
 
-// The board camera shows 16 world units from top to bottom; a canvas that fits the screen's height to 1920
-// units therefore has 120 of them to a world unit, on every screen shape.
-constexpr float kCanvasUnitsPerWorldUnit = 120;
 constexpr float kBoardCentreY = 0.3f;  // where the level set-up puts the play area
 
 struct Step {
@@ -76,7 +74,7 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
         eng::Node& hand = world.CreateNode("Hand" + std::to_string(s), &onBoard);
         hand.localPosition = {tile.x + 0.35f * scale, tile.y - 0.4f * scale, -0.5f};
         auto& handSprite = hand.AddComponent<eng::SpriteRenderer>();
-        handSprite.sprite = "hand";
+        handSprite.sprite = "hand_disc";  // a host without a hand picture draws a disc
         handSprite.size = {1.4f, 1.4f};
         handSprite.color = {1, 0.93f, 0.8f, 0};
         handSprite.sortingOrder = 5;
@@ -85,17 +83,19 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
         eng::Node& card = world.CreateNode("Card" + std::to_string(s), &cards);
         card.AddComponent<eng::RectTransform>().Stretch();
         card.localScale = eng::Vec3::One(0);
-        eng::UiImage& panel = wood::Panel(world, "Panel", card, {0.5f, 0}, {900, 230}, {0, 300}, wood::kPanelColor);
-        wood::Caption(world, "Text", panel.GetNode(), {0.5f, 0.5f}, {840, 200}, {0, 0}, 50, step.caption, wood::kInk);
+        // Over the top bar, whose controls the mask keeps from the player meanwhile.
+        eng::UiImage& panel = wood::Panel(world, "Panel", card, {0.5f, 1}, {1000, 300}, {0, -24}, wood::kPanelColor);
+        wood::Caption(world, "Step", panel.GetNode(), {0.5f, 1}, {940, 70}, {0, -20}, 40,
+                      "Step " + std::to_string(s + 1) + " of 3", wood::kButtonColor);
+        wood::Caption(world, "Text", panel.GetNode(), {0.5f, 0.5f}, {940, 160}, {0, -30}, 60, step.caption, wood::kInk);
         // The step's control covers its tile, so the player taps the tile the hand points at.
-        const float side = scale * kCanvasUnitsPerWorldUnit;
         const int index = step.tileIndex;
-        eng::UiImage& control = wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0.5f, 0.5f}, {side, side},
-                                            {tile.x * kCanvasUnitsPerWorldUnit, tile.y * kCanvasUnitsPerWorldUnit},
-                                            {1, 1, 1, 0}, "");
-        control.GetNode().AddComponent<eng::Button>().onClick.AddListener([&tutorial, index] {
-            tutorial.click_Num(index);
-        });
+        eng::UiImage& control = wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0, 0},
+                                            {0, 0}, {0, 0}, {1, 1, 1, 0}, "");
+        auto& overTile = control.GetNode().AddComponent<OverTile>();
+        overTile.tileIndex = index;
+        overTile.onPress.AddListener([&tutorial, index] { tutorial.click_Num(index); });
+        control.GetNode().AddComponent<eng::Button>();  // pressed as a button is, but it acts on the press itself
         card.SetActive(s == 0);
     }
     mask.GetNode().SetActive(false);

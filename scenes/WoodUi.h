@@ -16,10 +16,11 @@ class World;
 
 namespace wood {
 
-// Sprite names the desktop host may draw; without them each element is a plain rect of its colour.
-inline constexpr const char* kTable = "wood_table";
-inline constexpr const char* kPanel = "wood_panel";
-inline constexpr const char* kButton = "wood_button";
+// The host's wooden pictures, tinted by each element's colour: the table behind the board, and the light wood of
+// the tiles for panels and buttons. A host without them draws plain rounded panels of the colour.
+inline constexpr const char* kTable = "table";
+inline constexpr const char* kPanel = "wood";
+inline constexpr const char* kButton = "wood";
 
 inline const eng::Color kTableColor{0.30f, 0.18f, 0.09f, 1};
 inline const eng::Color kPanelColor{0.84f, 0.64f, 0.41f, 1};

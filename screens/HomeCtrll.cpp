@@ -43,12 +43,15 @@ void HomeCtrll::ActiveUI_Home(bool isActive) {
         Show(objUI_MenuPicture, false);
         // The camera-or-gallery panel is left for home too (its back button), so it must not stay over it.
         Show(objUI_CameraOrStore, false);
-        if (TouchCtrll* touch = TouchCtrll::instance) touch->isCheckLeftRight = touch->isClassicMode = touch->isStoreMode = false;
+        if (TouchCtrll* touch = TouchCtrll::instance)
+            touch->isCheckLeftRight = touch->isClassicMode = touch->isStoreMode = false;
     }
     Show(objUI_Home, isActive);
 }
 
-void HomeCtrll::ActiveUI_Setting(bool isActive) { Show(objUI_Setting, isActive); }
+void HomeCtrll::ActiveUI_Setting(bool isActive) {
+    Show(objUI_Setting, isActive);
+}
 
 void HomeCtrll::ActiveUI_MenuClassic(bool isActive) {
     if (isActive) {
@@ -95,4 +98,6 @@ void HomeCtrll::ActiveUI_GamePlayDesign() {
     Show(objUI_CameraOrStore, false);
 }
 
-void HomeCtrll::ActiveCountDownTime(bool isActive) { Show(objCountDownTime, isActive); }
+void HomeCtrll::ActiveCountDownTime(bool isActive) {
+    Show(objCountDownTime, isActive);
+}

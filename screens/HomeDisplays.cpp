@@ -23,11 +23,13 @@ constexpr int kVibrationMilliseconds = 28;
 }  // namespace
 
 void HomeCtrll::DisplayLevelClassicHome() {
-    if (GameManager::instance) SetText(textLevelClassicHome, strLevel + std::to_string(GameManager::instance->GetLevelClassic()));
+    if (GameManager::instance)
+        SetText(textLevelClassicHome, strLevel + std::to_string(GameManager::instance->GetLevelClassic()));
 }
 
 void HomeCtrll::DisplayLevelPictureHome() {
-    if (GameManager::instance) SetText(textLevelPictureHome, strLevel + std::to_string(GameManager::instance->GetLevelPicture()));
+    if (GameManager::instance)
+        SetText(textLevelPictureHome, strLevel + std::to_string(GameManager::instance->GetLevelPicture()));
 }
 
 std::string HomeCtrll::ConverIntToStringTime(int sec) {
@@ -38,9 +40,13 @@ std::string HomeCtrll::ConverIntToStringTime(int sec) {
     return text;
 }
 
-void HomeCtrll::DisplayTimeInGame(int sec) { SetText(textTimeInGame, ConverIntToStringTime(sec)); }
+void HomeCtrll::DisplayTimeInGame(int sec) {
+    SetText(textTimeInGame, ConverIntToStringTime(sec));
+}
 
-void HomeCtrll::DisplayBestTimeInGame(int sec) { SetText(textBestTimeInGame, ConverIntToStringTime(sec)); }
+void HomeCtrll::DisplayBestTimeInGame(int sec) {
+    SetText(textBestTimeInGame, ConverIntToStringTime(sec));
+}
 
 void HomeCtrll::DisplayColRowInGame(int col, int row) {
     SetText(textColRowInGame, std::to_string(col) + " x " + std::to_string(row));
@@ -87,7 +93,9 @@ void HomeCtrll::ShowCrossBannerInSetting() {
     cross->_ShowBannerInSettings();
 }
 
-bool HomeCtrll::IsVibrationOn() const { return GetWorld().store.GetInt(keySetVibration, 1) != 0; }
+bool HomeCtrll::IsVibrationOn() const {
+    return GetWorld().store.GetInt(keySetVibration, 1) != 0;
+}
 
 void HomeCtrll::_PlayVibration() {
     if (IsVibrationOn()) Vibration::Vibrate(kVibrationMilliseconds, -1, false);

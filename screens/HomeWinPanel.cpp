@@ -37,11 +37,14 @@ void HomeCtrll::ActiveUI_Win(bool isActive) {
         delay = isClassic && !isPhoto ? 0.8 : 1.8;
     }
     const float alpha = isActive ? 1 : 0;
-    for (eng::UiImage* image : UI_Win) eng::FadeTo(*image, alpha, duration).SetDelay(delay).SetEase(eng::Ease::InOutSine);
+    for (eng::UiImage* image : UI_Win)
+        eng::FadeTo(*image, alpha, duration).SetDelay(delay).SetEase(eng::Ease::InOutSine);
     for (eng::UiText* text : {textCamOrStore, textTimeWin, textBestTimeWin, textTitleWin})
         if (text) eng::FadeTo(*text, alpha, duration).SetDelay(delay).SetEase(eng::Ease::InOutSine);
     if (parentUI_Win)
-        eng::FadeTo(*parentUI_Win, isActive ? kBackdropAlpha : 0, duration).SetDelay(delay).SetEase(eng::Ease::InOutSine);
+        eng::FadeTo(*parentUI_Win, isActive ? kBackdropAlpha : 0, duration)
+            .SetDelay(delay)
+            .SetEase(eng::Ease::InOutSine);
     if (isActive) {
         if (testNextLevel) eng::FadeTo(*testNextLevel, 1, duration).SetDelay(delay).SetEase(eng::Ease::InOutSine);
         if (objUI_Win) objUI_Win->SetActive(true);

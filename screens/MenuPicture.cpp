@@ -62,7 +62,9 @@ eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
     }
 }
 
-void MenuPicture::UpdateStatusMenuPicture() { StartRoutine(SetUpAllLevelPicture(true)); }
+void MenuPicture::UpdateStatusMenuPicture() {
+    StartRoutine(SetUpAllLevelPicture(true));
+}
 
 void MenuPicture::CheckSpawn() {
     if (!childLevelPicture.empty()) return;

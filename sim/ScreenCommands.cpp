@@ -38,7 +38,8 @@ eng::Node* FindButton(Session& session, const std::string& name) {
     if (name.rfind(picture, 0) == 0 && name.size() > picture.size() && MenuPicture::instance) {
         std::string error;
         auto level = Session::ParseInt(name.substr(picture.size()), 1, 100000, error);
-        ChildLevelPicture* button = level ? MenuPicture::instance->GetChildLevelPicture(static_cast<int>(*level)) : nullptr;
+        ChildLevelPicture* button =
+            level ? MenuPicture::instance->GetChildLevelPicture(static_cast<int>(*level)) : nullptr;
         return button && button->GetNode().ActiveInHierarchy() ? &button->GetNode() : nullptr;
     }
     for (eng::Node* root : session.world.Roots())
@@ -46,7 +47,9 @@ eng::Node* FindButton(Session& session, const std::string& name) {
     return nullptr;
 }
 
-eng::Vec2 Centre(const eng::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+eng::Vec2 Centre(const eng::Rect& rect) {
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
 
 // As a player scrolls a list until the button is in view: the content moves by the button's distance from
 // the middle of the list, as far as the list allows.
@@ -109,9 +112,13 @@ bool Swipe(Session& session, const std::vector<std::string>& args, std::string& 
     return true;
 }
 
-bool Shown(const eng::Node* node) { return node && node->ActiveInHierarchy(); }
+bool Shown(const eng::Node* node) {
+    return node && node->ActiveInHierarchy();
+}
 // A button's group as it shows whenever its menu does.
-bool On(const eng::Node* node) { return node && node->ActiveSelf(); }
+bool On(const eng::Node* node) {
+    return node && node->ActiveSelf();
+}
 
 bool PrintScreen(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 0, error)) return false;
@@ -146,7 +153,9 @@ bool PrintScreen(Session& session, const std::vector<std::string>& args, std::st
     return true;
 }
 
-std::string TextOr(const eng::UiText* text) { return text && !text->text.empty() ? text->text : "-"; }
+std::string TextOr(const eng::UiText* text) {
+    return text && !text->text.empty() ? text->text : "-";
+}
 
 template <class Button>
 std::string StateWord(const Button& button) {
@@ -159,7 +168,7 @@ std::string StateWord(const Button& button) {
 template <class Button>
 std::string ButtonLine(const Button& button, const std::string& extra) {
     const std::string state = StateWord(button);
-    const eng::UiText* size = state == "locked" ? button.textInfoColRow_Unlock
+    const eng::UiText* size = state == "locked"     ? button.textInfoColRow_Unlock
                               : state == "playable" ? button.textInfoColRow_Play
                                                     : nullptr;
     std::string line = std::to_string(button.Data.level) + " " + state + " " + TextOr(size);

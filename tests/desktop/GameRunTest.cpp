@@ -29,7 +29,7 @@ TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
     std::string start = dir.File("shots/run-start.png"), beforeLast = dir.File("shots/run-before-last.png"),
                 won = dir.File("shots/run-won.png");
     // Cells are 168 pixels apart around (270, 462): the empty cell 0 is the dark bed of the frame,
-    // tile 5 on cell 5 is light wood; three clicks later cell 5 is the empty one.
+    // tile 5 on cell 5 is light wood; two presses later cell 5 is the empty one.
     const int cell0[2] = {102, 294}, cell5[2] = {438, 462}, table[2] = {20, 930};
     float bed = Brightness(PngPixel(start, cell0[0], cell0[1]));
     float tile = Brightness(PngPixel(start, cell5[0] - 40, cell5[1] + 40));  // off the number, on the wood
@@ -37,7 +37,7 @@ TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
     EXPECT_GT(tile, bed + 0.3f) << "bed " << bed << ", tile " << tile;
     EXPECT_LT(Brightness(PngPixel(beforeLast, cell5[0] - 40, cell5[1] + 40)), bed + 0.1f);
     // The win panel's veil darkens everything behind it, the table too.
-    float tableBefore = Brightness(PngPixel(start, table[0], table[1]));
+    float tableBefore = Brightness(PngPixel(dir.File("shots/run-table.png"), table[0], table[1]));
     float tableWon = Brightness(PngPixel(won, table[0], table[1]));
     EXPECT_NEAR(tableWon, tableBefore * (1 - 0.588f), 0.02f);
 

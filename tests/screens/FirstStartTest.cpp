@@ -66,6 +66,7 @@ TEST_F(FirstStart, ThreeGuidedPressesSolveTheBoardAndTheTutorialLeaves) {
     EXPECT_TRUE(tutorial.isDoneTut);
     EXPECT_FALSE(Shown(tutorial.objTut));
     EXPECT_FALSE(Shown(tutorial.objMaskUI));
+    EXPECT_FALSE(Shown(&tutorial.black->GetNode())) << "the board is no longer darkened";
     EXPECT_EQ(Game().move_count, 3);
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Wood.mp3", "Wood.mp3", "Wood.mp3", "win.mp3"}));
     Seconds(1);
@@ -141,4 +142,30 @@ TEST_F(FirstStart, ALaterTutorialControllerReplacesTheFirst) {
     Frames(1);
     EXPECT_EQ(TutorialCtrll::instance, &second);
     EXPECT_EQ(controllers.GetComponent<TutorialCtrll>(), nullptr) << "the older controller is destroyed";
+}
+
+TEST_F(FirstStart, AStepControlStaysOverItsTileWhenTheCameraWidens) {
+    LoadGame();
+    eng::Camera::Main(*world)->orthographicSize = 11;  // as a host does for a narrow window
+    Seconds(1.5);
+    eng::Node& tile = Game().GetCubeCtrll(0)->GetNode();
+    const eng::Vec2 onScreen =
+        eng::Camera::Main(*world)->WorldToScreen(tile.WorldPosition(), world->screenWidth, world->screenHeight);
+    eng::Node* hit = eng::RaycastUi(*world, onScreen);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name, "TutorialStep1");
+    ASSERT_TRUE(Click("TutorialStep1"));
+    Seconds(0.6);
+    EXPECT_EQ(BoardValues(), (std::vector<int>{1, 2, 3, 9, 4, 5, 7, 8, 6}));
+}
+
+TEST_F(FirstStart, AStepsTileMovesOnTheFrameOfThePress) {
+    LoadGame();
+    Seconds(1.5);
+    eng::Node& tile = Game().GetCubeCtrll(0)->GetNode();
+    world->input.PressPointer(
+        eng::Camera::Main(*world)->WorldToScreen(tile.WorldPosition(), world->screenWidth, world->screenHeight));
+    Frames(1);
+    EXPECT_TRUE(Game().isBusyMove) << "the slide starts before the release";
+    EXPECT_EQ(BoardValues(), (std::vector<int>{1, 2, 3, 9, 4, 5, 7, 8, 6}));
 }

@@ -9,9 +9,14 @@ struct ScreenSwitch : ScreenFixture {
     std::set<std::string> ShownScreens() const {
         const HomeCtrll& h = Home();
         const std::pair<const char*, const eng::Node*> screens[] = {
-            {"home", h.objUI_Home},         {"settings", h.objUI_Setting},   {"classic", h.objUI_MenuClassic},
-            {"picture", h.objUI_MenuPicture}, {"play", h.objGamePlay},       {"interface", h.objUI_GamePlay},
-            {"win", h.objUI_Win},           {"photo", h.objUI_CameraOrStore},
+            {"home", h.objUI_Home},
+            {"settings", h.objUI_Setting},
+            {"classic", h.objUI_MenuClassic},
+            {"picture", h.objUI_MenuPicture},
+            {"play", h.objGamePlay},
+            {"interface", h.objUI_GamePlay},
+            {"win", h.objUI_Win},
+            {"photo", h.objUI_CameraOrStore},
         };
         std::set<std::string> shown;
         for (const auto& [name, node] : screens)
@@ -20,7 +25,8 @@ struct ScreenSwitch : ScreenFixture {
     }
     std::string Flags() const {
         const TouchCtrll& t = *TouchCtrll::instance;
-        return std::string(t.isCheckLeftRight ? "S" : "-") + (t.isClassicMode ? "C" : "-") + (t.isStoreMode ? "P" : "-");
+        return std::string(t.isCheckLeftRight ? "S" : "-") + (t.isClassicMode ? "C" : "-") +
+               (t.isStoreMode ? "P" : "-");
     }
     // Everything shown and every flag set, so that each switch shows what it hides.
     void ShowEverything() {
@@ -56,8 +62,10 @@ TEST_F(ScreenSwitch, EachSwitchHidesItsScreensShowsItsOwnAndSetsItsFlags) {
         {"picture menu", [](HomeCtrll& h) { h.ActiveUI_MenuPicture(true); }, {"picture", "photo"}, "SCP"},
         {"play", [](HomeCtrll& h) { h.ActiveUI_GamePlay(true); }, {"play", "interface", "photo", "win"}, "-CP"},
         {"photo puzzle", [](HomeCtrll& h) { h.ActiveUI_GamePlayDesign(); }, {"play", "interface", "win"}, "-CP"},
-        {"settings over everything", [](HomeCtrll& h) { h.ActiveUI_Setting(true); },
-         {"home", "settings", "classic", "picture", "play", "interface", "win", "photo"}, "SCP"},
+        {"settings over everything",
+         [](HomeCtrll& h) { h.ActiveUI_Setting(true); },
+         {"home", "settings", "classic", "picture", "play", "interface", "win", "photo"},
+         "SCP"},
     };
     for (const Case& c : cases) {
         ShowEverything();

@@ -67,9 +67,10 @@ TEST_F(ScreenScript, AFirstGameFromTheTutorialToALevelOpenedFromItsButton) {
     EXPECT_EQ(lines[4], "3 locked 3 x 3 -");
     EXPECT_EQ(lines.size(), 2u + 120u);
 
-    ASSERT_EQ(Run("click LevelClassic2\nprint screen\nlayout 1 2 3 4 5 6 7 9 8\ntile 8\nrun 2\nclick ButtonBackHomeInGame\n"
-                  "print screen\nprint level-buttons classic\n"),
-              kExitOk)
+    ASSERT_EQ(
+        Run("click LevelClassic2\nprint screen\nlayout 1 2 3 4 5 6 7 9 8\ntile 8\nrun 2\nclick ButtonBackHomeInGame\n"
+            "print screen\nprint level-buttons classic\n"),
+        kExitOk)
         << errors.str();
     lines = Lines();
     EXPECT_EQ(lines[0], "play");
