@@ -70,7 +70,8 @@ void GameCtrll::MoveJigsaw(const MoveRequest& request) {
         if (node == emptyNode) continue;
         tweens.MoveLocalAxis(*node, axis, along(node) + (isEmptyLast ? toHigher : -toHigher), durationMove);
     }
-    tweens.MoveLocalAxis(*emptyNode, axis, along(emptyNode) + (isEmptyLast ? -toHigher * a : toHigher * a), durationMove)
+    tweens
+        .MoveLocalAxis(*emptyNode, axis, along(emptyNode) + (isEmptyLast ? -toHigher * a : toHigher * a), durationMove)
         .OnComplete([this] {
             isBusyMove = false;
             SetPosEmpty();

@@ -20,7 +20,8 @@ bool GameHintBoard::isComplete() const { return game.isComplete; }
 
 void GameHintBoard::Tap(int cell) {
     if (cell < 0 || cell >= game.Col() * game.Row()) return;
-    if (auto* select = game.trsfParentCube->GetChild(cell)->GetComponent<SelectObject3D>()) select->onMouseDown.Invoke();
+    if (auto* select = game.trsfParentCube->GetChild(cell)->GetComponent<SelectObject3D>())
+        select->onMouseDown.Invoke();
 }
 
 bool GameHintBoard::IsCellNodeActive(int cell) const {

@@ -88,17 +88,17 @@ void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {
     canvas.AddComponent<eng::Canvas>().sortingOrder = kListOrder;
     list = &canvas;
     eng::UiImage& backdrop = wood::Fill(world, "Gallery", canvas, kListBackdrop);
-    eng::UiText& title = wood::Caption(world, "GalleryTitle", backdrop.GetNode(), {0.5f, 1}, {1000, 120}, {0, -120}, 56, "");
+    eng::UiText& title =
+        wood::Caption(world, "GalleryTitle", backdrop.GetNode(), {0.5f, 1}, {1000, 120}, {0, -120}, 56, "");
     title.text = files.empty() ? "No pictures in " + gallery.folder.string() : "Choose a picture";
     const int shown = std::min<int>(kListShown, static_cast<int>(files.size()));
     for (int i = 0; i < shown; ++i) {
         const std::string path = files[i].string();
-        wood::WoodButton(world, "GalleryFile" + std::to_string(i), backdrop.GetNode(), {0.5f, 1},
-                                               {900, 120}, {0, -300.0f - 140 * i}, files[i].filename().string(),
-                                               44, [this, path] {
-                                             CloseList();
-                                             gallery.Choose(path);
-                                         });
+        wood::WoodButton(world, "GalleryFile" + std::to_string(i), backdrop.GetNode(), {0.5f, 1}, {900, 120},
+                         {0, -300.0f - 140 * i}, files[i].filename().string(), 44, [this, path] {
+                             CloseList();
+                             gallery.Choose(path);
+                         });
     }
     wood::WoodButton(world, "GalleryCancel", backdrop.GetNode(), {0.5f, 0}, {300, 120}, {0, 130}, "Cancel", 44, [this] {
         CloseList();

@@ -60,7 +60,8 @@ eng::TexturePtr LoadPictureFile(const std::string& path, int maxSize, std::strin
         return nullptr;
     }
     if (header->width <= 0 || header->height <= 0) {
-        error = path + " has no pixels (" + std::to_string(header->width) + " x " + std::to_string(header->height) + ")";
+        error =
+            path + " has no pixels (" + std::to_string(header->width) + " x " + std::to_string(header->height) + ")";
         return nullptr;
     }
     if (header->width > limits.maxSide || header->height > limits.maxSide ||

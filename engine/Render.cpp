@@ -16,8 +16,8 @@ Vec2 Camera::WorldToScreen(Vec3 world, int screenWidth, int screenHeight) const 
 Vec3 Camera::ScreenToWorld(Vec2 screen, int screenWidth, int screenHeight) const {
     Vec3 eye = GetNode().WorldPosition();
     float unitsPerPixel = 2 * orthographicSize / screenHeight;
-    return {eye.x + (screen.x - screenWidth / 2.0f) * unitsPerPixel, eye.y + (screen.y - screenHeight / 2.0f) * unitsPerPixel,
-            0};
+    return {eye.x + (screen.x - screenWidth / 2.0f) * unitsPerPixel,
+            eye.y + (screen.y - screenHeight / 2.0f) * unitsPerPixel, 0};
 }
 
 namespace {

@@ -126,8 +126,9 @@ eng::Routine LastRowRules(HintRowRun& run) {
     run.Trace("Empty là ô cuối cùng");
     run.distanceCol = run.posTarget.col - run.posGoal.col;  // L3
     const int d = run.distanceCol;
-    run.Trace((d % 2 != 0 ? "cột target cách cột đích 1 số lẻ và cách: " : "cột target cách cột đích 1 số chẵn và cách: ") +
-              std::to_string(d));
+    run.Trace(
+        (d % 2 != 0 ? "cột target cách cột đích 1 số lẻ và cách: " : "cột target cách cột đích 1 số chẵn và cách: ") +
+        std::to_string(d));
     if (d % 2 == 0) {
         co_await EvenSequence(run);
     } else if (d == 1) {

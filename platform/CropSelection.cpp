@@ -59,7 +59,8 @@ void CropSelection::Zoom(float factor) {
 PixelRect CropSelection::Pixels() const {
     PixelRect pixels;
     pixels.width = std::clamp(static_cast<int>(std::lround(rect.width)), std::min(1, imageWidth), imageWidth);
-    pixels.height = std::clamp(static_cast<int>(std::lround(pixels.width / ratio)), std::min(1, imageHeight), imageHeight);
+    pixels.height =
+        std::clamp(static_cast<int>(std::lround(pixels.width / ratio)), std::min(1, imageHeight), imageHeight);
     pixels.x = std::clamp(static_cast<int>(std::lround(rect.x)), 0, imageWidth - pixels.width);
     pixels.y = std::clamp(static_cast<int>(std::lround(rect.y)), 0, imageHeight - pixels.height);
     return pixels;

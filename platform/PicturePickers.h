@@ -41,5 +41,6 @@ public:
 
 class GalleryPicker : public PictureLoader {
 public:
-    virtual PickerPermission PickPicture(PathResult onResult, const std::string& title, const std::string& mimeType) = 0;
+    virtual PickerPermission PickPicture(PathResult onResult, const std::string& title,
+                                         const std::string& mimeType) = 0;
 };

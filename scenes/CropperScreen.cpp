@@ -37,9 +37,8 @@ std::string SizeLabel(int index) {
 ChoiceList& BuildSizeChoice(eng::World& world, eng::Node& screen, ImageCropper& cropper) {
     eng::Node& node = wood::Rect(world, "DropDownColRow", screen, {0.5f, 1}, {300, 120}, {0, -110});
     auto& choice = node.AddComponent<ChoiceList>();
-    eng::Button& caption = wood::WoodButton(world, "Caption", node, {0.5f, 0.5f}, kEntrySize, {0, 0}, SizeLabel(0), kEntryFont, [&choice] {
-        choice.Toggle();
-    });
+    eng::Button& caption = wood::WoodButton(world, "Caption", node, {0.5f, 0.5f}, kEntrySize, {0, 0}, SizeLabel(0),
+                                            kEntryFont, [&choice] { choice.Toggle(); });
     choice.captionText = caption.GetNode().GetChild(0)->GetComponent<eng::UiText>();
     eng::Node& list = wood::Rect(world, "List", node, {0.5f, 0}, {kListColumns * kEntrySpacing.x + 40, 6 * kEntrySpacing.y + 40});
     list.GetComponent<eng::RectTransform>()->pivot = {0.5f, 1};

@@ -22,7 +22,8 @@ std::vector<InfoScaleLevel> GameInfoScaleLevels() {
             entry.col = col;
             entry.row = row;
             entry.scaleJigsaw = std::min(kBoardWidth / col, kBoardHeight / row);
-            entry.sizeKhung = {(col + 2 * kFrameMargin) * entry.scaleJigsaw, (row + 2 * kFrameMargin) * entry.scaleJigsaw};
+            entry.sizeKhung = {(col + 2 * kFrameMargin) * entry.scaleJigsaw,
+                               (row + 2 * kFrameMargin) * entry.scaleJigsaw};
             entry.posY = 0;
             // A won board rises above the win panel and shrinks, taller boards a little more.
             entry.posY_Win = 1.8f;

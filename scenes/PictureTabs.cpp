@@ -45,7 +45,8 @@ std::vector<int> PicturesOf(const Tab& tab) {
     for (std::size_t round = 0; pictures.size() < std::size(kLevels); ++round) {
         bool any = false;
         for (const std::vector<int>& theme : byTheme)
-            if (round < theme.size() && pictures.size() < std::size(kLevels)) pictures.push_back(theme[round]), any = true;
+            if (round < theme.size() && pictures.size() < std::size(kLevels))
+                pictures.push_back(theme[round]), any = true;
         if (!any) break;
     }
     return pictures;

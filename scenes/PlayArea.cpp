@@ -108,8 +108,8 @@ PlayArea BuildPlayArea(eng::World& world) {
     game.preMeshCube = eng::Template("Cube", BuildTile);
     game.preMeshCubePictureVuong = FullPicture("DonePictureVuong", {3 / 1.64f, 3 / 1.64f});
     for (int row = 4; row <= kLargestPictureRow; ++row)
-        game.preMeshCubePictureChuNhat.push_back(
-            FullPicture("DonePictureChuNhat" + std::to_string(row), {static_cast<float>(row - 1), static_cast<float>(row)}));
+        game.preMeshCubePictureChuNhat.push_back(FullPicture("DonePictureChuNhat" + std::to_string(row),
+                                                             {static_cast<float>(row - 1), static_cast<float>(row)}));
 
     // The play UI: the hint overlay, the mask over the board and the game-over panel above it.
     eng::Node& canvas = world.CreateNode("CanvasGamePlay");

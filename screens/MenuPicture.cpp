@@ -96,7 +96,8 @@ std::vector<std::string> MenuPicture::GetNamesSourcePicture() const {
 }
 
 const SourcePicture* MenuPicture::GetSourcePicture(int level) const {
-    if (level <= 0 || currentIndexTab < 0 || currentIndexTab >= static_cast<int>(listSourcePicture.size())) return nullptr;
+    if (level <= 0 || currentIndexTab < 0 || currentIndexTab >= static_cast<int>(listSourcePicture.size()))
+        return nullptr;
     const auto& pictures = listSourcePicture[currentIndexTab].sourcePictures;
     return level <= static_cast<int>(pictures.size()) ? &pictures[level - 1] : nullptr;
 }

@@ -151,7 +151,8 @@ Handler PressBy(bool isCell) {
         if (!NeedBoard(error) || !Session::WantArgs(args, 1, error)) return false;
         GameCtrll& game = *GameCtrll::instance;
         const int count = game.Col() * game.Row();
-        auto number = isCell ? Session::ParseInt(args[0], 0, count - 1, error) : Session::ParseInt(args[0], 1, count, error);
+        auto number =
+            isCell ? Session::ParseInt(args[0], 0, count - 1, error) : Session::ParseInt(args[0], 1, count, error);
         if (!number) return false;
         const int k = static_cast<int>(*number);
         PressTile(isCell ? *game.trsfParentCube->GetChild(k) : game.listCube[k - 1]->GetNode());

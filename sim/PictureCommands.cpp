@@ -157,9 +157,9 @@ void DoneLine(Session& session, const GameCtrll& game) {
     }
     const eng::Node& node = game.meshDonePicture->GetNode();
     const eng::Texture* picture = game.meshDonePicture->material->texture.get();
-    line << "done " << node.name << " shown " << node.ActiveSelf() << " alpha " << game.meshDonePicture->material->color.a
-         << " scale " << node.localScale.x << ' ' << node.localScale.y << " picture "
-         << (picture ? picture->width : 0) << 'x' << (picture ? picture->height : 0);
+    line << "done " << node.name << " shown " << node.ActiveSelf() << " alpha "
+         << game.meshDonePicture->material->color.a << " scale " << node.localScale.x << ' ' << node.localScale.y
+         << " picture " << (picture ? picture->width : 0) << 'x' << (picture ? picture->height : 0);
     session.Answer(line.str());
 }
 

@@ -42,7 +42,8 @@ TEST_F(PhotoPuzzle, TheChosenSizeStartsAPictureBoardOfThatSizeWithAPictureOfItsR
         EXPECT_EQ(game->Col(), c.col);
         EXPECT_EQ(game->Row(), c.row);
         ASSERT_TRUE(game->currentLevelInfo.pictureSource);
-        EXPECT_NEAR(PictureRatio(), static_cast<float>(c.col) / c.row, 1.0f / game->currentLevelInfo.pictureSource->height);
+        EXPECT_NEAR(PictureRatio(), static_cast<float>(c.col) / c.row,
+                    1.0f / game->currentLevelInfo.pictureSource->height);
         EXPECT_TRUE(TouchCtrll::instance->isStoreMode);
         EXPECT_FALSE(game->countDownRoutine.IsRunning()) << "a photo puzzle has no count-down";
         EXPECT_EQ(analytics.Property("make_level"), std::to_string(c.col * c.row));

@@ -31,7 +31,8 @@ void BuildPhoto(eng::World& world) {
     auto photo = std::make_shared<eng::Texture>();
     photo->width = 2;
     photo->height = 1;
-    photo->pixels = std::make_shared<std::vector<unsigned char>>(std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 255});
+    photo->pixels =
+        std::make_shared<std::vector<unsigned char>>(std::vector<unsigned char>{255, 0, 0, 255, 0, 0, 255, 255});
     auto& image = node.AddComponent<eng::UiImage>();
     image.texture = photo;
     image.sprite = "not drawn";

@@ -39,7 +39,8 @@ std::vector<unsigned char> Bytes(const std::string& path) {
 }
 
 void Write(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 void PutBig32(std::vector<unsigned char>& bytes, std::size_t at, unsigned long v) {

@@ -63,7 +63,9 @@ const Draw draws[] = {
     {"last two rows", 30, [](int, int, std::mt19937&) { return 0; },
      [](int cell, int cols, int rows, int) { return cell < cols * (rows - 2); }, false},
     {"placed prefix", 20,
-     [](int cols, int rows, std::mt19937& r) { return std::uniform_int_distribution<int>(0, cols * (rows - 1) - 1)(r); },
+     [](int cols, int rows, std::mt19937& r) {
+         return std::uniform_int_distribution<int>(0, cols * (rows - 1) - 1)(r);
+     },
      [](int cell, int, int, int prefix) { return cell < prefix; }, false},
     {"parked last tile", 20,
      [](int, int rows, std::mt19937& r) { return std::uniform_int_distribution<int>(0, rows - 3)(r); },

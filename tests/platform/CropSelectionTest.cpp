@@ -127,7 +127,8 @@ TEST(CropPicture, CopiesTheRegionAndRefusesOneOutsideThePicture) {
     std::vector<int> reds;
     for (int k = 0; k < 4; ++k) reds.push_back((*cropped->pixels)[k * 4]);
     EXPECT_EQ(reds, (std::vector<int>{5, 6, 9, 10}));
-    for (PixelRect outside : {PixelRect{3, 0, 2, 1}, PixelRect{0, 2, 1, 2}, PixelRect{-1, 0, 1, 1}, PixelRect{0, 0, 0, 1}})
+    for (PixelRect outside :
+         {PixelRect{3, 0, 2, 1}, PixelRect{0, 2, 1, 2}, PixelRect{-1, 0, 1, 1}, PixelRect{0, 0, 0, 1}})
         EXPECT_FALSE(CropPicture(picture, outside)) << outside.x << "," << outside.y << " " << outside.width << "x"
                                                     << outside.height;
 }

@@ -95,6 +95,7 @@ TEST_F(BoardScript, MistakesStopTheScriptWithAReason) {
 }
 
 TEST_F(BoardScript, ATapOnTheHiddenEmptyCellOrAMaskedBoardMovesNothing) {
-    auto lines = Run("classic 3 3\nrun 0.5\nlayout 1 2 3 4 9 5 7 8 6\ntap 4\nprint moves\nrun 61\ntap 5\nprint moves\n");
+    auto lines =
+        Run("classic 3 3\nrun 0.5\nlayout 1 2 3 4 9 5 7 8 6\ntap 4\nprint moves\nrun 61\ntap 5\nprint moves\n");
     EXPECT_EQ(lines, (std::vector<std::string>{"moves 0", "moves 0"}));
 }

@@ -24,10 +24,9 @@ Answers Concat(std::initializer_list<Answers> parts) {
 
 // The first-run board: row 0 by one push from below (U17), row 1 by two pushes left (P1) and one up (P5).
 TEST_F(HintSession, TheTraceGivesEveryLabelOfTheRulesInOrder) {
-    const Answers upperPush{"hàng cần hoàn thành không phải là 2 hàng cuối cùng",
-                            "vị trí hàng của target khác với vị trí hàng Goal",
-                            "vị trí cột của target trùng với vị trí cột của Goal", "Empty cùng cột target",
-                            "Empty nằm trên target"};
+    const Answers upperPush{
+        "hàng cần hoàn thành không phải là 2 hàng cuối cùng", "vị trí hàng của target khác với vị trí hàng Goal",
+        "vị trí cột của target trùng với vị trí cột của Goal", "Empty cùng cột target", "Empty nằm trên target"};
     const Answers pushLeft{"hàng cần hoàn thành là hàng áp chót",
                            "vị trí hàng của target trùng với vị trí hàng của Goal",
                            "vị trí hàng của Empty trùng với vị trí hàng của Target", "Empty nằm bên trái Target"};

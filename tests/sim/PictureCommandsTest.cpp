@@ -37,7 +37,8 @@ struct PictureScript : ::testing::Test {
     static std::string NearlySolved(int col, int row) {
         std::string line = "layout";
         const int count = col * row;
-        for (int v = 1; v <= count; ++v) line += " " + std::to_string(v == count - 1 ? count : v == count ? count - 1 : v);
+        for (int v = 1; v <= count; ++v)
+            line += " " + std::to_string(v == count - 1 ? count : v == count ? count - 1 : v);
         return line + "\n";
     }
 };

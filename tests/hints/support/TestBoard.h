@@ -63,7 +63,8 @@ public:
     std::vector<std::string> trace;
     std::optional<double> qcStepTime;
     bool keepBoards = false;
-    std::vector<std::vector<int>> boards;  // the values after every move, when keepBoards  // the QA tool and its step-time field, when present
+    std::vector<std::vector<int>>
+        boards;  // the values after every move, when keepBoards  // the QA tool and its step-time field, when present
 
 private:
     int EmptyTile() const { return cols * rows - 1; }
