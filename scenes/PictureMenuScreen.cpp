@@ -1,4 +1,5 @@
-// PictureMenuScreen.cpp: the picture menu: its pictures, and the row of two picture buttons it is built from.
+// PictureMenuScreen.cpp: the picture menu: its themed tabs of pictures, and the row of two picture buttons each
+// tab's page is built from.
 #include <string>
 
 #include "engine/Button.h"
@@ -65,9 +66,7 @@ void BuildRow(eng::Node& row) {
 }  // namespace
 
 void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu) {
-    menu.nameTabPicture = {"Pictures"};
-    // The menu has one page of buttons: it shows the first tab's pictures; the other themed tabs wait for
-    // pages of their own.
+    menu.nameTabPicture = GameNameTabPicture();
     menu.listSourcePicture = GamePictureTabs();
     menu.colorOn = wood::kAccentColor;
     menu.colorOff = wood::kButtonColor;
@@ -77,16 +76,17 @@ void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, Men
     menu.textMenuPicture = frame.title;
     menu.imgMenuTabs = frame.tabs;
     menu.trsfParentTabs = frame.strip;
-    frame.tabs[0]->color = menu.colorOn;
+    for (std::size_t k = 0; k < frame.tabs.size(); ++k) frame.tabs[k]->color = k == 0 ? menu.colorOn : menu.colorOff;
 
-    eng::Node& content = *frame.contents[0];
-    auto& grid = content.AddComponent<eng::GridLayout>();
-    grid.cellSize = kRowSize;
-    grid.spacing = {0, 30};
-    grid.constraintCount = 1;
-    grid.paddingTop = 20;
-    grid.SetEnabled(false);  // the rows are made the first time the menu shows
-    menu.gridLevel = &grid;
-    menu.rect_gridLevel = content.GetComponent<eng::RectTransform>();
+    for (eng::Node* content : frame.contents) {
+        auto& grid = content->AddComponent<eng::GridLayout>();
+        grid.cellSize = kRowSize;
+        grid.spacing = {0, 30};
+        grid.constraintCount = 1;
+        grid.paddingTop = 20;
+        grid.SetEnabled(false);  // the rows are made the first time the menu shows
+        menu.gridLevel.push_back(&grid);
+        menu.rect_gridLevel.push_back(content->GetComponent<eng::RectTransform>());
+    }
     menu.preBuc = eng::Template("RowPicture", BuildRow);
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-const SourcePicture* PictureOf(int level) {
-    return MenuPicture::instance ? MenuPicture::instance->GetSourcePicture(level) : nullptr;
+const SourcePicture* PictureOf(int level, int tab) {
+    return MenuPicture::instance ? MenuPicture::instance->GetSourcePicture(level, tab) : nullptr;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void ChildLevelPicture::SetUp(const ChildDataPicture& data) {
     Data = data;
     levelInfo.col = data.col;
     levelInfo.row = data.row;
-    sourcePicture = PictureOf(data.level);
+    sourcePicture = PictureOf(data.level, indexTab);
     isSetUpDone = true;
 }
 

@@ -25,8 +25,9 @@ public:
     eng::UiImage* imgDone = nullptr;
     bool isSetUpDone = false;
     LevelInfo levelInfo;
-    // The picture of the tab chosen at set-up: its thumbnail shows when done, and it is painted in full
-    // only when the level opens, into the level's own copy of `levelInfo`.
+    int indexTab = 0;  // the tab whose page holds the button; its picture of the level is the button's
+    // That picture: its thumbnail shows when done, and it is painted in full only when the level opens, into
+    // the level's own copy of `levelInfo`.
     const SourcePicture* sourcePicture = nullptr;
 
     void Start() override;

@@ -21,7 +21,6 @@ void MenuPicture::OnDestroy() {
 }
 
 eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
-    const int c = static_cast<int>(childLevelPicture.size());
     const double start = GetTime().time;
     std::size_t n = 0;
     while (true) {
@@ -37,28 +36,40 @@ eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
     const std::vector<ChildDataPicture>& entries = GameManager::instance->GetAllChildDataPicture();
     n = entries.size();
     const int rows = static_cast<int>((n + 1) / 2);
-    const bool isRowMade = c / 2 < rows && preBuc && gridLevel;
-    if (isRowMade)
-        for (int r = c / 2; r < rows; ++r) {
-            eng::Node& row = preBuc.Instantiate(gridLevel->GetNode());
-            for (ChildLevelPicture* button : row.GetComponentsInChildren<ChildLevelPicture>(true))
+    // The rows already made are counted now rather than when the set-up started: a save during the first
+    // build starts a second set-up, which would otherwise make every row again.
+    std::vector<bool> isRowMade(gridLevel.size(), false);
+    for (std::size_t tab = 0; tab < gridLevel.size() && preBuc; ++tab) {
+        if (!gridLevel[tab]) continue;
+        for (int r = static_cast<int>(ButtonsOfTab(static_cast<int>(tab)).size()) / 2; r < rows; ++r) {
+            eng::Node& row = preBuc.Instantiate(gridLevel[tab]->GetNode());
+            for (ChildLevelPicture* button : row.GetComponentsInChildren<ChildLevelPicture>(true)) {
+                button->indexTab = static_cast<int>(tab);
                 childLevelPicture.push_back(button);
-        }
-    for (std::size_t a = 0; a < childLevelPicture.size(); ++a) {
-        ChildLevelPicture* button = childLevelPicture[a];
-        if (a < n) {
-            button->GetNode().SetActive(true);
-            button->SetUp(entries[a]);
-            if (isAuto) button->UpdateStatus();
-        } else {
-            button->GetNode().SetActive(false);  // the second button of the last row when n is odd
+            }
+            isRowMade[tab] = true;
         }
     }
-    if (isRowMade) {
-        gridLevel->SetEnabled(true);
-        if (rect_gridLevel)
-            rect_gridLevel->sizeDelta.y = (gridLevel->spacing.y + gridLevel->cellSize.y) * gridLevel->Rows();
-        gridLevel->Layout();
+    for (std::size_t tab = 0; tab < gridLevel.size(); ++tab) {
+        const std::vector<ChildLevelPicture*> buttons = ButtonsOfTab(static_cast<int>(tab));
+        for (std::size_t a = 0; a < buttons.size(); ++a) {
+            ChildLevelPicture* button = buttons[a];
+            if (a < n) {
+                button->GetNode().SetActive(true);
+                button->SetUp(entries[a]);
+                if (isAuto) button->UpdateStatus();
+            } else {
+                button->GetNode().SetActive(false);  // the second button of the last row when n is odd
+            }
+        }
+    }
+    for (std::size_t tab = 0; tab < gridLevel.size(); ++tab) {
+        if (!isRowMade[tab]) continue;
+        eng::GridLayout& grid = *gridLevel[tab];
+        grid.SetEnabled(true);
+        if (tab < rect_gridLevel.size() && rect_gridLevel[tab])
+            rect_gridLevel[tab]->sizeDelta.y = (grid.spacing.y + grid.cellSize.y) * grid.Rows();
+        grid.Layout();
     }
 }
 
@@ -68,7 +79,8 @@ void MenuPicture::UpdateStatusMenuPicture() {
 
 void MenuPicture::CheckSpawn() {
     if (!childLevelPicture.empty()) return;
-    if (gridLevel) gridLevel->SetEnabled(true);
+    for (eng::GridLayout* grid : gridLevel)
+        if (grid) grid->SetEnabled(true);
     StartRoutine(SetUpAllLevelPicture(false));
 }
 
@@ -95,20 +107,26 @@ std::vector<std::string> MenuPicture::GetNamesSourcePicture() const {
     return listSourcePicture.empty() ? std::vector<std::string>{} : NamesOf(listSourcePicture[0]);
 }
 
-const SourcePicture* MenuPicture::GetSourcePicture(int level) const {
-    if (level <= 0 || currentIndexTab < 0 || currentIndexTab >= static_cast<int>(listSourcePicture.size()))
-        return nullptr;
-    const auto& pictures = listSourcePicture[currentIndexTab].sourcePictures;
+const SourcePicture* MenuPicture::GetSourcePicture(int level, int tab) const {
+    if (level <= 0 || tab < 0 || tab >= static_cast<int>(listSourcePicture.size())) return nullptr;
+    const auto& pictures = listSourcePicture[tab].sourcePictures;
     return level <= static_cast<int>(pictures.size()) ? &pictures[level - 1] : nullptr;
 }
 
 eng::TexturePtr MenuPicture::GetSprPicture(int level) const {
-    const SourcePicture* source = GetSourcePicture(level);
+    const SourcePicture* source = GetSourcePicture(level, currentIndexTab);
     return source ? source->Picture() : nullptr;
 }
 
 ChildLevelPicture* MenuPicture::GetChildLevelPicture(int level) const {
     for (ChildLevelPicture* button : childLevelPicture)
-        if (button->Data.level == level) return button;
+        if (button->indexTab == currentIndexTab && button->Data.level == level) return button;
     return nullptr;
+}
+
+std::vector<ChildLevelPicture*> MenuPicture::ButtonsOfTab(int tab) const {
+    std::vector<ChildLevelPicture*> buttons;
+    for (ChildLevelPicture* button : childLevelPicture)
+        if (button->indexTab == tab) buttons.push_back(button);
+    return buttons;
 }

@@ -1,4 +1,4 @@
-// MenuPicture.h: the picture level menu: its buttons, made two to a row the first time it shows, and its tabs.
+// MenuPicture.h: the picture level menu: one page of buttons per tab, made two to a row the first time it shows.
 #pragma once
 
 #include <string>
@@ -28,12 +28,14 @@ public:
 
     // Supplied by the scene, but for the buttons, which are made from `preBuc`.
     std::vector<SourcePictures> listSourcePicture;  // one per tab; the first tab's names are the levels
+    // Every tab's page holds a button for each picture level, showing and playing that tab's picture of it:
+    // the buttons of all pages, each page's in level order.
     std::vector<ChildLevelPicture*> childLevelPicture;
     eng::UiText* textMenuPicture = nullptr;
     std::vector<std::string> nameTabPicture;
-    eng::GridLayout* gridLevel = nullptr;
-    eng::RectTransform* rect_gridLevel = nullptr;
-    eng::Template preBuc;  // a row of two level buttons
+    std::vector<eng::GridLayout*> gridLevel;          // by tab: the grid of that page, which holds its rows
+    std::vector<eng::RectTransform*> rect_gridLevel;  // by tab: that grid's rectangle
+    eng::Template preBuc;                             // a row of two level buttons
     eng::Node* trsfParentTabs = nullptr;
     std::vector<eng::UiImage*> imgMenuTabs;
     eng::Color colorOn;
@@ -53,7 +55,10 @@ public:
     std::vector<std::string> GetNamesSourcePicture() const;
     // The full picture of a level in the current tab, painted when first asked for.
     eng::TexturePtr GetSprPicture(int level) const;
-    // The source of that picture, which the buttons keep so as to paint it only when their level opens.
-    const SourcePicture* GetSourcePicture(int level) const;
+    // The source of a level's picture in tab `tab`, which a button of that tab keeps so as to paint the
+    // picture only when its level opens.
+    const SourcePicture* GetSourcePicture(int level, int tab) const;
+    // The button of a level on the current tab, so that the next level opens on the page the player chose.
     ChildLevelPicture* GetChildLevelPicture(int level) const;
+    std::vector<ChildLevelPicture*> ButtonsOfTab(int tab) const;
 };

@@ -22,6 +22,8 @@ public:
     // the same picture is handed out for as long as anyone holds it; a menu of sixty full pictures would
     // otherwise keep a quarter of a gigabyte alive.
     eng::TexturePtr Picture() const;
+    // Whether `texture` is that picture, without painting it: a level's board tells which source it shows.
+    bool IsPicture(const eng::TexturePtr& texture) const { return texture && texture == picture.lock(); }
     // A small copy for the menu's buttons (kThumbnailWidth across), kept once painted.
     eng::TexturePtr Thumbnail() const;
 

@@ -194,13 +194,59 @@ bool PrintLevelButtons(Session& session, const std::vector<std::string>& args, s
         return true;
     }
     if (args[0] == "picture" && MenuPicture::instance) {
-        for (const ChildLevelPicture* button : MenuPicture::instance->childLevelPicture)
+        const MenuPicture& menu = *MenuPicture::instance;
+        for (const ChildLevelPicture* button : menu.ButtonsOfTab(menu.currentIndexTab))
             if (button->GetNode().ActiveSelf()) session.Answer(ButtonLine(*button, ""));
         return true;
     }
     error = args[0] == "classic" || args[0] == "picture" ? "the game scene is not loaded (use load game first)"
                                                          : "expected classic or picture, got \"" + args[0] + "\"";
     return false;
+}
+
+template <class Menu>
+void TabLine(Session& session, const Menu& menu, const eng::UiText* title) {
+    std::ostringstream line;
+    line << "tab " << menu.currentIndexTab << " strip "
+         << (menu.trsfParentTabs ? menu.trsfParentTabs->localPosition.x : 0) << " title " << TextOr(title);
+    session.Answer(line.str());
+}
+
+bool PrintTab(Session& session, const std::vector<std::string>& args, std::string& error) {
+    if (!Session::WantArgs(args, 1, error)) return false;
+    if (args[0] == "classic" && MenuClassic::instance) {
+        TabLine(session, *MenuClassic::instance, MenuClassic::instance->textMenuClassic);
+        return true;
+    }
+    if (args[0] == "picture" && MenuPicture::instance) {
+        TabLine(session, *MenuPicture::instance, MenuPicture::instance->textMenuPicture);
+        return true;
+    }
+    error = args[0] == "classic" || args[0] == "picture" ? "the game scene is not loaded (use load game first)"
+                                                         : "expected classic or picture, got \"" + args[0] + "\"";
+    return false;
+}
+
+// Which of the picture menu's pictures the board shows, by tab and level.
+bool PrintPicture(Session& session, const std::vector<std::string>& args, std::string& error) {
+    if (!Session::WantArgs(args, 0, error)) return false;
+    const GameCtrll* game = GameCtrll::instance;
+    const eng::TexturePtr picture = game ? game->currentLevelInfo.pictureSource : nullptr;
+    if (!picture) {
+        session.Answer("picture none");
+        return true;
+    }
+    const MenuPicture* menu = MenuPicture::instance;
+    for (std::size_t tab = 0; menu && tab < menu->listSourcePicture.size(); ++tab) {
+        const std::vector<SourcePicture>& sources = menu->listSourcePicture[tab].sourcePictures;
+        for (std::size_t k = 0; k < sources.size(); ++k)
+            if (sources[k].IsPicture(picture)) {
+                session.Answer("picture tab " + std::to_string(tab) + " level " + std::to_string(k + 1));
+                return true;
+            }
+    }
+    session.Answer("picture other");
+    return true;
 }
 
 bool PrintSounds(Session& session, const std::vector<std::string>& args, std::string& error) {
@@ -219,5 +265,7 @@ void AddScreenCommands(CommandRegistry& registry) {
     registry.Add({"swipe", "swipe left|right", Swipe});
     registry.Add({"print screen", "print screen", PrintScreen});
     registry.Add({"print level-buttons", "print level-buttons classic|picture", PrintLevelButtons});
+    registry.Add({"print tab", "print tab classic|picture", PrintTab});
+    registry.Add({"print picture", "print picture", PrintPicture});
     registry.Add({"print sounds", "print sounds", PrintSounds});
 }

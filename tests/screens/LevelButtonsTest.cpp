@@ -178,22 +178,28 @@ TEST_F(LevelButtons, PictureRowsAreMadeOnceTwoToARowTheLastHalfHiddenForAnOddCou
     Home()._click_Picture();
     Seconds(0.2);
     MenuPicture& menu = *MenuPicture::instance;
-    ASSERT_EQ(menu.childLevelPicture.size(), 20u);
-    EXPECT_EQ(menu.gridLevel->GetNode().ChildCount(), 10);
-    EXPECT_FALSE(menu.childLevelPicture[19]->GetNode().ActiveSelf());
-    EXPECT_TRUE(menu.childLevelPicture[18]->GetNode().ActiveSelf());
-    EXPECT_TRUE(Shown(menu.childLevelPicture[0]->objInfoPlay));
-    EXPECT_EQ(menu.childLevelPicture[0]->textInfoColRow_Play->text, "3 X 3");
-    ASSERT_TRUE(menu.childLevelPicture[0]->sourcePicture);
-    EXPECT_EQ(menu.childLevelPicture[0]->sourcePicture->Name(), "1-3x3");
-    EXPECT_FALSE(menu.childLevelPicture[0]->levelInfo.pictureSource) << "painted only when the level opens";
-    EXPECT_TRUE(Shown(menu.childLevelPicture[1]->objInfoUnlock));
+    ASSERT_EQ(menu.gridLevel.size(), 3u);
+    ASSERT_EQ(menu.childLevelPicture.size(), 60u) << "ten rows on each tab's page";
+    for (int tab = 0; tab < 3; ++tab) {
+        const std::vector<ChildLevelPicture*> buttons = menu.ButtonsOfTab(tab);
+        ASSERT_EQ(buttons.size(), 20u) << "tab " << tab;
+        EXPECT_EQ(menu.gridLevel[tab]->GetNode().ChildCount(), 10) << "tab " << tab;
+        EXPECT_FALSE(buttons[19]->GetNode().ActiveSelf()) << "tab " << tab;
+        EXPECT_TRUE(buttons[18]->GetNode().ActiveSelf()) << "tab " << tab;
+        EXPECT_TRUE(Shown(buttons[0]->objInfoPlay)) << "tab " << tab;
+        EXPECT_EQ(buttons[0]->textInfoColRow_Play->text, "3 X 3") << "tab " << tab;
+        ASSERT_TRUE(buttons[0]->sourcePicture) << "tab " << tab;
+        EXPECT_EQ(buttons[0]->sourcePicture, menu.GetSourcePicture(1, tab)) << "tab " << tab;
+        EXPECT_EQ(buttons[0]->sourcePicture->Name(), "1-3x3") << "tab " << tab;
+        EXPECT_FALSE(buttons[0]->levelInfo.pictureSource) << "painted only when the level opens";
+        EXPECT_TRUE(Shown(buttons[1]->objInfoUnlock)) << "tab " << tab;
+    }
     Home()._click_BackHome();
     Home()._click_Picture();
     Seconds(0.2);
-    EXPECT_EQ(menu.childLevelPicture.size(), 20u) << "later showings make no rows";
+    EXPECT_EQ(menu.childLevelPicture.size(), 60u) << "later showings make no rows";
     EXPECT_EQ(menu.GetSprPicture(0), nullptr);
-    EXPECT_EQ(menu.GetSourcePicture(2)->Name(), "2-3x3");
+    EXPECT_EQ(menu.GetSourcePicture(2, 0)->Name(), "2-3x3");
     EXPECT_EQ(menu.GetSprPicture(2)->width, menu.GetSprPicture(2)->height);
     EXPECT_EQ(menu.GetNamesSourcePicture().size(), 20u);
 }
@@ -207,7 +213,7 @@ TEST_F(LevelButtons, ADonePictureButtonShowsItsPicture) {
     button.UpdateStatus();
     EXPECT_TRUE(Shown(button.objInfoPlayDone));
     ASSERT_TRUE(button.imgDone->texture);
-    EXPECT_EQ(button.imgDone->texture, MenuPicture::instance->GetSourcePicture(1)->Thumbnail());
+    EXPECT_EQ(button.imgDone->texture, MenuPicture::instance->GetSourcePicture(1, 0)->Thumbnail());
     EXPECT_EQ(button.imgDone->texture->width, SourcePicture::kThumbnailWidth);
     EXPECT_EQ(button.textBestTime->text, "00:42");
 }
