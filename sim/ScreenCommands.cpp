@@ -204,11 +204,13 @@ bool PrintLevelButtons(Session& session, const std::vector<std::string>& args, s
     return false;
 }
 
+// The tab chosen, where the strip of pages stands and the title it shows.
 template <class Menu>
 void TabLine(Session& session, const Menu& menu, const eng::UiText* title) {
+    // Adding zero turns the strip's -0 at the first page into 0.
+    const float x = (menu.trsfParentTabs ? menu.trsfParentTabs->localPosition.x : 0) + 0.0f;
     std::ostringstream line;
-    line << "tab " << menu.currentIndexTab << " strip "
-         << (menu.trsfParentTabs ? menu.trsfParentTabs->localPosition.x : 0) << " title " << TextOr(title);
+    line << "tab " << menu.currentIndexTab << " strip " << x << " title " << TextOr(title);
     session.Answer(line.str());
 }
 

@@ -112,13 +112,17 @@ struct ScreenFixture : ::testing::Test {
         eng::Node* node = nullptr;
         for (eng::Node* root : world->Roots())
             if (!node) node = FindShown(*root, name);
-        auto* rect = node ? node->GetComponent<eng::RectTransform>() : nullptr;
-        if (!rect) return false;
+        return node && Click(*node);
+    }
+    // The same on a given node: false when it is off the screen or something covers it.
+    bool Click(eng::Node& node) {
+        auto* rect = node.GetComponent<eng::RectTransform>();
+        if (!rect || !node.ActiveInHierarchy()) return false;
         const eng::Rect r = rect->ScreenRect();
         const eng::Vec2 point{r.x + r.width / 2, r.y + r.height / 2};
         const eng::Rect screen{0, 0, static_cast<float>(world->screenWidth), static_cast<float>(world->screenHeight)};
         eng::Node* hit = screen.Contains(point) ? eng::RaycastUi(*world, point) : nullptr;
-        if (!hit || (hit != node && !hit->IsDescendantOf(node))) return false;
+        if (!hit || (hit != &node && !hit->IsDescendantOf(&node))) return false;
         world->input.PressPointer(point);
         world->input.ReleasePointer(point);
         Frames(1);

@@ -101,3 +101,42 @@ TEST_F(ScreenScript, SwipesTurnTheClassicTabsAndCoveredOrMissingButtonsAreRefuse
     ASSERT_EQ(Run("swipe up\n"), 2);
     ASSERT_EQ(Run("print level-buttons photos\n"), 2);
 }
+
+TEST_F(ScreenScript, ThePictureTabsTurnOnTheirButtonsAndALevelOfTheSecondPlaysItsOwnPicture) {
+    ASSERT_EQ(Run(std::string(kTutorialWin) +
+                  "click ButtonBackHomeInGame\nclick ButtonPicture\nrun 0.5\nswipe left\nrun 1\nprint tab picture\n"
+                  "click ButtonTab1\nrun 1\nprint tab picture\nprint level-buttons picture\n"),
+              kExitOk)
+        << errors.str();
+    std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "tab 0 strip 0 title Nature") << "a swipe turns no picture page";
+    EXPECT_EQ(lines[1], "tab 1 strip -1620 title Patterns");
+    EXPECT_EQ(lines[2], "1 playable 3 X 3 -");
+    EXPECT_EQ(lines[3], "2 locked 3 x 3 -");
+    EXPECT_EQ(lines[21], "20 locked 11 x 12 -");
+
+    ASSERT_EQ(Run("click LevelPicture1\nprint picture\nrun 3\nlayout 1 2 3 4 5 6 7 9 8\ntile 8\nrun 2\n"
+                  "print key DataPlayerPicture\nclick ButtonNextLevel\nrun 1\nprint picture\n"),
+              kExitOk)
+        << errors.str();
+    lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "picture tab 1 level 1");
+    EXPECT_NE(lines[1].find("{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":2,\"isDone\":true,\"isUnlock\":true},"
+                            "{\"level\":2,\"col\":3,\"row\":3,\"bestTime\":0,\"isDone\":false,\"isUnlock\":true}"),
+              std::string::npos)
+        << lines[1];
+    EXPECT_EQ(lines[1].rfind("{\"currentLevel\":2,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "picture tab 1 level 2") << "the next level stays on the page";
+
+    ASSERT_EQ(Run("click ButtonBackHomeInGame\nclick ButtonPicture\nrun 1\nprint tab picture\n"
+                  "print level-buttons picture\nprint tab classic\nprint tab photos\n"),
+              2);
+    lines = Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "tab 0 strip 0 title Nature") << "from home the menu opens on its first page";
+    EXPECT_EQ(lines[1], "1 done - 00:02") << "done on every page";
+    EXPECT_EQ(lines.back(), "tab 0 strip 0 title Easy");
+    EXPECT_NE(errors.str().find("expected classic or picture"), std::string::npos) << errors.str();
+}
