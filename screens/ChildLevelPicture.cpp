@@ -46,10 +46,22 @@ void ChildLevelPicture::UpdateStatus() {
     if (state == LevelButtonState::Playable && textInfoColRow_Play)
         textInfoColRow_Play->text = SizeTextPlay(Data.col, Data.row);
     if (state == LevelButtonState::Done) {
-        if (imgDone) imgDone->texture = sourcePicture ? sourcePicture->Thumbnail() : nullptr;
+        const bool isInView = !MenuPicture::instance || MenuPicture::instance->currentIndexTab == indexTab;
+        if (isInView || (sourcePicture && sourcePicture->IsThumbnailPainted()))
+            PaintThumbnail();
+        else if (imgDone)
+            imgDone->texture = nullptr;
         if (textBestTime) textBestTime->text = HomeCtrll::ConverIntToStringTime(Data.bestTime);
     }
     ShowOnlyGroup(state, objInfoUnlock, objInfoPlay, objInfoPlayDone);
+}
+
+bool ChildLevelPicture::IsWaitingThumbnail() const {
+    return imgDone && !imgDone->texture && sourcePicture && objInfoPlayDone && objInfoPlayDone->ActiveSelf();
+}
+
+void ChildLevelPicture::PaintThumbnail() {
+    if (imgDone) imgDone->texture = sourcePicture ? sourcePicture->Thumbnail() : nullptr;
 }
 
 void ChildLevelPicture::_click_Play(bool isSound) {

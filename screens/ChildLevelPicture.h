@@ -34,6 +34,10 @@ public:
 
     void SetUp(const ChildDataPicture& data);
     void UpdateStatus();
+    // A done button on a page out of view leaves its picture for the menu to paint later: a menu of sixty
+    // done levels would otherwise stall for a third of a second when it opens.
+    bool IsWaitingThumbnail() const;
+    void PaintThumbnail();
     void _click_Play(bool isSound);
     void UnlockLevel();
 

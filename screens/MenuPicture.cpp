@@ -20,6 +20,15 @@ void MenuPicture::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void MenuPicture::Update() {
+    if (!trsfParentTabs || !trsfParentTabs->ActiveInHierarchy()) return;
+    for (ChildLevelPicture* button : childLevelPicture)
+        if (button->IsWaitingThumbnail()) {
+            button->PaintThumbnail();
+            return;
+        }
+}
+
 eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
     const double start = GetTime().time;
     std::size_t n = 0;
@@ -86,6 +95,9 @@ void MenuPicture::CheckSpawn() {
 
 void MenuPicture::_click_Tab(int index) {
     currentIndexTab = index;
+    // The page coming into view shows its pictures as it slides in.
+    for (ChildLevelPicture* button : ButtonsOfTab(index))
+        if (button->IsWaitingThumbnail()) button->PaintThumbnail();
     if (SoundMusicController::instance) SoundMusicController::instance->PlaySound_Click();
     MenuTabs::Slide(*this, trsfParentTabs, index, textMenuPicture, nameTabPicture, imgMenuTabs, colorOn, colorOff);
 }

@@ -44,6 +44,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Paints one waiting picture of a page out of view each frame while the menu shows.
+    void Update() override;
 
     eng::Routine SetUpAllLevelPicture(bool isAuto);
     void UpdateStatusMenuPicture();

@@ -26,6 +26,7 @@ public:
     bool IsPicture(const eng::TexturePtr& texture) const { return texture && texture == picture.lock(); }
     // A small copy for the menu's buttons (kThumbnailWidth across), kept once painted.
     eng::TexturePtr Thumbnail() const;
+    bool IsThumbnailPainted() const { return static_cast<bool>(thumbnail); }
 
     static constexpr int kThumbnailWidth = 240;
 

@@ -200,3 +200,32 @@ TEST_F(PictureTabs, ASaveDuringTheFirstBuildMakesNoSecondSetOfRows) {
     for (int tab = 0; tab < 3; ++tab) EXPECT_EQ(Menu().gridLevel[tab]->GetNode().ChildCount(), 10) << "tab " << tab;
     EXPECT_EQ(State(Button(1, 2)), "P");
 }
+
+TEST_F(PictureTabs, ThePicturesOfPagesOutOfViewArePaintedAFrameAtATimeAndAChosenPageAtOnce) {
+    LoadReturningGame();
+    std::vector<ChildDataPicture>& entries = GameManager::instance->GetAllChildDataPicture();
+    for (int k = 0; k < 4; ++k) entries[k].isDone = true;
+    Home()._click_Picture();
+    auto waiting = [this](int tab) {
+        int count = 0;
+        for (const ChildLevelPicture* button : Menu().ButtonsOfTab(tab)) count += button->IsWaitingThumbnail();
+        return count;
+    };
+    for (int frame = 0; frame < 60 && !(Menu().childLevelPicture.size() == 60 && Shown(Button(0, 4).objInfoPlayDone));
+         ++frame)
+        Frames(1);
+    ASSERT_TRUE(Shown(Button(2, 4).objInfoPlayDone));
+    EXPECT_EQ(waiting(0), 0) << "the page in view shows its pictures at once";
+    const int before = waiting(1) + waiting(2);
+    EXPECT_GE(before, 6);
+    Frames(1);
+    EXPECT_EQ(waiting(1) + waiting(2), before - 1);
+    ASSERT_GT(waiting(2), 0);
+    Menu()._click_Tab(2);
+    EXPECT_EQ(waiting(2), 0) << "the chosen page is painted as it slides in";
+    Frames(8);
+    EXPECT_EQ(waiting(1), 0);
+    for (int tab = 0; tab < 3; ++tab)
+        for (int level = 1; level <= 4; ++level)
+            EXPECT_EQ(Button(tab, level).imgDone->texture, Source(tab, level).Thumbnail()) << tab << " " << level;
+}
