@@ -43,15 +43,21 @@ SimServices& Services(Session& session) {
 
 }  // namespace
 
-void EnsureGameScene(Session& session) {
+void LoadGameScene(Session& session) {
     SimServices& services = Services(session);
-    if (session.world.Scenes().ActiveIndex() == kSceneGame && GameCtrll::instance) return;
+    // The bridge's node outlives scene changes, but not the end of the application.
+    if (BridgeController::instance) session.world.Destroy(BridgeController::instance->GetNode());
     session.world.Scenes().LoadNow(kSceneGame);
     session.Frames(1);
     if (BridgeController::instance) {
         BridgeController::instance->rewardedAds = &services.ads;
         BridgeController::instance->analytics = &services.analytics;
     }
+}
+
+void EnsureGameScene(Session& session) {
+    if (session.world.Scenes().ActiveIndex() == kSceneGame && GameCtrll::instance) return;
+    LoadGameScene(session);
 }
 
 bool NeedBoard(std::string& error) {
