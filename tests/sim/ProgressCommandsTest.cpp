@@ -6,6 +6,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "services/BridgeController.h"
 #include "sim/CommandRegistry.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
@@ -76,4 +77,16 @@ TEST_F(ProgressScript, BadModesAndMissingTextsStopTheScript) {
         EXPECT_EQ(Run(c.script), kExitBadScript) << c.script;
         EXPECT_EQ(errors.str(), c.error);
     }
+}
+
+TEST_F(ProgressScript, RestartStartsTheWholeGameAgainWithItsScreensAndAFreshBridge) {
+    ASSERT_EQ(Run("reset\nprint screen\n"), kExitOk) << errors.str();
+    EXPECT_EQ(out.str(), "play\nplay-interface\ntutorial\nflags swipe 0 classic 1 store 0\n") << "a first start";
+    ASSERT_TRUE(BridgeController::instance);
+    BridgeController::instance->urlStore = "set during the first run";
+    ASSERT_EQ(Run("restart\nprint screen\nclick ButtonClassic\nprint screen\n"), kExitOk) << errors.str();
+    EXPECT_EQ(out.str(), "home\nflags swipe 0 classic 0 store 0\nmenu-classic\nflags swipe 1 classic 1 store 0\n");
+    ASSERT_TRUE(BridgeController::instance);
+    EXPECT_EQ(BridgeController::instance->urlStore, "") << "the bridge outlives scene changes, not a restart";
+    EXPECT_TRUE(BridgeController::instance->isLoadGameSuccess);
 }
