@@ -34,6 +34,11 @@ std::optional<LevelEntry> EntryOf(bool isClassic, int level) {
     return std::nullopt;
 }
 
+bool IsLevelInPlay() {
+    HomeCtrll* home = HomeCtrll::instance;
+    return home && home->objUI_GamePlay && home->objUI_GamePlay->ActiveInHierarchy();
+}
+
 bool OpenStoredLevel(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 2, error)) return false;
     if (args[0] != "classic" && args[0] != "picture") {
@@ -65,6 +70,8 @@ bool OpenStoredLevel(Session& session, const std::vector<std::string>& args, std
         }
         info.pictureSource = source->Picture();
     }
+    // A level button is reached only through the menu, so a level in play is left first, its board stored.
+    if (IsLevelInPlay()) HomeCtrll::instance->_click_Stage();
     // The mode as the home screen's buttons leave it for their menu.
     if (TouchCtrll* touch = TouchCtrll::instance) {
         touch->isClassicMode = isClassic;
@@ -81,12 +88,11 @@ bool OpenStoredLevel(Session& session, const std::vector<std::string>& args, std
 
 bool LeaveLevel(Session&, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 0, error)) return false;
-    HomeCtrll* home = HomeCtrll::instance;
-    if (!home || !home->objUI_GamePlay || !home->objUI_GamePlay->ActiveInHierarchy()) {
+    if (!IsLevelInPlay()) {
         error = "no level is in play";
         return false;
     }
-    home->_click_Stage();
+    HomeCtrll::instance->_click_Stage();
     return true;
 }
 

@@ -137,6 +137,18 @@ TEST_F(LevelScript, APictureLevelOpensWithItsOwnPictureAndItsBoardIsStoredInItsO
     EXPECT_EQ(lines[3], lines[0]);
 }
 
+TEST_F(LevelScript, OpeningALevelWhileAnotherIsInPlayLeavesThatOneFirstAndStoresItsBoard) {
+    ASSERT_EQ(Run(std::string(kReturning) + "level classic 1\nrun 1\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.5\n"
+                  "level picture 1\nprint screen\nprint save classic\nlevel classic 1\nprint board\n"),
+              kExitOk)
+        << errors.str();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "flags swipe 0 classic 0 store 0");
+    EXPECT_EQ(lines[4].rfind("[{\"level\":1,\"isSave\":true,", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[5], "board 1 2 3 4 5 6 9 7 8");
+}
+
 TEST_F(LevelScript, LevelsThatCannotBeOpenedAndALeaveWithoutALevelAreRefused) {
     struct Case {
         std::string script;
