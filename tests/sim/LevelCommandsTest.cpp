@@ -89,8 +89,7 @@ TEST_F(LevelScript, WinningLevelOneMovesTheCurrentLevelStoresTheBestTimeAndUnloc
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        ASSERT_EQ(Run(way.script + "print state\nprint time\nprint progress classic\nprint save classic\n"),
-                  kExitOk)
+        ASSERT_EQ(Run(way.script + "print state\nprint time\nprint progress classic\nprint save classic\n"), kExitOk)
             << errors.str();
         const std::vector<std::string> lines = Lines();
         ASSERT_EQ(lines.size(), 4u);
@@ -116,8 +115,8 @@ TEST_F(LevelScript, WinningLevelOneMovesTheCurrentLevelStoresTheBestTimeAndUnloc
 
 TEST_F(LevelScript, APictureLevelOpensWithItsOwnPictureAndItsBoardIsStoredInItsOwnMode) {
     ASSERT_EQ(Run(std::string(kReturning) + "level picture 1\nprint screen\n"), kExitOk) << errors.str();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"play", "play-interface", "countdown",
-                                                 "flags swipe 0 classic 0 store 0"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"play", "play-interface", "countdown", "flags swipe 0 classic 0 store 0"}));
     ASSERT_TRUE(GameCtrll::instance && MenuPicture::instance);
     const SourcePicture* source = MenuPicture::instance->GetSourcePicture(1);
     ASSERT_TRUE(source);
@@ -138,7 +137,8 @@ TEST_F(LevelScript, APictureLevelOpensWithItsOwnPictureAndItsBoardIsStoredInItsO
 }
 
 TEST_F(LevelScript, OpeningALevelWhileAnotherIsInPlayLeavesThatOneFirstAndStoresItsBoard) {
-    ASSERT_EQ(Run(std::string(kReturning) + "level classic 1\nrun 1\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.5\n"
+    ASSERT_EQ(Run(std::string(kReturning) +
+                  "level classic 1\nrun 1\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.5\n"
                   "level picture 1\nprint screen\nprint save classic\nlevel classic 1\nprint board\n"),
               kExitOk)
         << errors.str();
