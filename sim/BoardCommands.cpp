@@ -47,6 +47,8 @@ void LoadGameScene(Session& session) {
     SimServices& services = Services(session);
     // The bridge's node outlives scene changes, but not the end of the application.
     if (BridgeController::instance) session.world.Destroy(BridgeController::instance->GetNode());
+    // A new start's clock runs, whatever a game-over panel of the last run left it at.
+    session.world.time.timeScale = 1;
     session.world.Scenes().LoadNow(kSceneGame);
     session.Frames(1);
     if (BridgeController::instance) {

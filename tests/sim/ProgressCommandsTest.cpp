@@ -90,3 +90,13 @@ TEST_F(ProgressScript, RestartStartsTheWholeGameAgainWithItsScreensAndAFreshBrid
     EXPECT_EQ(BridgeController::instance->urlStore, "") << "the bridge outlives scene changes, not a restart";
     EXPECT_TRUE(BridgeController::instance->isLoadGameSuccess);
 }
+
+TEST_F(ProgressScript, RestartAfterAGameOverStartsWithTheClockRunning) {
+    ASSERT_EQ(Run("set int vgfhrgs 1\nset int Tutorial 3\nrestart\nlevel classic 1\nrun 62\nprint state\nrestart\n"
+                  "level classic 1\nrun 2\nprint state\nprint time\n"),
+              kExitOk)
+        << errors.str();
+    EXPECT_EQ(out.str(),
+              "state isComplete 0 isBusyMove 0 timeScale 0 gameOver 1\n"
+              "state isComplete 0 isBusyMove 0 timeScale 1 gameOver 0\ntime 1 countdown 59\n");
+}
