@@ -189,10 +189,16 @@ std::string StateLine(const GameCtrll& game) {
     return line.str();
 }
 
+// The entry of the level in play's own mode: classic and picture levels share their numbers.
 std::string BestLine(const GameCtrll& game) {
-    const ChildDataClassic* entry =
-        GameManager::instance ? GameManager::instance->GetChildDataClassic(game.currentLevel) : nullptr;
-    return "best " + std::to_string(entry ? entry->bestTime : 0);
+    GameManager* manager = GameManager::instance;
+    int bestTime = 0;
+    if (manager && TouchCtrll::instance && !TouchCtrll::instance->isClassicMode) {
+        if (const ChildDataPicture* entry = manager->GetChildDataPicture(game.currentLevel)) bestTime = entry->bestTime;
+    } else if (const ChildDataClassic* entry = manager ? manager->GetChildDataClassic(game.currentLevel) : nullptr) {
+        bestTime = entry->bestTime;
+    }
+    return "best " + std::to_string(bestTime);
 }
 
 }  // namespace

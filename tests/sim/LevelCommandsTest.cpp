@@ -113,7 +113,7 @@ TEST_F(LevelScript, WinningLevelOneMovesTheCurrentLevelStoresTheBestTimeAndUnloc
     }
 }
 
-TEST_F(LevelScript, APictureLevelOpensWithItsOwnPictureAndItsBoardIsStoredInItsOwnMode) {
+TEST_F(LevelScript, APictureLevelOpensWithItsOwnPictureAndIsStoredAndWonInItsOwnMode) {
     ASSERT_EQ(Run(std::string(kReturning) + "level picture 1\nprint screen\n"), kExitOk) << errors.str();
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"play", "play-interface", "countdown", "flags swipe 0 classic 0 store 0"}));
@@ -134,6 +134,25 @@ TEST_F(LevelScript, APictureLevelOpensWithItsOwnPictureAndItsBoardIsStoredInItsO
     EXPECT_EQ(lines[1].rfind("[{\"level\":1,\"isSave\":true,", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2], "absent") << "a picture level's board is not a classic one";
     EXPECT_EQ(lines[3], lines[0]);
+
+    ASSERT_EQ(Run("run 1\ntap 7\nrun 0.5\ntap 8\nrun 3\nprint time\nprint best\nprint progress picture\n"
+                  "print progress classic\n"),
+              kExitOk)
+        << errors.str();
+    const std::vector<std::string> won = Lines();
+    ASSERT_EQ(won.size(), 4u);
+    int seconds = -1;
+    ASSERT_EQ(std::sscanf(won[0].c_str(), "time %d", &seconds), 1) << won[0];
+    EXPECT_EQ(won[1], "best " + std::to_string(seconds));
+    EXPECT_EQ(won[2].rfind("{\"currentLevel\":2,\"childDataPicture\":[{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":" +
+                               std::to_string(seconds) +
+                               ",\"isDone\":true,\"isUnlock\":true},{\"level\":2,\"col\":3,\"row\":3,\"bestTime\":0,"
+                               "\"isDone\":false,\"isUnlock\":true},",
+                           0),
+              0u)
+        << won[2].substr(0, 300);
+    EXPECT_EQ(won[3], "{\"currentLevel\":1,\"childDataClassics\":" + ShippedList().dump() + "}")
+        << "the classic progress is not touched";
 }
 
 TEST_F(LevelScript, OpeningALevelWhileAnotherIsInPlayLeavesThatOneFirstAndStoresItsBoard) {
