@@ -180,7 +180,6 @@ TEST_F(LevelScript, LevelsThatCannotBeOpenedAndALeaveWithoutALevelAreRefused) {
         {"level picture 2", "the picture level 2 is locked"},
         {"level classic", "expected 2 arguments, got 1"},
         {"leave", "no level is in play"},
-        {"set int vgfhrgs one", "expected a whole number from -2147483648 to 2147483647, got \"one\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(std::string(kReturning) + c.script + "\n"), kExitBadScript) << c.script;

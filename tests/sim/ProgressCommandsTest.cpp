@@ -1,4 +1,5 @@
-// ProgressCommandsTest.cpp: the headless host's progress commands: reset, restart, set key, print progress and save.
+// ProgressCommandsTest.cpp: the headless host's progress commands: reset, restart, set key and int, print progress
+// and save.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -71,6 +72,8 @@ TEST_F(ProgressScript, BadModesAndMissingTextsStopTheScript) {
         {"print save", "line 1: expected 1 argument, got 0 (usage: print save classic|picture)\n"},
         {"set key Music", "line 1: expected a key name and a text (usage: set key NAME TEXT)\n"},
         {"restart now", "line 1: expected 0 arguments, got 1 (usage: restart)\n"},
+        {"set int Tutorial three",
+         "line 1: expected a whole number from -2147483648 to 2147483647, got \"three\" (usage: set int NAME N)\n"},
     };
     for (const Case& c : cases) {
         errors.str("");
