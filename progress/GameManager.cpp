@@ -85,6 +85,7 @@ void GameManager::OnDestroy() {
 void GameManager::StartUp(const std::vector<std::string>& namesSourcePicture) {
     if (isStartUpDone) return;
     isStartUpDone = true;
+    if (onLoadGameSuccess) onLoadGameSuccess();
     GetAllDataSave();
     LoadDataPlayerClassic();
     LoadDataPlayerPicture(namesSourcePicture);

@@ -33,6 +33,9 @@ public:
     std::function<void(bool isClassic)> onUpdateMenu;
     // The names of the picture menu's first tab, which define the picture levels; wired by the scene.
     std::function<std::vector<std::string>()> getNamesSourcePicture;
+    // Told once, as the start-up begins, so that the advertisement layer knows the game has loaded; wired by the
+    // scene.
+    std::function<void()> onLoadGameSuccess;
 
     void Awake() override;
     void Start() override;

@@ -54,7 +54,7 @@ public:
     }
 };
 
-// The progress store tells the screens when its records change.
+// The progress store tells the screens when its records change, and the bridge when it has loaded.
 void WireProgressDisplays(GameManager& manager) {
     manager.onDisplayLevelHome = [](bool isClassic) {
         if (HomeCtrll* home = HomeCtrll::instance)
@@ -66,6 +66,9 @@ void WireProgressDisplays(GameManager& manager) {
     };
     manager.getNamesSourcePicture = [] {
         return MenuPicture::instance ? MenuPicture::instance->GetNamesSourcePicture() : std::vector<std::string>{};
+    };
+    manager.onLoadGameSuccess = [] {
+        if (BridgeController::instance) BridgeController::instance->isLoadGameSuccess = true;
     };
 }
 

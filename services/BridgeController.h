@@ -24,6 +24,10 @@ public:
     std::string urlMoreGames;
     std::string urlYoutube;
 
+    // Set by the progress store's start-up: the idle interstitial and the app-open advertisement on a return to
+    // the game wait for the player's progress to be there.
+    bool isLoadGameSuccess = false;
+
     void Awake() override;
     void OnDestroy() override;
 

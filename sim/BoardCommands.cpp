@@ -43,15 +43,23 @@ SimServices& Services(Session& session) {
 
 }  // namespace
 
-void EnsureGameScene(Session& session) {
+void LoadGameScene(Session& session) {
     SimServices& services = Services(session);
-    if (session.world.Scenes().ActiveIndex() == kSceneGame && GameCtrll::instance) return;
+    // The bridge's node outlives scene changes, but not the end of the application.
+    if (BridgeController::instance) session.world.Destroy(BridgeController::instance->GetNode());
+    // A new start's clock runs, whatever a game-over panel of the last run left it at.
+    session.world.time.timeScale = 1;
     session.world.Scenes().LoadNow(kSceneGame);
     session.Frames(1);
     if (BridgeController::instance) {
         BridgeController::instance->rewardedAds = &services.ads;
         BridgeController::instance->analytics = &services.analytics;
     }
+}
+
+void EnsureGameScene(Session& session) {
+    if (session.world.Scenes().ActiveIndex() == kSceneGame && GameCtrll::instance) return;
+    LoadGameScene(session);
 }
 
 bool NeedBoard(std::string& error) {
@@ -181,10 +189,16 @@ std::string StateLine(const GameCtrll& game) {
     return line.str();
 }
 
+// The entry of the level in play's own mode: classic and picture levels share their numbers.
 std::string BestLine(const GameCtrll& game) {
-    const ChildDataClassic* entry =
-        GameManager::instance ? GameManager::instance->GetChildDataClassic(game.currentLevel) : nullptr;
-    return "best " + std::to_string(entry ? entry->bestTime : 0);
+    GameManager* manager = GameManager::instance;
+    int bestTime = 0;
+    if (manager && TouchCtrll::instance && !TouchCtrll::instance->isClassicMode) {
+        if (const ChildDataPicture* entry = manager->GetChildDataPicture(game.currentLevel)) bestTime = entry->bestTime;
+    } else if (const ChildDataClassic* entry = manager ? manager->GetChildDataClassic(game.currentLevel) : nullptr) {
+        bestTime = entry->bestTime;
+    }
+    return "best " + std::to_string(bestTime);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "sim/CommandRegistry.h"
 #include "sim/CoreCommands.h"
 #include "sim/HintCommands.h"
+#include "sim/LevelCommands.h"
 #include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
 #include "sim/ScreenCommands.h"
@@ -13,6 +14,7 @@ CommandRegistry AllCommands() {
     AddProgressCommands(registry);
     AddScreenCommands(registry);
     AddBoardCommands(registry);
+    AddLevelCommands(registry);
     AddHintCommands(registry);
     AddPictureCommands(registry);
     return registry;

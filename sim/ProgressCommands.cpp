@@ -1,22 +1,13 @@
-// ProgressCommands.cpp: starting the progress store afresh or again, and reading and writing its keys.
+// ProgressCommands.cpp: starting the game afresh or again on its store, and reading and writing the store's keys.
 #include "sim/ProgressCommands.h"
 
-#include "engine/Node.h"
-#include "progress/GameManager.h"
+#include <cstdint>
+
+#include "sim/BoardCommands.h"
 #include "sim/CoreCommands.h"
 #include "sim/Session.h"
 
 namespace {
-
-// As at the next application start: the store's object goes, then a new one loads the store again.
-void RestartGame(Session& session) {
-    if (GameManager::instance) {
-        session.world.Destroy(GameManager::instance->GetNode());
-        session.Frames(1);  // destruction waits for the end of the frame
-    }
-    session.world.CreateNode("GameManager").AddComponent<GameManager>();
-    session.Frames(1);  // the start-up runs before the first frame's updates
-}
 
 // "classic" or "picture": which of the two keys; false with `error` set otherwise.
 bool PickMode(const std::string& mode, const char* classicKey, const char* pictureKey, std::string& key,
@@ -44,13 +35,13 @@ void AddProgressCommands(CommandRegistry& registry) {
     registry.Add({"reset", "reset", [](Session& session, const std::vector<std::string>& args, std::string& error) {
                       if (!Session::WantArgs(args, 0, error)) return false;
                       session.store.DeleteAll();
-                      RestartGame(session);
+                      LoadGameScene(session);
                       return true;
                   }});
     registry.Add({"restart", "restart",
                   [](Session& session, const std::vector<std::string>& args, std::string& error) {
                       if (!Session::WantArgs(args, 0, error)) return false;
-                      RestartGame(session);
+                      LoadGameScene(session);
                       return true;
                   }});
     // The text is the rest of the line, its words joined by single blanks.
@@ -64,6 +55,14 @@ void AddProgressCommands(CommandRegistry& registry) {
                       for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
                       session.store.SetString(args[0], text);
                       return true;
+                  }});
+    // The first-start flag, the tutorial's step and the settings are integers: a text there reads as absent.
+    registry.Add({"set int", "set int NAME N",
+                  [](Session& session, const std::vector<std::string>& args, std::string& error) {
+                      if (!Session::WantArgs(args, 2, error)) return false;
+                      auto value = Session::ParseInt(args[1], INT32_MIN, INT32_MAX, error);
+                      if (value) session.store.SetInt(args[0], static_cast<int>(*value));
+                      return value.has_value();
                   }});
     registry.Add({"print progress", "print progress classic|picture",
                   PrintKeyOf("DataPlayerClassic", "DataPlayerPicture")});

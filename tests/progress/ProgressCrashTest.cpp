@@ -1,17 +1,16 @@
 // ProgressCrashTest.cpp: a game killed in the middle of a burst of saves leaves every record whole, old or new.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
-#include <thread>
 
 #include "desktop/SqliteStore.h"
 #include "engine/Log.h"
 #include "progress/RecordParse.h"
 #include "tests/progress/ProgressGame.h"
+#include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -83,26 +82,13 @@ TEST(ProgressCrash, AKilledGameLeavesEachRecordAsLastAcknowledgedOrAsBeingWritte
     for (int round = 1; round <= 15 && !::testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int first = round * kRoundSpan + 1;
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            SaveBurst(path, first, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
-        int acked = 0;
         const int waitForAcks = std::uniform_int_distribution<int>(0, 12)(random);
-        for (int i = 0, step; i < waitForAcks && read(pipeEnds[0], &step, sizeof step) == sizeof step; ++i)
-            acked = step;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        for (int step; read(pipeEnds[0], &step, sizeof step) == sizeof step;) acked = step;
-        close(pipeEnds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended on its own: " << status;
+        const std::chrono::microseconds pause(std::uniform_int_distribution<int>(0, 8000)(random));
+        const std::optional<KilledWriter> run =
+            RunAndKill([&](int ackPipe) { SaveBurst(path, first, ackPipe); }, waitForAcks, pause);
+        ASSERT_TRUE(run) << "no pipe or no child process";
+        ASSERT_TRUE(run->WasKilled()) << "the game ended on its own: " << run->status;
+        const int acked = run->acked;
 
         std::string error;
         auto store = SqliteStore::Open(path, error);

@@ -132,3 +132,24 @@ TEST_F(StartUp, TheFirstStoreObjectStaysRegisteredAndLoadsOnce) {
     game.Close();
     EXPECT_EQ(GameManager::instance, nullptr);
 }
+
+TEST_F(StartUp, TellsOnceThatTheGameHasLoadedWhenFirstActivatedEvenOnADamagedStore) {
+    for (const bool isDamaged : {false, true}) {
+        SCOPED_TRACE(isDamaged ? "damaged store" : "empty store");
+        eng::MemoryStore device;
+        if (isDamaged)
+            for (const char* key : {"DataPlayerClassic", "DataPlayerPicture", "SaveClassic", "SavePicture"})
+                device.SetString(key, "{ not a record");
+        eng::World world(device);
+        GameManager& manager = world.CreateNode("GameManager").AddComponent<GameManager>();
+        int told = 0;
+        manager.onLoadGameSuccess = [&told] { ++told; };
+        EXPECT_EQ(told, 0) << "told before the store was activated";
+        world.Tick(1.0 / 60.0);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(manager.GetLevelClassic(), 1);
+        manager.StartUp({"1-3x3"});
+        world.Tick(1.0 / 60.0);
+        EXPECT_EQ(told, 1) << "a second start-up call loads nothing and tells nothing";
+    }
+}

@@ -134,6 +134,22 @@ TEST_F(FirstStart, LaterStartsOpenOnTheHomeScreenWithTheTutorialDone) {
     EXPECT_EQ(Home().textLevelPictureHome->text, "Level: 1");
 }
 
+TEST_F(FirstStart, TheBridgeLearnsThatTheGameHasLoadedWhenTheProgressStoreStarts) {
+    for (const bool isReturning : {false, true}) {
+        SCOPED_TRACE(isReturning ? "returning player" : "first start");
+        world.reset();
+        if (isReturning) store.SetInt("vgfhrgs", 1);
+        world = std::make_unique<eng::World>(store);
+        RegisterScenes(*world);
+        world->Scenes().LoadNow(kSceneGame);
+        ASSERT_TRUE(BridgeController::instance);
+        EXPECT_FALSE(BridgeController::instance->isLoadGameSuccess) << "set before the store has started";
+        Frames(1);
+        EXPECT_TRUE(BridgeController::instance->isLoadGameSuccess);
+        EXPECT_EQ(GameManager::instance->GetLevelClassic(), 1);
+    }
+}
+
 TEST_F(FirstStart, ALaterTutorialControllerReplacesTheFirst) {
     LoadGame();
     eng::Node& controllers = *world->FindNode("Controllers");

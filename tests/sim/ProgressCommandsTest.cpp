@@ -1,4 +1,5 @@
-// ProgressCommandsTest.cpp: the headless host's progress commands: reset, restart, set key, print progress and save.
+// ProgressCommandsTest.cpp: the headless host's progress commands: reset, restart, set key and int, print progress
+// and save.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "services/BridgeController.h"
 #include "sim/CommandRegistry.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
@@ -70,10 +72,34 @@ TEST_F(ProgressScript, BadModesAndMissingTextsStopTheScript) {
         {"print save", "line 1: expected 1 argument, got 0 (usage: print save classic|picture)\n"},
         {"set key Music", "line 1: expected a key name and a text (usage: set key NAME TEXT)\n"},
         {"restart now", "line 1: expected 0 arguments, got 1 (usage: restart)\n"},
+        {"set int Tutorial three",
+         "line 1: expected a whole number from -2147483648 to 2147483647, got \"three\" (usage: set int NAME N)\n"},
     };
     for (const Case& c : cases) {
         errors.str("");
         EXPECT_EQ(Run(c.script), kExitBadScript) << c.script;
         EXPECT_EQ(errors.str(), c.error);
     }
+}
+
+TEST_F(ProgressScript, RestartStartsTheWholeGameAgainWithItsScreensAndAFreshBridge) {
+    ASSERT_EQ(Run("reset\nprint screen\n"), kExitOk) << errors.str();
+    EXPECT_EQ(out.str(), "play\nplay-interface\ntutorial\nflags swipe 0 classic 1 store 0\n") << "a first start";
+    ASSERT_TRUE(BridgeController::instance);
+    BridgeController::instance->urlStore = "set during the first run";
+    ASSERT_EQ(Run("restart\nprint screen\nclick ButtonClassic\nprint screen\n"), kExitOk) << errors.str();
+    EXPECT_EQ(out.str(), "home\nflags swipe 0 classic 0 store 0\nmenu-classic\nflags swipe 1 classic 1 store 0\n");
+    ASSERT_TRUE(BridgeController::instance);
+    EXPECT_EQ(BridgeController::instance->urlStore, "") << "the bridge outlives scene changes, not a restart";
+    EXPECT_TRUE(BridgeController::instance->isLoadGameSuccess);
+}
+
+TEST_F(ProgressScript, RestartAfterAGameOverStartsWithTheClockRunning) {
+    ASSERT_EQ(Run("set int vgfhrgs 1\nset int Tutorial 3\nrestart\nlevel classic 1\nrun 62\nprint state\nrestart\n"
+                  "level classic 1\nrun 2\nprint state\nprint time\n"),
+              kExitOk)
+        << errors.str();
+    EXPECT_EQ(out.str(),
+              "state isComplete 0 isBusyMove 0 timeScale 0 gameOver 1\n"
+              "state isComplete 0 isBusyMove 0 timeScale 1 gameOver 0\ntime 1 countdown 59\n");
 }

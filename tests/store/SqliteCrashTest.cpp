@@ -1,17 +1,16 @@
 // SqliteCrashTest.cpp: a process killed in the middle of a burst of writes leaves the last committed values.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "desktop/SqliteStore.h"
+#include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -73,27 +72,14 @@ TEST(SqliteCrash, AKilledWriterLeavesTheLastAcknowledgedOrTheNextValue) {
     for (int round = 1; round <= kRounds && !::testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int first = round * kRoundSpan + 1;
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            WriteBurst(path, first, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
         // Kill after a random number of acknowledged steps (none in some rounds) and a random pause.
-        int acked = 0;
         const int waitForAcks = std::uniform_int_distribution<int>(0, 40)(random);
-        for (int i = 0, step; i < waitForAcks && read(pipeEnds[0], &step, sizeof step) == sizeof step; ++i)
-            acked = step;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        for (int step; read(pipeEnds[0], &step, sizeof step) == sizeof step;) acked = step;
-        close(pipeEnds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended on its own: " << status;
+        const std::chrono::microseconds pause(std::uniform_int_distribution<int>(0, 3000)(random));
+        const std::optional<KilledWriter> run =
+            RunAndKill([&](int ackPipe) { WriteBurst(path, first, ackPipe); }, waitForAcks, pause);
+        ASSERT_TRUE(run) << "no pipe or no child process";
+        ASSERT_TRUE(run->WasKilled()) << "the writer ended on its own: " << run->status;
+        const int acked = run->acked;
 
         std::string error;
         auto store = SqliteStore::Open(path, error);
