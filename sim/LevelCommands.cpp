@@ -63,7 +63,8 @@ bool OpenStoredLevel(Session& session, const std::vector<std::string>& args, std
     }
     LevelInfo info{nullptr, entry->col, entry->row};
     if (!isClassic) {
-        const SourcePicture* source = MenuPicture::instance ? MenuPicture::instance->GetSourcePicture(level) : nullptr;
+        const MenuPicture* menu = MenuPicture::instance;
+        const SourcePicture* source = menu ? menu->GetSourcePicture(level, menu->currentIndexTab) : nullptr;
         if (!source) {
             error = "the " + name + " has no picture";
             return false;

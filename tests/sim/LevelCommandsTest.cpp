@@ -118,7 +118,7 @@ TEST_F(LevelScript, APictureLevelOpensWithItsOwnPictureAndIsStoredAndWonInItsOwn
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"play", "play-interface", "countdown", "flags swipe 0 classic 0 store 0"}));
     ASSERT_TRUE(GameCtrll::instance && MenuPicture::instance);
-    const SourcePicture* source = MenuPicture::instance->GetSourcePicture(1);
+    const SourcePicture* source = MenuPicture::instance->GetSourcePicture(1, MenuPicture::instance->currentIndexTab);
     ASSERT_TRUE(source);
     EXPECT_EQ(source->Name().rfind("1-", 0), 0u) << source->Name();
     EXPECT_EQ(GameCtrll::instance->currentLevelInfo.pictureSource.get(), source->Picture().get());
