@@ -10,37 +10,16 @@
 #include "sim/CommandRegistry.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
+#include "tests/sim/ScriptSession.h"
 
 namespace {
 
-struct BoardScript : ::testing::Test {
-    std::ostringstream out;
-    std::ostringstream errors;
-    eng::LogCapture log;
-    std::unique_ptr<Session> session;
-    CommandRegistry registry = AllCommands();
-
-    void SetUp() override {
-        eng::Random::Seed(1);
-        session = std::make_unique<Session>(std::make_unique<eng::MemoryStore>(), out);
-    }
-    // The answers of the script, one a line.
-    std::vector<std::string> Run(const std::string& script, int expectedStatus = kExitOk) {
-        out.str("");
-        errors.str("");
-        std::istringstream in(script);
-        EXPECT_EQ(RunScript(*session, registry, in, errors), expectedStatus) << errors.str();
-        std::vector<std::string> lines;
-        std::istringstream answers(out.str());
-        for (std::string line; std::getline(answers, line);) lines.push_back(line);
-        return lines;
-    }
-};
+struct BoardScript : ScriptSession {};
 
 }  // namespace
 
 TEST_F(BoardScript, ReplayFromGameOverStartsAFreshBoardWithTheFullTime) {
-    auto lines = Run("classic 3 3\nprint board\nrun 61\nprint state\nreplay\nprint state\nprint time\nprint board\n");
+    auto lines = AnswersOf("classic 3 3\nprint board\nrun 61\nprint state\nreplay\nprint state\nprint time\nprint board\n");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "state isComplete 0 isBusyMove 0 timeScale 0 gameOver 1");
     EXPECT_EQ(lines[2], "state isComplete 0 isBusyMove 0 timeScale 1 gameOver 0");
@@ -50,7 +29,7 @@ TEST_F(BoardScript, ReplayFromGameOverStartsAFreshBoardWithTheFullTime) {
 
 TEST_F(BoardScript, SkipNeedsAGrantedRewardAndOpensTheFollowingLevel) {
     // Classic level 1 is the first 3 x 3 level; its follower is level 2.
-    auto lines = Run("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.3\nreward refuse\nskip\nrun 1\n"
+    auto lines = AnswersOf("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.3\nreward refuse\nskip\nrun 1\n"
                      "print key SaveClassic\nreward grant\nskip\nrun 1\nprint key SaveClassic\nprint moves\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("\"level\":1,\"isSave\":false"), std::string::npos) << "a refused skip stores nothing";
@@ -59,7 +38,7 @@ TEST_F(BoardScript, SkipNeedsAGrantedRewardAndOpensTheFollowingLevel) {
 }
 
 TEST_F(BoardScript, NextAfterAWinOpensTheFollowingLevel) {
-    auto lines = Run("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntile 8\nprint state\nnext\nrun 0.6\n"
+    auto lines = AnswersOf("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntile 8\nprint state\nnext\nrun 0.6\n"
                      "print state\nprint history\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "state isComplete 1 isBusyMove 1 timeScale 1 gameOver 0");
@@ -68,7 +47,7 @@ TEST_F(BoardScript, NextAfterAWinOpensTheFollowingLevel) {
 }
 
 TEST_F(BoardScript, RefreshShufflesAnewAndCountsNoMove) {
-    auto lines = Run("classic 4 4\nrun 0.5\nprint board\nrefresh\nrun 0.5\nprint board\nprint moves\nprint time\n");
+    auto lines = AnswersOf("classic 4 4\nrun 0.5\nprint board\nrefresh\nrun 0.5\nprint board\nprint moves\nprint time\n");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0], lines[1]);
     EXPECT_EQ(lines[2], "moves 0");
@@ -89,13 +68,13 @@ TEST_F(BoardScript, MistakesStopTheScriptWithAReason) {
         {"reward maybe\n", "expected grant or refuse"},
     };
     for (const Case& c : cases) {
-        Run(c.script, kExitBadScript);
+        AnswersOf(c.script, kExitBadScript);
         EXPECT_NE(errors.str().find(c.reason), std::string::npos) << c.script << " -> " << errors.str();
     }
 }
 
 TEST_F(BoardScript, ATapOnTheHiddenEmptyCellOrAMaskedBoardMovesNothing) {
     auto lines =
-        Run("classic 3 3\nrun 0.5\nlayout 1 2 3 4 9 5 7 8 6\ntap 4\nprint moves\nrun 61\ntap 5\nprint moves\n");
+        AnswersOf("classic 3 3\nrun 0.5\nlayout 1 2 3 4 9 5 7 8 6\ntap 4\nprint moves\nrun 61\ntap 5\nprint moves\n");
     EXPECT_EQ(lines, (std::vector<std::string>{"moves 0", "moves 0"}));
 }

@@ -35,7 +35,7 @@ TEST_F(HintSession, TheTraceGivesEveryLabelOfTheRulesInOrder) {
                          "vị trí của Empty trùng với vị trí của Goal"};
     const Answers notLast{"isLastJigsawInRow: False"};
 
-    Answers lines = Run(std::string("classic 3 3\nrun 0.5\n") + kFirstRunBoard + "hint\nprint trace\nprint moves\n" +
+    Answers lines = Play(std::string("classic 3 3\nrun 0.5\n") + kFirstRunBoard + "hint\nprint trace\nprint moves\n" +
                         "print trace\nhint\nprint trace\nprint board\nprint moves\nhint\nprint trace\nprint moves\n");
     const Answers expected = Concat({upperPush, notLast, {"moves 1"}, pushLeft, pushLeft, pushUp, notLast,
                                      {"board 1 2 3 4 5 6 7 8 9", "moves 4"}, {"moves 4"}});
@@ -61,12 +61,12 @@ TEST_F(HintSession, TheUndoHintReplaysTheRealHistoryBackToTheLaidOutBoard) {
         SCOPED_TRACE(c.name);
         std::string script = "classic 4 4\nrun 0.5\nlayout " + start + "\n";
         for (int cell : c.taps) script += "tap " + std::to_string(cell) + "\nrun 0.2\n";
-        Run(script + "print history\n");
+        Play(script + "print history\n");
         std::vector<int> undoTaps;
         std::string error;
         ASSERT_TRUE(RunUndoHint(*session, undoTaps, error)) << error << Board();
         EXPECT_EQ(undoTaps, c.undoTaps) << Board();
-        const Answers after = Run("print board\nprint history\nprint moves\n");
+        const Answers after = Play("print board\nprint history\nprint moves\n");
         EXPECT_EQ(after, (Answers{"board " + start, "history 0",
                                 "moves " + std::to_string(c.taps.size() + c.undoTaps.size())}))
             << Board();
@@ -78,7 +78,7 @@ TEST_F(HintSession, TheUndoHintReplaysTheRealHistoryBackToTheLaidOutBoard) {
 // The row hint's moves are recorded like a player's, loops cut; the undo hint takes them all back.
 TEST_F(HintSession, TheUndoHintTakesARowHintBack) {
     const std::string start = "layout 1 2 3 4 13 23 17 9 25 5 6 7 8 10 11 12 14 15 16 18 19 20 21 22 24\n";
-    const Answers hinted = Run("classic 5 5\nrun 0.5\n" + start + "hint\nprint history\nprint moves\nundo\n" +
+    const Answers hinted = Play("classic 5 5\nrun 0.5\n" + start + "hint\nprint history\nprint moves\nundo\n" +
                              "print board\nprint history\nprint moves\nprint trace\n");
     ASSERT_GE(hinted.size(), 5u);
     EXPECT_EQ(hinted[0], "history 8");  // the row finish visits no layout twice
@@ -93,7 +93,7 @@ TEST_F(HintSession, TheUndoHintTakesARowHintBack) {
 // A reward that arrives while a row hint runs (its overlay hidden meanwhile) stops that hint and starts one
 // from the board as it stands, here in the middle of a slide: one routine taps on, and the row is completed.
 TEST_F(HintSession, ARewardDuringAHintRestartsItFromTheCurrentBoard) {
-    Run("classic 6 6\nrun 0.5\nlayout 36 35 34 33 32 31 30 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 "
+    Play("classic 6 6\nrun 0.5\nlayout 36 35 34 33 32 31 30 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 "
         "11 10 9 8 7 6 5 4 3 2 1\n");
     GameCtrll& game = Game();
     RecordingAnalytics& analytics = SessionAnalytics(*session);
@@ -120,7 +120,7 @@ TEST_F(HintSession, ARewardDuringAHintRestartsItFromTheCurrentBoard) {
 // Leaving the level stops the hint between two steps; the board is stored as the last slide left it, and on
 // coming back a new hint completes the row from there.
 TEST_F(HintSession, AHintCutOffByLeavingIsTakenUpAgainOnTheStoredBoard) {
-    Run("classic 5 5\nrun 0.5\nlayout 25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 3 1 2\n");
+    Play("classic 5 5\nrun 0.5\nlayout 25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 3 1 2\n");
     GameCtrll& game = Game();
     const int level = game.currentLevel;
     ASSERT_GT(level, 0) << "a level of the list, so that its board is stored";
@@ -140,7 +140,7 @@ TEST_F(HintSession, AHintCutOffByLeavingIsTakenUpAgainOnTheStoredBoard) {
     game.InitLevel({nullptr, 5, 5});
     session->RunSeconds(0.5);
     EXPECT_EQ(Map(), left) << "the stored board is not the one left" << Board();
-    const Answers lines = Run("hint\nprint moves\n");
+    const Answers lines = Play("hint\nprint moves\n");
     EXPECT_GE(FirstUnfinishedRow(), 1) << Board();
     EXPECT_EQ(game.durationMove, 0.18);
 }
@@ -148,13 +148,13 @@ TEST_F(HintSession, AHintCutOffByLeavingIsTakenUpAgainOnTheStoredBoard) {
 // The undo hint cannot be stopped, but a level refreshed under it gets a new board and history: the replay
 // ends at its next step instead of tapping the old history's cells on the new board.
 TEST_F(HintSession, RefreshingTheLevelEndsTheUndoReplay) {
-    Run("classic 4 4\nrun 0.5\nlayout 1 2 3 4 5 6 7 8 9 10 11 12 13 14 16 15\n"
+    Play("classic 4 4\nrun 0.5\nlayout 1 2 3 4 5 6 7 8 9 10 11 12 13 14 16 15\n"
         "tap 10\nrun 0.2\ntap 9\nrun 0.2\ntap 13\nrun 0.2\ntap 12\nrun 0.2\ntap 8\nrun 0.2\n");
     GameCtrll& game = Game();
     game.Hint();
     session->Frames(8);  // two taps of the replay
     ASSERT_TRUE(game.objBoxHint->ActiveSelf());
-    Run("refresh\n");
+    Play("refresh\n");
     const std::vector<int> fresh = Map();
     session->RunSeconds(2.5);
     EXPECT_EQ(Map(), fresh) << "the replay moved the new board" << Board();
@@ -162,6 +162,6 @@ TEST_F(HintSession, RefreshingTheLevelEndsTheUndoReplay) {
     EXPECT_TRUE(game.isAllowAddPathMove);
     EXPECT_EQ(game.durationMove, 0.18);
     const int empty = game.GetIndexEmpty();
-    Run("tap " + std::to_string(empty % 4 == 0 ? empty + 1 : empty - 1) + "\nrun 0.3\n");
-    EXPECT_EQ(Run("print history\n"), (std::vector<std::string>{"history 1"})) << "the new board's moves are recorded";
+    Play("tap " + std::to_string(empty % 4 == 0 ? empty + 1 : empty - 1) + "\nrun 0.3\n");
+    EXPECT_EQ(Play("print history\n"), (std::vector<std::string>{"history 1"})) << "the new board's moves are recorded";
 }

@@ -38,7 +38,7 @@ TEST_P(RepeatedHintsInPlay, SolveRandomBoardsRowByRow) {
             std::string layout = "layout";
             for (int v : RandomSolvableValues(size.cols, size.rows, std::vector<int>(count, 0), rng))
                 layout += " " + std::to_string(v == 0 ? count : v);
-            Run("classic " + std::to_string(size.cols) + " " + std::to_string(size.rows) + "\nrun 0.5\n" + layout +
+            Play("classic " + std::to_string(size.cols) + " " + std::to_string(size.rows) + "\nrun 0.5\n" + layout +
                 "\n");
             SCOPED_TRACE(std::to_string(size.cols) + " x " + std::to_string(size.rows) + " board " +
                          std::to_string(n) + ", laid out as\n" + layout);

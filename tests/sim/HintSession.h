@@ -17,28 +17,13 @@
 #include "sim/Script.h"
 #include "sim/Session.h"
 #include "tests/sim/BoardText.h"
+#include "tests/sim/ScriptSession.h"
 
-struct HintSession : ::testing::Test {
-    eng::LogCapture log;  // the game's diagnostic lines (a win of a level outside the list) stay out of the output
-    std::ostringstream out;
-    std::ostringstream errors;
-    std::unique_ptr<Session> session;
-    CommandRegistry registry = AllCommands();
-
-    void SetUp() override {
-        eng::Random::Seed(1);
-        session = std::make_unique<Session>(std::make_unique<eng::MemoryStore>(), out);
-    }
-    // The answers of the script, one a line; the script must run to its end.
-    std::vector<std::string> Run(const std::string& script) {
-        out.str("");
-        errors.str("");
-        std::istringstream in(script);
-        EXPECT_EQ(RunScript(*session, registry, in, errors), kExitOk) << errors.str() << Board();
-        std::vector<std::string> lines;
-        std::istringstream answers(out.str());
-        for (std::string line; std::getline(answers, line);) lines.push_back(line);
-        return lines;
+struct HintSession : ScriptSession {
+    // The answers of a script that must run to its end; a failure prints the board.
+    std::vector<std::string> Play(const std::string& script) {
+        EXPECT_EQ(Run(script), kExitOk) << errors.str() << Board();
+        return Lines();
     }
     GameCtrll& Game() const { return *GameCtrll::instance; }
     std::vector<int> Map() const { return Game().puzzleMapFromHierarchy(); }

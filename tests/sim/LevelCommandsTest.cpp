@@ -18,33 +18,14 @@
 #include "sim/CommandRegistry.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
+#include "tests/sim/ScriptSession.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct LevelScript : ::testing::Test {
-    std::ostringstream out;
-    std::ostringstream errors;
-    std::unique_ptr<Session> session;
-    CommandRegistry registry = AllCommands();
-
-    void SetUp() override {
-        eng::Random::Seed(7);
-        session = std::make_unique<Session>(std::make_unique<eng::MemoryStore>(), out);
-    }
-    int Run(const std::string& script) {
-        out.str("");
-        errors.str("");
-        std::istringstream in(script);
-        return RunScript(*session, registry, in, errors);
-    }
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+struct LevelScript : ScriptSession {
+    LevelScript() : ScriptSession(7) {}
 };
 
 Json ShippedList() { return Json::parse(*eng::LoadTextResource("DataClassic")); }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #define SDL_DISABLE_IMMINTRIN_H
@@ -16,23 +17,14 @@
 #include "sim/CommandRegistry.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
+#include "tests/sim/ScriptSession.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct PictureScript : ::testing::Test {
-    std::ostringstream out;
-    std::ostringstream errors;
-    Session session{std::make_unique<eng::MemoryStore>(), out};
-    CommandRegistry registry = AllCommands();
-    eng::LogCapture log;
+struct PictureScript : ScriptSession {
+    PictureScript() : ScriptSession(std::mt19937::default_seed) {}
 
-    int Run(const std::string& script) {
-        out.str("");
-        errors.str("");
-        std::istringstream in(script);
-        return RunScript(session, registry, in, errors);
-    }
     // The layout one move from solved, as the layout command takes it.
     static std::string NearlySolved(int col, int row) {
         std::string line = "layout";

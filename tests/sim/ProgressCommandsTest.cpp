@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "engine/KeyValueStore.h"
@@ -11,21 +12,12 @@
 #include "sim/CommandRegistry.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
+#include "tests/sim/ScriptSession.h"
 
 namespace {
 
-struct ProgressScript : ::testing::Test {
-    std::ostringstream out;
-    std::ostringstream errors;
-    Session session{std::make_unique<eng::MemoryStore>(), out};
-    CommandRegistry registry = AllCommands();
-    eng::LogCapture log;
-
-    int Run(const std::string& script) {
-        out.str("");
-        std::istringstream in(script);
-        return RunScript(session, registry, in, errors);
-    }
+struct ProgressScript : ScriptSession {
+    ProgressScript() : ScriptSession(std::mt19937::default_seed) {}
 };
 
 const char* kLevelOne = "{\"currentLevel\":1,\"childDataClassics\":[{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":0,"
@@ -34,8 +26,8 @@ const char* kLevelOne = "{\"currentLevel\":1,\"childDataClassics\":[{\"level\":1
 }  // namespace
 
 TEST_F(ProgressScript, ResetStartsAsOnAFirstStart) {
-    session.store.SetString("SaveClassic", "[]");
-    session.store.SetInt("Sounds", 0);
+    session->store.SetString("SaveClassic", "[]");
+    session->store.SetInt("Sounds", 0);
     ASSERT_EQ(Run("reset\nprint progress classic\nprint progress picture\nprint save classic\nprint key Sounds\n"),
               kExitOk)
         << errors.str();
