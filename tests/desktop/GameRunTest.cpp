@@ -36,6 +36,15 @@ TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
     EXPECT_GT(bed, 0);
     EXPECT_GT(tile, bed + 0.3f) << "bed " << bed << ", tile " << tile;
     EXPECT_LT(Brightness(PngPixel(beforeLast, cell5[0] - 40, cell5[1] + 40)), bed + 0.1f);
+    // A tile's look follows the board as it stands in the shot: before the first press no tile has the
+    // in-place face, so misplaced 1 wears the same wood as 4; before the last press 6 is still misplaced and
+    // wears it too, while 5 (on its cell, after only placed tiles) shows the in-place face. Pixels near each
+    // tile's upper-left corner, away from the numbers and the hand.
+    auto face = [](const std::string& shot, int cellX, int cellY) { return PngPixel(shot, cellX - 60, cellY - 60); };
+    const eng::Color wood = face(start, 270, 462);
+    EXPECT_TRUE(SameColor(face(start, 102, 462), wood)) << Describe(face(start, 102, 462)) << " " << Describe(wood);
+    EXPECT_TRUE(SameColor(face(beforeLast, 438, 630), wood)) << Describe(face(beforeLast, 438, 630));
+    EXPECT_FALSE(SameColor(face(beforeLast, 270, 462), wood)) << Describe(face(beforeLast, 270, 462));
     // The win panel's veil darkens everything behind it, the table too.
     float tableBefore = Brightness(PngPixel(dir.File("shots/run-table.png"), table[0], table[1]));
     float tableWon = Brightness(PngPixel(won, table[0], table[1]));
