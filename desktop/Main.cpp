@@ -6,7 +6,6 @@
 #include "board/TouchCtrll.h"
 #include "desktop/DesktopPhotos.h"
 #include "desktop/GameArt.h"
-#include "desktop/GameSounds.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "engine/KeyValueStore.h"
@@ -55,7 +54,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
-    desktop::RegisterGameSounds(host.Sound());
     RegisterScenes(host.World());
     // A check of one level starts as a returning player: the first start would open level 1 with its tutorial.
     if (options->level > 0) host.World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
