@@ -60,6 +60,35 @@ TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
     EXPECT_NE(progress.find(R"("currentLevel":2)"), std::string::npos);
 }
 
+std::string Script(const char* name) { return std::string(SLIDEWOOD_SOURCE_DIR) + "/tests/desktop/scripts/" + name; }
+
+// Skipping is granted by the simulated advertisement: the next level opens, unlocked.
+TEST(GameRun, ASkipIsGrantedByAnAdvertisementWatchedToItsEnd) {
+    TempDir dir;
+    ASSERT_EQ(RunProgram("--headless --seed 1 --level 1 --data '" + dir.File("skip") + "' --script '" +
+                         Script("skip-by-advertisement.txt") + "' --screenshot '" + dir.File("skip.png") + "'"),
+              0);
+    std::string error;
+    auto store = SqliteStore::Open(dir.File("skip/slidewood.db"), error);
+    ASSERT_TRUE(store) << error;
+    std::string progress = store->GetString("DataPlayerClassic");
+    EXPECT_NE(progress.find(R"({"level":2,"col":3,"row":3,"bestTime":0,"isDone":false,"isUnlock":true})"),
+              std::string::npos)
+        << "the level was not skipped: " << progress.substr(0, 200);
+}
+
+// The count-down runs out; the advertisement runs while the game's clock stands still, and the game goes on.
+TEST(GameRun, AContinueAfterGameOverIsGrantedByAnAdvertisementWhileTheClockStandsStill) {
+    TempDir dir;
+    ASSERT_EQ(RunProgram("--headless --seed 1 --level 1 --data '" + dir.File("over") + "' --script '" +
+                         Script("game-over-continue.txt") + "' --screenshot '" + dir.File("over.png") + "'"),
+              0);
+    const int face[2] = {60, 420};  // on tile 4's wood, off its number
+    float over = Brightness(PngPixel(dir.File("over-game-over.png"), face[0], face[1]));
+    float continued = Brightness(PngPixel(dir.File("over-continued.png"), face[0], face[1]));
+    EXPECT_GT(continued, over + 0.3f) << "the game-over panel still covers the board";
+}
+
 TEST(GameRun, TheSameSeedAndScriptDrawTheSamePixels) {
     TempDir dir;
     std::string script = std::string(SLIDEWOOD_SOURCE_DIR) + "/tests/desktop/scripts/win-first-level.txt";
