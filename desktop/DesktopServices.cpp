@@ -21,7 +21,8 @@ void DesktopServices::Start() {
     ads->fillRate = settings.adFillRate;
     ads->latencySeconds = settings.adLatencySeconds;
     ads->fills.seed(seed);
-    analytics = std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
+    analytics =
+        std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
     BridgeController* bridge = BridgeController::instance;
     if (!bridge) return;
     bridge->rewardedAds = ads;

@@ -12,7 +12,6 @@ class Audio;
 // Answers how many were registered: none when there is no sound device.
 int RegisterGameSounds(Audio& audio);
 
-
 // The background music track `track` registered under `clip`, the name the scene gives it. Only when someone
 // can hear it: a loop takes a moment to synthesise. False when it is not registered.
 bool RegisterMusicTrack(Audio& audio, const std::string& clip, int track);

@@ -48,13 +48,14 @@ void SimulatedAds::BuildPanel() {
     wood::Panel(world, "AdvertisementCard", face, {0.5f, 0.5f}, {900, 700}, {0, 80}, wood::kPanelColor);
     title = &wood::Caption(world, "AdvertisementTitle", face, {0.5f, 0.5f}, {860, 200}, {0, 260}, 52,
                            "Loading an advertisement...", wood::kCream);
-    countdown = &wood::Caption(world, "AdvertisementCountdown", face, {0.5f, 0.5f}, {860, 160}, {0, 40}, 56, "",
-                               wood::kInk);
+    countdown =
+        &wood::Caption(world, "AdvertisementCountdown", face, {0.5f, 0.5f}, {860, 160}, {0, 40}, 56, "", wood::kInk);
     skip = &wood::WoodButton(world, "AdvertisementSkip", face, {1, 1}, {360, 120}, {-40, -40}, "Skip (no reward)", 36,
                              [this] { Finish(false); })
                 .GetNode();
-    close = &wood::WoodButton(world, "AdvertisementClose", face, {0.5f, 0}, {500, 160}, {0, 200}, "Close", 60,
-                              [this] { Finish(state == State::Earned); }, wood::kAccentColor)
+    close = &wood::WoodButton(
+                 world, "AdvertisementClose", face, {0.5f, 0}, {500, 160}, {0, 200}, "Close", 60,
+                 [this] { Finish(state == State::Earned); }, wood::kAccentColor)
                  .GetNode();
     skip->SetActive(false);
     close->SetActive(false);

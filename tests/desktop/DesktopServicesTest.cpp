@@ -88,7 +88,8 @@ TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
     EXPECT_EQ(lines[1]["event"], "win");
 
     bool rewarded = false, failed = false;
-    bridge.ShowRewarded("skip", [&] { rewarded = true; }, [&] { failed = true; });
+    bridge.ShowRewarded(
+        "skip", [&] { rewarded = true; }, [&] { failed = true; });
     ASSERT_TRUE(services.Ads() && services.Ads()->IsBusy()) << "the request did not reach the simulated network";
     run.World().Destroy(services.GetNode());
     run.host->Frame();

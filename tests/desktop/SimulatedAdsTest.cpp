@@ -20,8 +20,7 @@ struct AdRun {
     desktop::SimulatedAds& ads;
     std::optional<bool> answer;
 
-    AdRun(double fillRate, double latency)
-        : ads(run.World().CreateNode("Ads").AddComponent<desktop::SimulatedAds>()) {
+    AdRun(double fillRate, double latency) : ads(run.World().CreateNode("Ads").AddComponent<desktop::SimulatedAds>()) {
         ads.fillRate = fillRate;
         ads.latencySeconds = latency;
         run.World().time.timeScale = 0;  // as under the game-over panel
