@@ -94,6 +94,8 @@ TEST(MixerSource, TheMusicIsLoadedOnceAndStaysPausedThroughTheApplicationsPause)
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(music.IsPlaying());
     EXPECT_EQ(Mix_Playing(-1), 1);
+    // The mixer stamps a pause with the time of its last mix, and a stamp of 0 reads as no pause: let it mix.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     music.Pause();
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_EQ(Mix_Paused(-1), 1);
