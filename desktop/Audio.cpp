@@ -2,6 +2,7 @@
 #include "desktop/Audio.h"
 
 #include <algorithm>
+#include <cstring>
 
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
@@ -39,6 +40,25 @@ Audio::~Audio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool Audio::IsHeard() const {
+    const char* driver = open ? SDL_GetCurrentAudioDriver() : nullptr;
+    return driver && std::strcmp(driver, "dummy") != 0;
+}
+
+void Audio::HaltChunk(Mix_Chunk* chunk) {
+    // A channel still playing a freed sound would read freed memory.
+    for (int c = 0; c < kChannels; ++c)
+        if (Mix_GetChunk(c) == chunk) Mix_HaltChannel(c);
+}
+
+void Audio::Release(const std::string& name) {
+    auto it = chunks.find(name);
+    if (it == chunks.end()) return;
+    HaltChunk(it->second);
+    Mix_FreeChunk(it->second);
+    chunks.erase(it);
+}
+
 bool Audio::Register(const std::string& name, const std::vector<unsigned char>& wavBytes) {
     if (!open) return false;
     SDL_RWops* source = SDL_RWFromConstMem(wavBytes.data(), static_cast<int>(wavBytes.size()));
@@ -47,27 +67,36 @@ bool Audio::Register(const std::string& name, const std::vector<unsigned char>& 
         eng::Log::Warning("Sound " + name + " does not decode: " + Mix_GetError());
         return false;
     }
-    if (auto it = chunks.find(name); it != chunks.end()) {
-        // A channel still playing the old sound would read freed memory.
-        for (int c = 0; c < kChannels; ++c)
-            if (Mix_GetChunk(c) == it->second) Mix_HaltChannel(c);
-        Mix_FreeChunk(it->second);
-    }
+    Release(name);
     chunks[name] = chunk;
     return true;
 }
 
-int Audio::Play(const std::string& name, float volume, bool loop) {
+int Audio::Play(const std::string& name, float volume, int repeats) {
     if (!open) return -1;
     auto it = chunks.find(name);
     if (it == chunks.end()) return -1;
-    int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    int channel = Mix_PlayChannel(-1, it->second, std::max(repeats, -1));
     if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
     return channel;
 }
 
 void Audio::Stop(int channel) {
-    if (open && channel >= 0) Mix_HaltChannel(channel);
+    if (!open || channel < 0) return;
+    Mix_HaltChannel(channel);
+    heldChannels.erase(channel);
+}
+
+void Audio::Pause(int channel) {
+    if (!open || channel < 0) return;
+    Mix_Pause(channel);
+    heldChannels.insert(channel);
+}
+
+void Audio::Resume(int channel) {
+    if (!open || channel < 0) return;
+    Mix_Resume(channel);
+    heldChannels.erase(channel);
 }
 
 void Audio::SetVolume(int channel, float volume) {
@@ -76,10 +105,12 @@ void Audio::SetVolume(int channel, float volume) {
 
 void Audio::SetPaused(bool paused) {
     if (!open) return;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+        return;
+    }
+    for (int c = 0; c < kChannels; ++c)
+        if (!heldChannels.count(c)) Mix_Resume(c);
 }
 
 }  // namespace desktop

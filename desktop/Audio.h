@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,19 +21,30 @@ public:
     Audio& operator=(const Audio&) = delete;
 
     bool IsOpen() const { return open; }
+    // Open on a real output (not SDL's dummy driver): there is someone to hear what is played.
+    bool IsHeard() const;
     // False for bytes that do not decode (the sound is then silent, and the reason logged).
     bool Register(const std::string& name, const std::vector<unsigned char>& wavBytes);
     bool Has(const std::string& name) const { return chunks.count(name) != 0; }
-    // Plays a registered sound once, or looped (music), at `volume` 0..1; answers the channel or -1.
-    int Play(const std::string& name, float volume = 1, bool loop = false);
+    // Plays a registered sound once and then `repeats` times more (-1: until stopped, as music is), at
+    // `volume` 0..1; answers the channel or -1.
+    int Play(const std::string& name, float volume = 1, int repeats = 0);
+    // Frees a registered sound, stopping the channels that play it.
+    void Release(const std::string& name);
     void Stop(int channel);
     void SetVolume(int channel, float volume);
-    // Pauses everything while the application is paused, and resumes it.
+    // One channel held where it is (the music paused by the game), and let go on.
+    void Pause(int channel);
+    void Resume(int channel);
+    // Pauses everything while the application is paused, and resumes it, except what the game paused itself.
     void SetPaused(bool paused);
 
 private:
+    void HaltChunk(Mix_Chunk* chunk);
+
     bool open = false;
     std::map<std::string, Mix_Chunk*> chunks;
+    std::set<int> heldChannels;  // paused by Pause, not by the application's pause
 };
 
 }  // namespace desktop

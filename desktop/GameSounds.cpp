@@ -1,4 +1,4 @@
-// GameSounds.cpp: synthesising the effects once and handing them to the mixer.
+// GameSounds.cpp: synthesising the effects and the music and handing them to the mixer.
 #include "desktop/GameSounds.h"
 
 #include "art/Sounds.h"
@@ -13,6 +13,11 @@ int RegisterGameSounds(Audio& audio) {
     for (const std::string& name : art::SoundEffectNames())
         registered += audio.Register(name, art::EncodeWav(art::SoundEffect(name)));
     return registered;
+}
+
+bool RegisterMusicTrack(Audio& audio, const std::string& clip, int track) {
+    if (!audio.IsHeard()) return false;
+    return audio.Register(clip, art::EncodeWav(art::SynthesiseMusicLoop(track)));
 }
 
 }  // namespace desktop

@@ -14,6 +14,8 @@
 #include "desktop/Audio.h"
 #include "desktop/Backdrop.h"
 #include "desktop/Draw.h"
+#include "desktop/GameSounds.h"
+#include "desktop/MixerOutputs.h"
 #include "desktop/Particles.h"
 #include "desktop/Screenshot.h"
 #include "desktop/Sprites.h"
@@ -30,6 +32,8 @@
 #include "engine/Render.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "platform/AudioDevice.h"
+#include "sound_clock/Vibration.h"
 
 namespace desktop {
 
@@ -62,6 +66,12 @@ Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {
 
 Host::~Host() {
     world.reset();  // the game's components go before the renderer they may hold textures of
+    if (AudioDevice::soundPlayer == soundPlayer.get()) AudioDevice::soundPlayer = nullptr;
+    if (AudioDevice::musicSource == musicSource.get()) AudioDevice::musicSource = nullptr;
+    if (AudioDevice::effectSource == effectSource.get()) AudioDevice::effectSource = nullptr;
+    effectSource.reset();
+    musicSource.reset();
+    soundPlayer.reset();
     audio.reset();
     particles.reset();
     backdrop.reset();
@@ -99,8 +109,27 @@ bool Host::Open(std::string& error) {
     settings = LoadSettings(dataFolder);
     world = std::make_unique<eng::World>(*store);
     if (!OpenWindow(error)) return false;
-    audio = std::make_unique<Audio>();
+    OpenAudio();
+    // Off Android there is no vibrator: the game's vibrations then do nothing.
+    Vibration::Init(nullptr);
     return true;
+}
+
+void Host::OpenAudio() {
+    audio = std::make_unique<Audio>();
+    RegisterGameSounds(*audio);
+    soundPlayer = std::make_unique<MixerSoundPlayer>(*audio);
+    musicSource = std::make_unique<MixerSource>(*audio);
+    effectSource = std::make_unique<MixerSource>(*audio);
+    // Each clip the scene names for its music is one of the synthesised tracks, in the order asked for.
+    musicSource->loadClip = [this](const std::string& clip) {
+        auto known = std::find(musicClips.begin(), musicClips.end(), clip);
+        if (known == musicClips.end()) known = musicClips.insert(known, clip);
+        RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
+    };
+    AudioDevice::soundPlayer = soundPlayer.get();
+    AudioDevice::musicSource = musicSource.get();
+    AudioDevice::effectSource = effectSource.get();
 }
 
 bool Host::OpenWindow(std::string& error) {
@@ -109,6 +138,13 @@ bool Host::OpenWindow(std::string& error) {
         // and the software renderer draws the same pixels on every machine.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (!options.audioFile.empty()) {
+        // A check that listens: the mix goes to a file of raw samples instead of a speaker.
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", options.audioFile.c_str(), 1);
+    }
+    if (options.headless) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         // The window's pixels stay in memory: shown through a graphics context they would only be
         // copied once more, by a software rasteriser, for no one to see.
@@ -315,7 +351,8 @@ bool Host::Frame() {
     texts->EndFrame();
     textures->Sweep();
     particles->EndFrame();
-    if (!options.FixedClock()) {
+    // A recorded mix is written at the pace of real time: a run that records it keeps that pace too.
+    if (!options.FixedClock() || !options.audioFile.empty()) {
         // Without vsync (or on a faster display) hold the frame to the rate the game asked for.
         int rate = std::clamp(world->targetFrameRate > 0 ? world->targetFrameRate : 60, 10, 240);
         double spent = std::chrono::duration<double>(Clock::now() - begin).count();

@@ -28,6 +28,8 @@ namespace desktop {
 
 class Audio;
 class Backdrop;
+class MixerSoundPlayer;
+class MixerSource;
 class Particles;
 class Sprites;
 class TextCache;
@@ -82,6 +84,7 @@ public:
 
 private:
     bool OpenWindow(std::string& error);
+    void OpenAudio();
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void ApplyScript(bool& shotNow, std::vector<std::string>& shotNames);
@@ -105,6 +108,10 @@ private:
     std::unique_ptr<Particles> particles;
     std::unique_ptr<Backdrop> backdrop;
     std::unique_ptr<Audio> audio;
+    // The game's audio outputs on the mixer, installed for the scenes while the host is open.
+    std::unique_ptr<MixerSoundPlayer> soundPlayer;
+    std::unique_ptr<MixerSource> musicSource, effectSource;
+    std::vector<std::string> musicClips;  // the clips asked for, by track
     ScreenMapping mapping;
     CameraFit cameraFit;
     InputRouter router;

@@ -5,8 +5,8 @@
 
 #include "board/TouchCtrll.h"
 #include "desktop/DesktopPhotos.h"
+#include "desktop/DesktopServices.h"
 #include "desktop/GameArt.h"
-#include "desktop/GameSounds.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "engine/KeyValueStore.h"
@@ -55,11 +55,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
-    desktop::RegisterGameSounds(host.Sound());
     RegisterScenes(host.World());
     // A check of one level starts as a returning player: the first start would open level 1 with its tutorial.
     if (options->level > 0) host.World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
     host.Start(kSceneGame);
+    eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
+    servicesNode.KeepOnSceneChange();
+    auto& services = servicesNode.AddComponent<desktop::DesktopServices>();
+    services.settings = host.GetSettings();
+    services.dataFolder = host.DataFolder();
+    services.seed = options->seed.value_or(1);
     auto& photos = host.World().CreateNode("DesktopPhotos").AddComponent<desktop::DesktopPhotos>();
     photos.startCol = options->pictureCol, photos.startRow = options->pictureRow;
     photos.startPhoto = options->photoPath;

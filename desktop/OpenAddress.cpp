@@ -6,6 +6,11 @@
 
 #include <cctype>
 
+#define SDL_DISABLE_IMMINTRIN_H
+#include <SDL.h>
+
+#include "engine/Log.h"
+
 namespace desktop {
 
 bool IsOpenableAddress(const std::string& url) {
@@ -47,6 +52,21 @@ bool OpenAddress(const std::string& url, std::string& error, const std::string& 
         return false;
     }
     return true;
+}
+
+void SystemAddressOpener::Open(const std::string& address) {
+    std::string error;
+    if (OpenAddress(address, error, program))
+        eng::Log::Info("Opened " + address);
+    else
+        eng::Log::Warning("Address not opened: " + error);
+}
+
+void SystemAddressOpener::Share(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        eng::Log::Info("Copied to the clipboard for sharing: " + text);
+    else
+        eng::Log::Warning(std::string("Nothing to share with: ") + SDL_GetError());
 }
 
 }  // namespace desktop

@@ -18,6 +18,7 @@ const char* const kUsage =
     "  --level N               open classic level N at start, unlocking it (for checks)\n"
     "  --picture CxR           open the first picture level of that board size at start\n"
     "  --photo FILE            crop a PNG or JPEG file into a photo puzzle at start\n"
+    "  --record-audio FILE     write the sound mix to FILE (raw 16-bit stereo, 44100 Hz), frames in real time\n"
     "  --stats                 print start-up and frame times at exit\n"
     "  --help                  this text\n";
 
@@ -64,6 +65,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.scriptPath)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotPath)) return std::nullopt;
+        } else if (arg == "--record-audio") {
+            if (!value(options.audioFile)) return std::nullopt;
         } else if (arg == "--photo") {
             if (!value(options.photoPath)) return std::nullopt;
         } else if (arg == "--picture") {

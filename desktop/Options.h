@@ -20,6 +20,7 @@ struct Options {
     int level = 0;                 // a classic level to open at start, unlocked (0: the player's current one)
     int pictureCol = 0, pictureRow = 0;  // a picture level of this size to open at start (0: none)
     std::string photoPath;         // a photo file to crop into a photo puzzle at start
+    std::string audioFile;         // record the mix to this file (raw 16-bit stereo at 44100 Hz) instead of playing it
     bool stats = false;            // print start-up and frame times at exit
     bool help = false;
 

@@ -60,6 +60,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
     std::istringstream lines(text);
     std::string line;
     long frame = 0;
+    long shotFrame = -1;  // the frame of the last shot
     int number = 0;
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(number) + ": " + why;
@@ -127,6 +128,11 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         }
         std::string extra;
         if (in >> extra) return fail("unexpected '" + extra + "'");
+        // A shot records the game as the lines above it leave it: input below it that would fall on the
+        // same frame would already show in that frame's picture, so it waits for the next frame.
+        const bool isInput = !kinds.empty() && kinds[0] != ScriptStep::Kind::Shot && kinds[0] != ScriptStep::Kind::Quit;
+        if (isInput && frame == shotFrame) ++frame;
+        if (!kinds.empty() && kinds[0] == ScriptStep::Kind::Shot) shotFrame = frame;
         for (auto kind : kinds) {
             step.kind = kind;
             step.frame = frame;

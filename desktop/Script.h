@@ -30,9 +30,10 @@ struct ScriptStep {
 //   key NAME | keydown NAME | keyup NAME     key is a press and a release
 //   shot NAME                         save a screenshot named NAME
 //   quit                              stop
-// Every step of a line applies at the frame the waits before it reach; a last End step marks the
-// frame the waits reach at the end, so that a final wait is played too. A malformed line refuses
-// the whole script, with the line number in `error`.
+// Every step of a line applies at the frame the waits before it reach, except that input written after a
+// shot on the same frame comes one frame later (and the lines after it with it), so that the shot shows
+// the game before that input. A last End step marks the frame the waits reach at the end, so that a
+// final wait is played too. A malformed line refuses the whole script, with the line number in `error`.
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
 
 // A key by the name a script gives it ("a", "7", "space", "escape", "left", "f2"), if there is one.

@@ -65,7 +65,13 @@ const std::vector<std::pair<const char*, std::vector<Text>>>& Groups() {
            [](const std::string& s) {
                return AllOf(s, 12, [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'z'); });
            },
-           "12 lower-case letters and digits"}}},
+           "12 lower-case letters and digits"},
+          {"storeAppId", &Settings::storeAppId,
+           [](const std::string& s) {
+               return std::all_of(s.begin(), s.end(),
+                                  [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_'; });
+           },
+           "letters, digits, '.' and '_'"}}},
         {"addresses",
          {{"storePage", &Settings::storePageAddress,
            [](const std::string& s) { return IsAddress(s, false) && s.find("{0}") != std::string::npos; },

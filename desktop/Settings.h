@@ -19,6 +19,7 @@ struct Settings {
     std::string mediationSdkKey;  // 86 letters and digits
     std::string mediationBannerAdUnit, mediationInterstitialAdUnit, mediationRewardedAdUnit;  // 16 hex digits
     std::string attributionToken;  // 12 lower-case letters and digits
+    std::string storeAppId;        // this game's identifier in the app store, for its store page
 
     std::string storePageAddress;  // the app store's page of an app, "{0}" standing for its identifier
     std::string socialPageAddress, developerPageAddress, videoChannelAddress;

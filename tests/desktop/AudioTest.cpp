@@ -6,8 +6,13 @@
 #include <iterator>
 #include <thread>
 
+#include "art/Sounds.h"
+#include "art/Wav.h"
 #include "desktop/Audio.h"
 #include "desktop/GameSounds.h"
+#include "desktop/MixerOutputs.h"
+
+#include <SDL_mixer.h>
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {
@@ -69,6 +74,61 @@ TEST(Audio, BytesThatAreNotASoundAreRefused) {
     EXPECT_FALSE(audio.Register("broken", {'R', 'I', 'F', 'F', 1, 2, 3}));
     EXPECT_FALSE(audio.Has("broken"));
     EXPECT_EQ(audio.Play("broken"), -1);
+}
+
+// The music source keeps its clip on one channel: loaded once when asked, paused where it is, and not woken by
+// the application's resume while the game holds it paused.
+TEST(MixerSource, TheMusicIsLoadedOnceAndStaysPausedThroughTheApplicationsPause) {
+    AudioDriver dummy("dummy");
+    desktop::Audio audio;
+    ASSERT_TRUE(audio.IsOpen());
+    desktop::MixerSource music(audio);
+    int loads = 0;
+    music.loadClip = [&](const std::string& clip) {
+        ++loads;
+        audio.Register(clip, art::EncodeWav(art::SoundEffect("Wood.mp3")));
+    };
+    music.SetClipLoaded("Music.mp3", true);
+    music.SetClip("Music.mp3");
+    music.Play();
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    // The mixer stamps a pause with the time of its last mix, and a stamp of 0 reads as no pause: let it mix.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    music.Pause();
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    audio.SetPaused(true);
+    audio.SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the application's resume woke the music the game had paused";
+    music.Play();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "resumed on its channel, not started on a second one";
+    EXPECT_EQ(loads, 1);
+    music.SetClipLoaded("Music.mp3", false);
+    EXPECT_FALSE(audio.Has("Music.mp3"));
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(MixerSource, WithoutASoundDeviceTheOutputsKeepTheirStateAndPlayNothing) {
+    AudioDriver missing("no-such-driver");
+    desktop::Audio audio;
+    ASSERT_FALSE(audio.IsOpen());
+    desktop::MixerSource music(audio);
+    music.SetClip("Music.mp3");
+    music.Play();
+    music.SetVolume(2);
+    music.SetMute(true);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FLOAT_EQ(music.Volume(), 1);
+    EXPECT_TRUE(music.IsMuted());
+    desktop::MixerSoundPlayer effects(audio);
+    int id = effects.Load("Wood.mp3");
+    EXPECT_EQ(id, 1);
+    effects.Play(id, 1, -1, 1, 0, 1);
+    effects.Play(99, 1, -1, 1, 0, 1);
 }
 
 }  // namespace

@@ -36,6 +36,15 @@ TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
     EXPECT_GT(bed, 0);
     EXPECT_GT(tile, bed + 0.3f) << "bed " << bed << ", tile " << tile;
     EXPECT_LT(Brightness(PngPixel(beforeLast, cell5[0] - 40, cell5[1] + 40)), bed + 0.1f);
+    // A tile's look follows the board as it stands in the shot: before the first press no tile has the
+    // in-place face, so misplaced 1 wears the same wood as 4; before the last press 6 is still misplaced and
+    // wears it too, while 5 (on its cell, after only placed tiles) shows the in-place face. Pixels near each
+    // tile's upper-left corner, away from the numbers and the hand.
+    auto face = [](const std::string& shot, int cellX, int cellY) { return PngPixel(shot, cellX - 60, cellY - 60); };
+    const eng::Color wood = face(start, 270, 462);
+    EXPECT_TRUE(SameColor(face(start, 102, 462), wood)) << Describe(face(start, 102, 462)) << " " << Describe(wood);
+    EXPECT_TRUE(SameColor(face(beforeLast, 438, 630), wood)) << Describe(face(beforeLast, 438, 630));
+    EXPECT_FALSE(SameColor(face(beforeLast, 270, 462), wood)) << Describe(face(beforeLast, 270, 462));
     // The win panel's veil darkens everything behind it, the table too.
     float tableBefore = Brightness(PngPixel(dir.File("shots/run-table.png"), table[0], table[1]));
     float tableWon = Brightness(PngPixel(won, table[0], table[1]));
@@ -49,6 +58,35 @@ TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
               std::string::npos)
         << progress.substr(0, 200);
     EXPECT_NE(progress.find(R"("currentLevel":2)"), std::string::npos);
+}
+
+std::string Script(const char* name) { return std::string(SLIDEWOOD_SOURCE_DIR) + "/tests/desktop/scripts/" + name; }
+
+// Skipping is granted by the simulated advertisement: the next level opens, unlocked.
+TEST(GameRun, ASkipIsGrantedByAnAdvertisementWatchedToItsEnd) {
+    TempDir dir;
+    ASSERT_EQ(RunProgram("--headless --seed 1 --level 1 --data '" + dir.File("skip") + "' --script '" +
+                         Script("skip-by-advertisement.txt") + "' --screenshot '" + dir.File("skip.png") + "'"),
+              0);
+    std::string error;
+    auto store = SqliteStore::Open(dir.File("skip/slidewood.db"), error);
+    ASSERT_TRUE(store) << error;
+    std::string progress = store->GetString("DataPlayerClassic");
+    EXPECT_NE(progress.find(R"({"level":2,"col":3,"row":3,"bestTime":0,"isDone":false,"isUnlock":true})"),
+              std::string::npos)
+        << "the level was not skipped: " << progress.substr(0, 200);
+}
+
+// The count-down runs out; the advertisement runs while the game's clock stands still, and the game goes on.
+TEST(GameRun, AContinueAfterGameOverIsGrantedByAnAdvertisementWhileTheClockStandsStill) {
+    TempDir dir;
+    ASSERT_EQ(RunProgram("--headless --seed 1 --level 1 --data '" + dir.File("over") + "' --script '" +
+                         Script("game-over-continue.txt") + "' --screenshot '" + dir.File("over.png") + "'"),
+              0);
+    const int face[2] = {60, 420};  // on tile 4's wood, off its number
+    float over = Brightness(PngPixel(dir.File("over-game-over.png"), face[0], face[1]));
+    float continued = Brightness(PngPixel(dir.File("over-continued.png"), face[0], face[1]));
+    EXPECT_GT(continued, over + 0.3f) << "the game-over panel still covers the board";
 }
 
 TEST(GameRun, TheSameSeedAndScriptDrawTheSamePixels) {

@@ -43,6 +43,25 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
     EXPECT_EQ((*steps)[6].name, "won-1");
 }
 
+// A frame's picture is drawn after its input: a shot written before a click must not show the click.
+TEST(Script, InputWrittenAfterAShotOnItsFrameComesOnTheNextFrame) {
+    std::string error;
+    auto steps = desktop::ParseScript(
+        "wait 1\nshot start\nclick 102 462\nwait 0.5\nshot before-last\nshot again\nkey space\nquit\n", error);
+    ASSERT_TRUE(steps) << error;
+    struct Expect {
+        Kind kind;
+        long frame;
+    } expected[] = {{Kind::Shot, 60},     {Kind::Press, 61},   {Kind::Release, 61}, {Kind::Shot, 91},
+                    {Kind::Shot, 91},     {Kind::KeyDown, 92}, {Kind::KeyUp, 92},   {Kind::Quit, 92},
+                    {Kind::End, 92}};
+    ASSERT_EQ(steps->size(), std::size(expected));
+    for (std::size_t i = 0; i < steps->size(); ++i) {
+        EXPECT_EQ((*steps)[i].kind, expected[i].kind) << "step " << i;
+        EXPECT_EQ((*steps)[i].frame, expected[i].frame) << "step " << i;
+    }
+}
+
 TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
     const char* bad[] = {
         "jump 1 2",        "click 10",          "click ten 20",       "wait",          "wait -1",

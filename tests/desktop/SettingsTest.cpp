@@ -40,7 +40,8 @@ TEST(Settings, AFirstRunWritesTheDefaultsAndTheyReadBackTheSame) {
 
 TEST(Settings, AGoodFileIsTakenWholeAndMissingMembersKeepTheirDefaults) {
     std::string text = R"({"ads": {"fillRate": 0.25}, "remoteSettingsUrl": "https://example.org/remote.json",
-        "identifiers": {"mediationRewardedAdUnit": "0123456789abcdef", "attributionToken": "abc123def456"},
+        "identifiers": {"mediationRewardedAdUnit": "0123456789abcdef", "attributionToken": "abc123def456",
+                        "storeAppId": "com.example.slide_1"},
         "addresses": {"storePage": "https://store.example/details?id={0}"}, "comment": "mine"})";
     desktop::Settings settings;
     std::string error;
@@ -51,6 +52,7 @@ TEST(Settings, AGoodFileIsTakenWholeAndMissingMembersKeepTheirDefaults) {
     EXPECT_EQ(settings.remoteSettingsUrl, "https://example.org/remote.json");
     EXPECT_EQ(settings.mediationRewardedAdUnit, "0123456789abcdef");
     EXPECT_EQ(settings.attributionToken, "abc123def456");
+    EXPECT_EQ(settings.storeAppId, "com.example.slide_1");
     EXPECT_EQ(settings.storePageAddress, "https://store.example/details?id={0}");
     EXPECT_EQ(notes, std::vector<std::string>{"unknown member comment"});
 }
@@ -72,6 +74,7 @@ TEST(Settings, AnyBadMemberRefusesTheWholeTextAndLeavesTheSettingsAsTheyWere) {
         {R"({"identifiers": {"mediationBannerAdUnit": "0123456789ABCDEF"}})", "identifiers.mediationBannerAdUnit"},
         {R"({"identifiers": {"attributionToken": "abc-123-def-"}})", "identifiers.attributionToken"},
         {R"({"identifiers": {"bannerAdUnit": 12}})", "identifiers.bannerAdUnit must be a text"},
+        {R"({"identifiers": {"storeAppId": "x&y=1"}})", "identifiers.storeAppId"},
         {R"({"addresses": {"storePage": "https://store.example/details"}})", "addresses.storePage"},
         {R"J({"addresses": {"socialPage": "javascript:alert(1)"}})J", "addresses.socialPage"},
         // A good member before a bad one is not taken either.

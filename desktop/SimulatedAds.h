@@ -1,0 +1,57 @@
+// SimulatedAds.h: the desktop's stand-in for a rewarded advertisement network: it loads with the fill rate and
+// latency of the settings file, shows a full-screen advertisement with a countdown, and grants the reward only
+// when the advertisement has run to its end.
+#pragma once
+
+#include <functional>
+#include <random>
+#include <string>
+
+#include "engine/Component.h"
+#include "platform/RewardedAds.h"
+
+namespace eng {
+class Button;
+class Node;
+class UiText;
+}  // namespace eng
+
+namespace desktop {
+
+class SimulatedAds : public eng::Component, public RewardedAds {
+public:
+    static constexpr double kShowSeconds = 5;  // how long an advertisement runs before its reward is earned
+
+    double fillRate = 0.9;        // the share of requests that fill, 0 to 1
+    double latencySeconds = 1.0;  // how long a request takes to load
+    // Whether a request fills is drawn from a generator of the network's own, so that asking for an
+    // advertisement leaves the game's random numbers as they were.
+    std::mt19937 fills{1};
+
+    // Refused at once while another advertisement is loading or showing. Timed in real time, so that it runs
+    // while the game's clock stands still (under the game-over panel).
+    void Show(const std::string& placement, std::function<void(bool isEarned)> onClosed) override;
+    void Update() override;
+    void OnDestroy() override;
+
+    bool IsBusy() const { return state != State::Idle; }
+
+private:
+    enum class State { Idle, Loading, Showing, Earned };
+
+    void BuildPanel();
+    void Finish(bool isEarned);
+    double Now() const;
+
+    State state = State::Idle;
+    double since = 0;  // real time at which the current state began
+    std::string placement;
+    std::function<void(bool)> onClosed;
+    eng::Node* panel = nullptr;
+    eng::UiText* title = nullptr;
+    eng::UiText* countdown = nullptr;
+    eng::Node* skip = nullptr;
+    eng::Node* close = nullptr;
+};
+
+}  // namespace desktop
