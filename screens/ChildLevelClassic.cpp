@@ -6,7 +6,6 @@
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
 #include "screens/LevelButtonRules.h"
 
 namespace {
@@ -23,19 +22,6 @@ void Number(eng::Node& tile, int value, float fontSize) {
 
 }  // namespace
 
-void ChildLevelClassic::Start() {
-    if (isSetUpDone)
-        UpdateStatus();
-    else
-        StartRoutine(WaitSetUp());
-}
-
-eng::Routine ChildLevelClassic::WaitSetUp() {
-    auto isReady = [this] { return isSetUpDone; };
-    co_await eng::WaitUntil(isReady);
-    UpdateStatus();
-}
-
 void ChildLevelClassic::SetUp(const ChildDataClassic& data) {
     Data = data;
     levelInfo.col = data.col;
@@ -44,16 +30,7 @@ void ChildLevelClassic::SetUp(const ChildDataClassic& data) {
 }
 
 void ChildLevelClassic::UpdateStatus() {
-    const LevelButtonState state = StateOf(Data.isUnlock, Data.isDone);
-    if (state == LevelButtonState::Locked && textInfoColRow_Unlock)
-        textInfoColRow_Unlock->text = SizeTextLocked(Data.col, Data.row);
-    if (state == LevelButtonState::Playable && textInfoColRow_Play)
-        textInfoColRow_Play->text = SizeTextPlay(Data.col, Data.row);
-    if (state == LevelButtonState::Done) {
-        InitGrid();
-        if (textBestTime) textBestTime->text = HomeCtrll::ConverIntToStringTime(Data.bestTime);
-    }
-    ShowOnlyGroup(state, objInfoUnlock, objInfoPlay, objInfoPlayDone);
+    if (ShowState(Data.col, Data.row, Data.isUnlock, Data.isDone, Data.bestTime) == LevelButtonState::Done) InitGrid();
 }
 
 void ChildLevelClassic::InitGrid() {

@@ -5,7 +5,6 @@
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
 #include "screens/LevelButtonRules.h"
 #include "screens/MenuPicture.h"
 #include "screens/SourcePictures.h"
@@ -18,19 +17,6 @@ const SourcePicture* PictureOf(int level, int tab) {
 
 }  // namespace
 
-void ChildLevelPicture::Start() {
-    if (isSetUpDone)
-        UpdateStatus();
-    else
-        StartRoutine(WaitSetUp());
-}
-
-eng::Routine ChildLevelPicture::WaitSetUp() {
-    auto isReady = [this] { return isSetUpDone; };
-    co_await eng::WaitUntil(isReady);
-    UpdateStatus();
-}
-
 void ChildLevelPicture::SetUp(const ChildDataPicture& data) {
     Data = data;
     levelInfo.col = data.col;
@@ -40,20 +26,12 @@ void ChildLevelPicture::SetUp(const ChildDataPicture& data) {
 }
 
 void ChildLevelPicture::UpdateStatus() {
-    const LevelButtonState state = StateOf(Data.isUnlock, Data.isDone);
-    if (state == LevelButtonState::Locked && textInfoColRow_Unlock)
-        textInfoColRow_Unlock->text = SizeTextLocked(Data.col, Data.row);
-    if (state == LevelButtonState::Playable && textInfoColRow_Play)
-        textInfoColRow_Play->text = SizeTextPlay(Data.col, Data.row);
-    if (state == LevelButtonState::Done) {
-        const bool isInView = !MenuPicture::instance || MenuPicture::instance->currentIndexTab == indexTab;
-        if (isInView || (sourcePicture && sourcePicture->IsThumbnailPainted()))
-            PaintThumbnail();
-        else if (imgDone)
-            imgDone->texture = nullptr;
-        if (textBestTime) textBestTime->text = HomeCtrll::ConverIntToStringTime(Data.bestTime);
-    }
-    ShowOnlyGroup(state, objInfoUnlock, objInfoPlay, objInfoPlayDone);
+    if (ShowState(Data.col, Data.row, Data.isUnlock, Data.isDone, Data.bestTime) != LevelButtonState::Done) return;
+    const bool isInView = !MenuPicture::instance || MenuPicture::instance->currentIndexTab == indexTab;
+    if (isInView || (sourcePicture && sourcePicture->IsThumbnailPainted()))
+        PaintThumbnail();
+    else if (imgDone)
+        imgDone->texture = nullptr;
 }
 
 bool ChildLevelPicture::IsWaitingThumbnail() const {
