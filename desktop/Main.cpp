@@ -56,8 +56,10 @@ int main(int argc, char** argv) {
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
     RegisterScenes(host.World());
-    // A check of one level starts as a returning player: the first start would open level 1 with its tutorial.
-    if (options->level > 0) host.World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
+    // A check of one level, picture or photo starts as a returning player: the first start would open classic
+    // level 1 with its tutorial over it.
+    const bool isCheck = options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty();
+    if (isCheck) host.World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
     host.Start(kSceneGame);
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
