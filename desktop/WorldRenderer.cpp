@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "desktop/Draw.h"
@@ -21,6 +22,8 @@ namespace {
 // A world text's font size counts tenths of a unit of its node's space, so that a label sized for
 // a tile keeps its share of the tile on boards of every scale (3.8 fills a 0.6-unit face well).
 constexpr float kTextUnit = 0.1f;
+// The halo round an outlined text reaches this share of the letters' height.
+constexpr float kOutlineShare = 0.035f;
 
 struct Item {
     const eng::Component* component;
@@ -123,6 +126,12 @@ struct Painter {
             case eng::TextAnchor::MiddleLeft: x = at.x; break;
             case eng::TextAnchor::LowerCenter: y = at.y - rendered.height; break;
             case eng::TextAnchor::MiddleCenter: break;
+        }
+        if (text.outline.a > 0) {
+            const float r = std::max(1.0f, pixels * kOutlineShare);
+            const SDL_Color halo = ToSdl(text.outline.WithAlpha(text.outline.a * text.color.a));
+            for (auto [dx, dy] : {std::pair{-r, 0.0f}, {r, 0.0f}, {0.0f, -r}, {0.0f, r}, {-r, -r}, {r, -r}, {-r, r}, {r, r}})
+                DrawQuad(context.renderer, rendered.texture, {x + dx, y + dy, rendered.width, rendered.height}, {}, halo);
         }
         DrawQuad(context.renderer, rendered.texture, {x, y, rendered.width, rendered.height}, {}, ToSdl(text.color));
     }

@@ -64,6 +64,9 @@ public:
     Color color;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     int sortingOrder = 1;
+    // A halo of this colour drawn round the letters (none while its alpha is 0), so that a number stays readable
+    // over any part of a picture; it fades with the text's own alpha.
+    Color outline{0, 0, 0, 0};
 };
 
 // The area of a world node that the pointer can press: a rectangle centred on the node.

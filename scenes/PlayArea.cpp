@@ -22,6 +22,7 @@ namespace {
 constexpr int kLargestPictureRow = 12;  // the tallest rectangular board, 11 x 12
 constexpr float kFaceSize = 0.6f;  // a tile at rest (scale 1.625) almost fills its one-unit cell
 const eng::Color kNumberBase{0.32f, 0.18f, 0.07f, 1};
+const eng::Color kNumberHalo{1, 0.96f, 0.88f, 0.8f};  // a light halo round the numbers of picture tiles
 const eng::Color kNumberOk{0.16f, 0.52f, 0.14f, 1};
 const eng::Color kNumberOk2{1, 0.97f, 0.86f, 1};
 
@@ -52,6 +53,7 @@ void BuildTile(eng::Node& tile) {
     tile.AddComponent<eng::BoxCollider>().size = {kFaceSize, kFaceSize};
     cube.textNumClassic = &MakeNumber(world, "NumClassic", tile);
     cube.textNumPicture = &MakeNumber(world, "NumPicture", tile);
+    cube.textNumPicture->outline = kNumberHalo;  // the small numbers stand on any colour of a picture
     cube.textNumPicture->SetEnabled(false);
     eng::Node& edge = world.CreateNode("Canh", &tile);
     auto& sprite = edge.AddComponent<eng::SpriteRenderer>();

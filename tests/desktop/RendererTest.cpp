@@ -221,6 +221,27 @@ TEST(Renderer, ATilesNumberIsDrawnInItsColourAndChangesWithIt) {
     EXPECT_NEAR(CountNear(after, 220, 430, 100, kRed), dark, dark / 10);
 }
 
+// A picture tile's number carries a halo so that it reads on any colour; the halo fades with the text.
+TEST(Renderer, AnOutlinedTextIsRingedByItsHaloWhichFadesWithTheText) {
+    RunningHost run(Headless(), [](eng::World& world) {
+        Camera(world, kBlack);
+        eng::Node& tile = world.CreateNode("Tile");
+        auto& mesh = tile.AddComponent<eng::MeshRenderer>();
+        mesh.material->color = kBlack;
+        mesh.size = {2, 2};
+        auto& text = world.CreateNode("Number", &tile).AddComponent<eng::TextMesh>();
+        text.text = "8";
+        text.fontSize = 12;
+        text.color = kBlack;  // the letters alone vanish on the black face
+    });
+    auto& text = *run.World().FindNode("Number")->GetComponent<eng::TextMesh>();
+    EXPECT_EQ(CountNear(DrawOneFrame(*run.host), 220, 430, 100, kRed), 0);
+    text.outline = kRed;
+    EXPECT_GT(CountNear(DrawOneFrame(*run.host), 220, 430, 100, kRed), 50) << "no halo round the letters";
+    text.color = kBlack.WithAlpha(0);
+    EXPECT_EQ(CountNear(DrawOneFrame(*run.host), 220, 430, 100, kRed), 0) << "the halo outlives its text";
+}
+
 TEST(Renderer, AParticleBurstShowsAfterPlayAndIsGoneOnceItsTimeIsOut) {
     RunningHost run(Headless(), [](eng::World& world) {
         Camera(world, kBlack);
