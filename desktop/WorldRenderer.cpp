@@ -130,7 +130,8 @@ struct Painter {
         if (text.outline.a > 0) {
             const float r = std::max(1.0f, pixels * kOutlineShare);
             const SDL_Color halo = ToSdl(text.outline.WithAlpha(text.outline.a * text.color.a));
-            const std::pair<float, float> offsets[] = {{-r, 0}, {r, 0}, {0, -r}, {0, r}, {-r, -r}, {r, -r}, {-r, r}, {r, r}};
+            const std::pair<float, float> offsets[] = {{-r, 0},  {r, 0},  {0, -r}, {0, r},
+                                                       {-r, -r}, {r, -r}, {-r, r}, {r, r}};
             for (auto [dx, dy] : offsets)
                 DrawQuad(context.renderer, rendered.texture, {x + dx, y + dy, rendered.width, rendered.height}, {},
                          halo);
