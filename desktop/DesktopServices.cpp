@@ -26,7 +26,7 @@ void DesktopServices::Start() {
     BridgeController* bridge = BridgeController::instance;
     if (!bridge) return;
     bridge->rewardedAds = ads;
-    bridge->analytics = analytics.get();
+    bridge->analytics.service = analytics.get();
     bridge->addressOpener = &opener;
     bridge->urlStore = GameStorePage(settings);
     bridge->urlMoreGames = settings.developerPageAddress;
@@ -37,7 +37,7 @@ void DesktopServices::OnDestroy() {
     BridgeController* bridge = BridgeController::instance;
     if (!bridge) return;
     if (bridge->rewardedAds == ads) bridge->rewardedAds = nullptr;
-    if (bridge->analytics == analytics.get()) bridge->analytics = nullptr;
+    if (bridge->analytics.service == analytics.get()) bridge->analytics.service = nullptr;
     if (bridge->addressOpener == &opener) bridge->addressOpener = nullptr;
 }
 

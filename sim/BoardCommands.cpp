@@ -53,7 +53,7 @@ void LoadGameScene(Session& session) {
     session.Frames(1);
     if (BridgeController::instance) {
         BridgeController::instance->rewardedAds = &services.ads;
-        BridgeController::instance->analytics = &services.analytics;
+        BridgeController::instance->analytics.service = &services.analytics;
     }
 }
 

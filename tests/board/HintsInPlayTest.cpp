@@ -38,8 +38,9 @@ TEST_F(PlayFixture, RepeatedRowHintsSolveAShuffledBoard) {
         }
         EXPECT_TRUE(game->isComplete) << Board();
     }
-    EXPECT_FALSE(analytics.events.empty());
-    EXPECT_EQ(analytics.events.front(), "hint_row");
+    const std::vector<std::string> events = analytics.EventNames();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "hint_row");
 }
 
 TEST_F(PlayFixture, NoRowHintWithoutTheReward) {

@@ -45,7 +45,7 @@ struct PlayFixture : ::testing::Test {
         world->Scenes().LoadNow(kSceneGame);
         Frames(1);
         BridgeController::instance->rewardedAds = &ads;
-        BridgeController::instance->analytics = &analytics;
+        BridgeController::instance->analytics.service = &analytics;
         TutorialCtrll::instance->isDoneTut = true;
         TouchCtrll::instance->SetUp(false, true);
         // The game opens on the home screen; a level plays in the play area, as a level button shows it.

@@ -23,32 +23,45 @@ std::vector<nlohmann::json> ReadLines(const std::string& path) {
     return lines;
 }
 
-TEST(AnalyticsFile, EachEventIsOneJsonLineWithTheUserPropertiesAsTheyStand) {
+TEST(AnalyticsFile, EachEventIsOneJsonLineWithItsTypedParametersAndTheUserPropertiesAsTheyStand) {
     TempDir dir;
     desktop::AnalyticsFile file(dir.File("analytics.jsonl"));
     file.clock = [] { return std::string("2026-01-02T03:04:05.678Z"); };
-    file.LogEvent("start");
+    file.LogEvent("start", {});
     file.SetUserProperty("level_max", "3");
     file.SetUserProperty("level_max", "4");
-    file.LogEvent("win \"quoted\"\nsecond line");
+    file.SetUserId("0123456789abcdef0123456789abcdef");
+    file.LogEvent("win \"quoted\"\nsecond line",
+                  {{"level", std::int64_t{12}}, {"value", 0.0015}, {"placement", std::string("ingame_ads")}});
+    file.SetCollectionEnabled(false);
+    file.LogEvent("unseen", {});
+    file.SetUserProperty("unseen", "1");
     auto lines = ReadLines(dir.File("analytics.jsonl"));
-    ASSERT_EQ(lines.size(), 4u) << "one line each, a line break in a name included";
+    ASSERT_EQ(lines.size(), 5u) << "one line each, a line break in a name included, none with collection off";
     for (const auto& line : lines) {
         ASSERT_TRUE(line.is_object()) << "a line that is not JSON";
         EXPECT_EQ(line["time"], "2026-01-02T03:04:05.678Z");
     }
     EXPECT_EQ(lines[0]["event"], "start");
+    EXPECT_EQ(lines[0]["parameters"], nlohmann::json::object());
     EXPECT_EQ(lines[0]["userProperties"], nlohmann::json::object());
     EXPECT_EQ(lines[2]["userProperty"], "level_max");
     EXPECT_EQ(lines[2]["value"], "4");
-    EXPECT_EQ(lines[3]["event"], "win \"quoted\"\nsecond line");
-    EXPECT_EQ(lines[3]["userProperties"], (nlohmann::json{{"level_max", "4"}}));
+    EXPECT_EQ(lines[3]["userId"], "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(lines[4]["event"], "win \"quoted\"\nsecond line");
+    EXPECT_EQ(lines[4]["userProperties"], (nlohmann::json{{"level_max", "4"}}));
+    const nlohmann::json& parameters = lines[4]["parameters"];
+    EXPECT_TRUE(parameters["level"].is_number_integer());
+    EXPECT_EQ(parameters["level"], 12);
+    EXPECT_TRUE(parameters["value"].is_number_float());
+    EXPECT_EQ(parameters["value"], 0.0015);
+    EXPECT_EQ(parameters["placement"], "ingame_ads");
 }
 
 TEST(AnalyticsFile, TheSystemClockIsWrittenAsUtc) {
     TempDir dir;
     desktop::AnalyticsFile file(dir.File("a.jsonl"));
-    file.LogEvent("start");
+    file.LogEvent("start", {});
     auto lines = ReadLines(dir.File("a.jsonl"));
     ASSERT_EQ(lines.size(), 1u);
     std::string time = lines[0]["time"];
@@ -94,7 +107,7 @@ TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
     run.World().Destroy(services.GetNode());
     run.host->Frame();
     EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end that is gone";
-    EXPECT_EQ(bridge.analytics, nullptr);
+    EXPECT_EQ(bridge.analytics.service, nullptr);
     EXPECT_FALSE(rewarded);
 }
 

@@ -69,7 +69,7 @@ struct ScreenFixture : ::testing::Test {
         RegisterScenes(*world);
         world->Scenes().LoadNow(kSceneGame);
         BridgeController::instance->rewardedAds = &ads;
-        BridgeController::instance->analytics = &analytics;
+        BridgeController::instance->analytics.service = &analytics;
         Frames(1);
     }
     // A returning player: the first start and its tutorial are behind them.

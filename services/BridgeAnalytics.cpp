@@ -1,0 +1,94 @@
+// BridgeAnalytics.cpp: the bridge's analytics operations: events, user properties and the level-progress events
+// that tell a first start or win of a level from later ones across runs.
+#include <string>
+
+#include "engine/KeyValueStore.h"
+#include "engine/World.h"
+#include "services/BridgeController.h"
+
+namespace {
+
+// The level number after zeros that fill it to `width` digits: one zero fewer for each power of ten it reaches
+// (with width 3, 7 gives "007", 42 "042", 123 "123").
+std::string Padded(int level, int width) {
+    for (int limit = 9, zeros = width - 1; zeros > 0; limit = limit * 10 + 9, --zeros)
+        if (level <= limit) return std::string(zeros, '0') + std::to_string(level);
+    return std::to_string(level);
+}
+
+}  // namespace
+
+void BridgeController::LogEvent(const std::string& eventName) { analytics.LogGameEvent(eventName); }
+
+void BridgeController::LogEvent(const std::string& eventName, const std::string& paramName,
+                                const std::string& paramValue) {
+    analytics.LogGameEvent(eventName, paramName, paramValue);
+}
+
+void BridgeController::LogEvent(const std::string& eventName, const AnalyticsValues& parameters) {
+    analytics.LogGameEvent(eventName, parameters);
+}
+
+void BridgeController::LogAdsEvent(AdsEvent eventType, const std::optional<std::string>& placement,
+                                   const std::string& errorMsg) {
+    analytics.LogAdsEvent(eventType, placement, errorMsg);
+}
+
+void BridgeController::SetUserProperty(const std::string& name, const std::string& value) {
+    analytics.SetUserProperty(name, value);
+}
+
+void BridgeController::SetPropertyRetendDay(const std::string& value) { SetUserProperty("retent_type", value); }
+void BridgeController::SetPropertyDayPlayed(const std::string& value) { SetUserProperty("days_playing", value); }
+void BridgeController::SetPropertyPayPlayed(const std::string& value) { SetUserProperty("paying_type", value); }
+void BridgeController::SetPropertyLevel(const std::string& value) { SetUserProperty("level_reach", value); }
+void BridgeController::SetPropertyAppVersion() { SetUserProperty("app_version", appVersion); }
+void BridgeController::SetPropertyCoinSpend(const std::string& value) { SetUserProperty("total_spent", value); }
+void BridgeController::SetPropertyCoinEarn(const std::string& value) { SetUserProperty("total_earn", value); }
+
+void BridgeController::LogLevelStartWithParameter(int level) {
+    LogEvent("start_level", {{"level", level}});
+    eng::KeyValueStore& store = GetWorld().store;
+    const std::string marker = "playlevel_" + std::to_string(level);
+    if (store.GetInt(marker, 0) == 0) {
+        store.SetInt(marker, 1);
+        LogEvent("level_start_" + Padded(level, 3));
+    } else {
+        LogEvent("level_retry_" + Padded(level, 3));
+    }
+}
+
+void BridgeController::LogLevelStartWithParameterGame2(int level) {
+    LogEvent("start_map", {{"map", level}});
+    eng::KeyValueStore& store = GetWorld().store;
+    const std::string marker = "playmap_" + std::to_string(level);
+    if (store.GetInt(marker, 0) == 0) {
+        store.SetInt(marker, 1);
+        LogEvent("map_start_" + Padded(level, 4));
+    } else {
+        LogEvent("map_retry_" + Padded(level, 4));
+    }
+}
+
+void BridgeController::LogLevelCompleteWithParameter(int level) {
+    LogEvent("win_level", {{"level", level}});
+    eng::KeyValueStore& store = GetWorld().store;
+    const std::string marker = "winlevel_" + std::to_string(level);
+    if (store.GetInt(marker, 0) != 0) return;
+    store.SetInt(marker, 1);
+    LogEvent("level_complete_" + Padded(level, 3));
+}
+
+void BridgeController::LogLevelFailWithParameter(int level) { LogEvent("lose_level", {{"level", level}}); }
+
+void BridgeController::LogSpendCurrency(const std::string& typeCurrency, std::int64_t amountSpend,
+                                        const std::string& itemName) {
+    LogEvent("spend_virtual_currency",
+             {{"virtual_currency_name", typeCurrency}, {"value", amountSpend}, {"item_name", itemName}});
+}
+
+void BridgeController::LogEarnCurrency(const std::string& typeCurrency, std::int64_t amountEarn,
+                                       const std::string& source) {
+    LogEvent("earn_virtual_currency",
+             {{"virtual_currency_name", typeCurrency}, {"value", amountEarn}, {"source", source}});
+}
