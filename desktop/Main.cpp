@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     services.settings = host.GetSettings();
     services.dataFolder = host.DataFolder();
     services.seed = options->seed.value_or(1);
+    services.web = &host.Web();
+    services.Connect();
     auto& photos = host.World().CreateNode("DesktopPhotos").AddComponent<desktop::DesktopPhotos>();
     photos.startCol = options->pictureCol, photos.startRow = options->pictureRow;
     photos.startPhoto = options->photoPath;

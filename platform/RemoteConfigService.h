@@ -34,14 +34,15 @@ public:
     virtual std::string GetValue(const std::string& key) const = 0;
 };
 
-// Answers as the test sets it, each answer at the next frame: `values` become active on Activate.
+// Answers as the test sets it, each answer at a later frame: `values` become active on Activate. By default the
+// services can run and the fetch fails, as on a machine without the network: the stored values stay in force.
 class FakeRemoteConfigService : public RemoteConfigService {
 public:
     explicit FakeRemoteConfigService(eng::MainThreadQueue& mainThread) : mainThread(mainThread) {}
 
     DependencyStatus dependencies = DependencyStatus::Available;
-    FetchTaskEnd taskEnd = FetchTaskEnd::Completed;
-    LastFetchStatus status = LastFetchStatus::Success;
+    FetchTaskEnd taskEnd = FetchTaskEnd::Faulted;
+    LastFetchStatus status = LastFetchStatus::FailureError;
     std::string throttledUntil;
     std::map<std::string, std::string> values;  // what a fetch brings
     int fetches = 0;

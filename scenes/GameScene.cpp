@@ -17,7 +17,10 @@
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
 #include "services/BridgeController.h"
+#include "services/ConnectInternetManager.h"
 #include "services/CrossPromotionManager.h"
+#include "services/RemoteConfig.h"
+#include "sound_clock/MyTime.h"
 #include "sound_clock/SoundMusicController.h"
 
 namespace {
@@ -72,6 +75,19 @@ void WireProgressDisplays(GameManager& manager) {
     };
 }
 
+// The clock waits for the services' check and reports the day count through the bridge; the connectivity check
+// looks up the clock's hosts.
+void WireServices(MyTime& clock, ConnectInternetManager& checker) {
+    clock.isServicesChecked = [] { return BridgeController::instance && BridgeController::instance->isCheckFirebase; };
+    clock.isDeviceTest = [] { return BridgeController::instance && BridgeController::instance->isDeviceTest(); };
+    clock.setPropertyRetendDay = [](const std::string& days) {
+        if (BridgeController::instance) BridgeController::instance->SetPropertyRetendDay(days);
+    };
+    checker.hostNameOrAddress = [](int index) {
+        return MyTime::instance ? MyTime::instance->GetHostNameOrAddress(index) : std::string();
+    };
+}
+
 }  // namespace
 
 void BuildGameScene(eng::World& world) {
@@ -79,6 +95,10 @@ void BuildGameScene(eng::World& world) {
     eng::Node& services = world.CreateNode("Services");
     services.KeepOnSceneChange();
     services.AddComponent<BridgeController>();
+    services.AddComponent<RemoteConfig>();
+    auto& clock = services.AddComponent<MyTime>();
+    auto& checker = services.AddComponent<ConnectInternetManager>();
+    WireServices(clock, checker);
     services.AddComponent<CrossPromotionManager>();
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,

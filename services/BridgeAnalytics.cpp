@@ -42,7 +42,7 @@ void BridgeController::SetPropertyRetendDay(const std::string& value) { SetUserP
 void BridgeController::SetPropertyDayPlayed(const std::string& value) { SetUserProperty("days_playing", value); }
 void BridgeController::SetPropertyPayPlayed(const std::string& value) { SetUserProperty("paying_type", value); }
 void BridgeController::SetPropertyLevel(const std::string& value) { SetUserProperty("level_reach", value); }
-void BridgeController::SetPropertyAppVersion() { SetUserProperty("app_version", appVersion); }
+void BridgeController::SetPropertyAppVersion() { SetUserProperty("app_version", SLIDEWOOD_VERSION); }
 void BridgeController::SetPropertyCoinSpend(const std::string& value) { SetUserProperty("total_spent", value); }
 void BridgeController::SetPropertyCoinEarn(const std::string& value) { SetUserProperty("total_earn", value); }
 

@@ -27,8 +27,6 @@ public:
     std::string urlStore;
     std::string urlMoreGames;
     std::string urlYoutube;
-    // The application's version, as the analytics property "app_version" reports it.
-    std::string appVersion;
 
     // Set once the analytics and remote-settings services have been checked (whether or not they can run): the
     // parts of the game that wait for the services go on from then.

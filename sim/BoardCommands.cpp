@@ -18,43 +18,17 @@
 #include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
 #include "sim/Session.h"
-
-namespace {
-
-// The back ends the session's bridge talks to; kept across scene changes.
-class SimServices : public eng::Component {
-public:
-    FakeRewardedAds ads;
-    RecordingAnalytics analytics;
-};
-
-constexpr const char* kServicesNode = "SimServices";
-
-SimServices& Services(Session& session) {
-    eng::Node* node = session.world.FindNode(kServicesNode);
-    if (!node) {
-        node = &session.world.CreateNode(kServicesNode);
-        node->KeepOnSceneChange();
-        node->AddComponent<SimServices>();
-        RegisterScenes(session.world);
-    }
-    return *node->GetComponent<SimServices>();
-}
-
-}  // namespace
+#include "sim/SimServices.h"
 
 void LoadGameScene(Session& session) {
-    SimServices& services = Services(session);
+    SimServices& services = SessionServices(session);
     // The bridge's node outlives scene changes, but not the end of the application.
     if (BridgeController::instance) session.world.Destroy(BridgeController::instance->GetNode());
     // A new start's clock runs, whatever a game-over panel of the last run left it at.
     session.world.time.timeScale = 1;
     session.world.Scenes().LoadNow(kSceneGame);
+    services.Connect();
     session.Frames(1);
-    if (BridgeController::instance) {
-        BridgeController::instance->rewardedAds = &services.ads;
-        BridgeController::instance->analytics.service = &services.analytics;
-    }
 }
 
 void EnsureGameScene(Session& session) {
@@ -68,8 +42,8 @@ bool NeedBoard(std::string& error) {
     return false;
 }
 
-FakeRewardedAds& SessionRewardedAds(Session& session) { return Services(session).ads; }
-RecordingAnalytics& SessionAnalytics(Session& session) { return Services(session).analytics; }
+FakeRewardedAds& SessionRewardedAds(Session& session) { return SessionServices(session).ads; }
+RecordingAnalytics& SessionAnalytics(Session& session) { return SessionServices(session).analytics; }
 
 namespace {
 
@@ -232,7 +206,7 @@ void AddBoardCommands(CommandRegistry& registry) {
                           error = "expected grant or refuse, got \"" + args[0] + "\"";
                           return false;
                       }
-                      Services(session).ads.isGrant = args[0] == "grant";
+                      SessionServices(session).ads.isGrant = args[0] == "grant";
                       return true;
                   }});
     registry.Add({"continue", "continue", PressControl("ButtonContinue")});

@@ -7,6 +7,7 @@
 #include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
 #include "sim/ScreenCommands.h"
+#include "sim/ServiceCommands.h"
 
 CommandRegistry AllCommands() {
     CommandRegistry registry;
@@ -17,5 +18,6 @@ CommandRegistry AllCommands() {
     AddLevelCommands(registry);
     AddHintCommands(registry);
     AddPictureCommands(registry);
+    AddServiceCommands(registry);
     return registry;
 }

@@ -26,6 +26,7 @@
 #include "scenes/GameScene.h"
 #include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
+#include "tests/support/FakeGameServices.h"
 
 struct PlayFixture : ::testing::Test {
     static constexpr int kFps = 60;
@@ -33,6 +34,7 @@ struct PlayFixture : ::testing::Test {
     eng::MemoryStore store;
     FakeRewardedAds ads;
     RecordingAnalytics analytics;
+    FakeGameServices services;
     std::unique_ptr<eng::World> world;
     GameCtrll* game = nullptr;
 
@@ -43,9 +45,10 @@ struct PlayFixture : ::testing::Test {
         world = std::make_unique<eng::World>(store);
         RegisterScenes(*world);
         world->Scenes().LoadNow(kSceneGame);
-        Frames(1);
         BridgeController::instance->rewardedAds = &ads;
         BridgeController::instance->analytics.service = &analytics;
+        services.Connect(*world);
+        Frames(1);
         TutorialCtrll::instance->isDoneTut = true;
         TouchCtrll::instance->SetUp(false, true);
         // The game opens on the home screen; a level plays in the play area, as a level button shows it.

@@ -83,6 +83,7 @@ TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
     services.settings.adFillRate = 1;
     services.settings.adLatencySeconds = 0.2;
     services.dataFolder = run.data.File("data");
+    services.Connect();
     run.host->Frame();
     BridgeController& bridge = *BridgeController::instance;
     EXPECT_EQ(bridge.urlStore, "https://store.example/details?id=com.example.slide");

@@ -35,6 +35,7 @@
 #include "screens/MenuPicture.h"
 #include "services/BridgeController.h"
 #include "sound_clock/Vibration.h"
+#include "tests/support/FakeGameServices.h"
 
 struct ScreenFixture : ::testing::Test {
     static constexpr int kFps = 60;
@@ -42,6 +43,7 @@ struct ScreenFixture : ::testing::Test {
     eng::MemoryStore store;
     FakeRewardedAds ads;
     RecordingAnalytics analytics;
+    FakeGameServices services;
     RecordingSoundPlayer sounds;
     RecordingAudioSource music;
     RecordingAudioSource effects;
@@ -70,6 +72,7 @@ struct ScreenFixture : ::testing::Test {
         world->Scenes().LoadNow(kSceneGame);
         BridgeController::instance->rewardedAds = &ads;
         BridgeController::instance->analytics.service = &analytics;
+        services.Connect(*world);
         Frames(1);
     }
     // A returning player: the first start and its tutorial are behind them.
