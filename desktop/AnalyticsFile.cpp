@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include <nlohmann/json.hpp>
@@ -57,8 +58,35 @@ void AnalyticsFile::SetUserId(const std::string& id) {
     Append(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+namespace {
+
+// A kill can still stop a write between two pages of the file: the line it leaves unfinished (after the last
+// line end) is cut off before anything is added, so that every line stays whole.
+void DropUnfinishedLine(int fd) {
+    const off_t size = lseek(fd, 0, SEEK_END);
+    off_t end = size;
+    char chunk[4096];
+    while (end > 0) {
+        const off_t from = end > off_t(sizeof chunk) ? end - off_t(sizeof chunk) : 0;
+        const ssize_t got = pread(fd, chunk, std::size_t(end - from), from);
+        if (got != end - from) return;  // unreadable: leave the file as it is
+        const char* last = static_cast<const char*>(memrchr(chunk, '\n', std::size_t(got)));
+        if (last) {
+            end = from + (last - chunk) + 1;
+            break;
+        }
+        end = from;
+    }
+    if (end != size && ftruncate(fd, end) != 0) eng::Log::Warning("Analytics: cannot mend an unfinished line");
+}
+
+}  // namespace
+
 void AnalyticsFile::Append(const std::string& text) {
-    if (fd < 0) fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) DropUnfinishedLine(fd);
+    }
     // One write per line, of the whole line and its end: the file then holds either all of it or none.
     const std::string line = text + '\n';
     std::size_t written = 0;

@@ -13,7 +13,8 @@ namespace desktop {
 // An event line: {"time":"2026-01-02T03:04:05.678Z","event":NAME,"parameters":{...},"userProperties":{...}} with
 // its parameters in order (texts as strings, numbers as numbers) and the user properties as they stand; a
 // property line: {"time":...,"userProperty":NAME,"value":VALUE}; the user's identifier: {"time":...,"userId":ID}.
-// Each line reaches the file whole, in one write, as it happens: a kill never leaves half a line. With
+// Each line reaches the file in one write as it happens; should a kill stop that write part-way, the unfinished
+// line is dropped when the file is next opened, before anything is added, so that every line stays whole. With
 // collection off nothing is written. A file that cannot be written loses the lines (with one warning), never the
 // game.
 class AnalyticsFile : public AnalyticsSink {

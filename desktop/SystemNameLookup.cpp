@@ -15,6 +15,20 @@ struct SystemNameLookup::Mailbox {
     std::mutex mutex;
     eng::MainThreadQueue* mainThread = nullptr;  // cleared when the service goes
     int running = 0;
+
+    // Posts the answer unless the service is gone. Run on the main thread, where the service is destroyed, the
+    // answer is dropped too if the service went while it waited. The caller holds `mutex`.
+    static void Post(const std::shared_ptr<Mailbox>& box, NameLookup::Done done, LookupAnswer answer) {
+        if (!box->mainThread) return;
+        box->mainThread->Post([box, done = std::move(done), answer = std::move(answer)] {
+            bool isOpen = false;
+            {
+                std::lock_guard<std::mutex> lock(box->mutex);
+                isOpen = box->mainThread != nullptr;
+            }
+            if (isOpen) done(answer);
+        });
+    }
 };
 
 namespace {
@@ -42,26 +56,21 @@ SystemNameLookup::~SystemNameLookup() {
 }
 
 void SystemNameLookup::Resolve(const std::string& host, Done done) {
-    std::unique_lock<std::mutex> lock(mailbox->mutex);
+    std::lock_guard<std::mutex> lock(mailbox->mutex);
     if (mailbox->running >= kMaxRunning) {
-        mailbox->mainThread->Post([done = std::move(done)] { done({false, "too many look-ups are still running"}); });
+        Mailbox::Post(mailbox, std::move(done), {false, "too many look-ups are still running"});
         return;
     }
-    ++mailbox->running;
-    lock.unlock();
     try {
-        std::thread([box = mailbox, host, done]() mutable {
+        std::thread([box = mailbox, host, done]() {
             const LookupAnswer answer = LookUp(host);
             std::lock_guard<std::mutex> lock(box->mutex);
             --box->running;
-            if (box->mainThread) box->mainThread->Post([done = std::move(done), answer] { done(answer); });
+            Mailbox::Post(box, done, answer);
         }).detach();
+        ++mailbox->running;
     } catch (const std::system_error& failure) {
-        lock.lock();
-        --mailbox->running;
-        mailbox->mainThread->Post([done = std::move(done), why = std::string(failure.what())] {
-            done({false, "cannot start a look-up: " + why});
-        });
+        Mailbox::Post(mailbox, std::move(done), {false, std::string("cannot start a look-up: ") + failure.what()});
     }
 }
 

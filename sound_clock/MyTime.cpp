@@ -7,6 +7,7 @@
 #include "engine/Instance.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "platform/ClockSource.h"
 
 std::vector<std::string> MyTime::DefaultUrls() {
@@ -93,7 +94,9 @@ void MyTime::OnApplicationPause(bool paused) {
 }
 
 DateTime MyTime::GetCurrentTime(bool isResetTime) const {
-    const DateTime now = timeOnline.AddSeconds(Component::GetTime().realtimeSinceStartup - deltaTime);
+    // Summed frame lengths fall a hair short of whole seconds; the slack keeps them from losing one.
+    const double elapsed = Component::GetTime().realtimeSinceStartup - deltaTime + eng::Time::epsilon;
+    const DateTime now = timeOnline.AddSeconds(elapsed);
     return isResetTime ? now.Midnight() : now;
 }
 

@@ -1,5 +1,6 @@
-// DesktopServicesTest.cpp: the bridge's desktop back ends: analytics lines in the data folder, the settings'
-// community addresses, and rewarded requests reaching the simulated network.
+// DesktopServicesTest.cpp: the game's desktop back ends: analytics lines in the data folder (whole, even when
+// killed), the services handed to the game, the settings' community addresses, and rewarded requests reaching the
+// simulated network.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,9 +10,14 @@
 #include "desktop/AnalyticsFile.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/SimulatedAds.h"
+#include "desktop/WebClient.h"
 #include "engine/Log.h"
 #include "services/BridgeController.h"
+#include "services/ConnectInternetManager.h"
+#include "services/RemoteConfig.h"
+#include "sound_clock/MyTime.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/support/KilledWriter.h"
 
 namespace desktoptest {
 namespace {
@@ -58,6 +64,37 @@ TEST(AnalyticsFile, EachEventIsOneJsonLineWithItsTypedParametersAndTheUserProper
     EXPECT_EQ(parameters["placement"], "ingame_ads");
 }
 
+// Lines of many pages, written as fast as they come by a process that is then killed: a kill may stop a write
+// part-way, and the next opening drops what it left unfinished.
+TEST(AnalyticsFile, AfterAKillEveryLineIsWhole) {
+    for (int run = 0; run < 8; ++run) {
+        TempDir dir;
+        const std::string path = dir.File("analytics.jsonl");
+        auto killed = RunAndKill(
+            [&](int ackPipe) {
+                desktop::AnalyticsFile file(path);
+                for (int step = 1;; ++step) {
+                    file.LogEvent("burst", {{"step", std::int64_t{step}}, {"pad", std::string(64 * 1024, 'x')}});
+                    write(ackPipe, &step, sizeof step);
+                }
+            },
+            20, std::chrono::microseconds(100 * run));
+        ASSERT_TRUE(killed && killed->WasKilled());
+        desktop::AnalyticsFile(path).LogEvent("next start", {});
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n');
+        auto lines = ReadLines(path);
+        ASSERT_GE(static_cast<int>(lines.size()), killed->acked + 1);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            ASSERT_TRUE(lines[i].is_object()) << "line " << i + 1 << " is not whole";
+            EXPECT_EQ(lines[i]["parameters"]["step"], i + 1);
+        }
+        EXPECT_EQ(lines.back()["event"], "next start");
+    }
+}
+
 TEST(AnalyticsFile, TheSystemClockIsWrittenAsUtc) {
     TempDir dir;
     desktop::AnalyticsFile file(dir.File("a.jsonl"));
@@ -71,10 +108,14 @@ TEST(AnalyticsFile, TheSystemClockIsWrittenAsUtc) {
     EXPECT_EQ(time.back(), 'Z');
 }
 
-TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
+TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings) {
     RunningHost run(Headless(), [](eng::World& world) {
         BuildBoard(world);
-        world.CreateNode("Services").AddComponent<BridgeController>();
+        eng::Node& node = world.CreateNode("Services");
+        node.AddComponent<BridgeController>();
+        node.AddComponent<RemoteConfig>();
+        node.AddComponent<MyTime>();
+        node.AddComponent<ConnectInternetManager>();
     });
     auto& services = run.World().CreateNode("DesktopServices").AddComponent<desktop::DesktopServices>();
     services.settings.storePageAddress = "https://store.example/details?id={0}";
@@ -82,10 +123,19 @@ TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
     services.settings.videoChannelAddress = "https://video.example/channel";
     services.settings.adFillRate = 1;
     services.settings.adLatencySeconds = 0.2;
+    services.settings.clockHosts = {"https://localhost"};
     services.dataFolder = run.data.File("data");
+    desktop::WebClient web;
+    services.web = &web;
     services.Connect();
-    run.host->Frame();
+    ASSERT_NE(RemoteConfig::instance->service, nullptr);
+    ASSERT_NE(MyTime::instance->clock, nullptr);
+    EXPECT_EQ(MyTime::instance->urls, std::vector<std::string>{"https://localhost"});
+    ASSERT_NE(ConnectInternetManager::instance->lookup, nullptr);
+    ASSERT_NE(ConnectInternetManager::instance->device, nullptr);
+    for (int i = 0; i < 5; ++i) run.host->Frame();
     BridgeController& bridge = *BridgeController::instance;
+    EXPECT_TRUE(bridge.isCheckFirebase) << "the bundled remote settings can always be read";
     EXPECT_EQ(bridge.urlStore, "https://store.example/details?id=com.example.slide");
     EXPECT_EQ(bridge.urlYoutube, "https://video.example/channel");
     EXPECT_EQ(bridge.urlMoreGames, "") << "no developer page in the settings";
@@ -97,9 +147,15 @@ TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
 
     bridge.SetUserProperty("level_max", "2");
     bridge.LogEvent("win");
+    bridge.LogAdsEvent(AdsEvent::InterShow, "ingame_ads");
     auto lines = ReadLines(run.data.File("data/" + desktop::AnalyticsFile::FileName()));
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front()["event"], "app_open");
+    lines.erase(lines.begin(), lines.end() - 3);
+    EXPECT_EQ(lines[0]["userProperty"], "level_max");
     EXPECT_EQ(lines[1]["event"], "win");
+    EXPECT_EQ(lines[2]["event"], "ad_inter_show");
+    EXPECT_EQ(lines[2]["parameters"], (nlohmann::json{{"placement", "ingame_ads"}}));
 
     bool rewarded = false, failed = false;
     bridge.ShowRewarded(
@@ -109,6 +165,9 @@ TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
     run.host->Frame();
     EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end that is gone";
     EXPECT_EQ(bridge.analytics.service, nullptr);
+    EXPECT_EQ(RemoteConfig::instance->service, nullptr);
+    EXPECT_EQ(MyTime::instance->clock, nullptr);
+    EXPECT_EQ(ConnectInternetManager::instance->lookup, nullptr);
     EXPECT_FALSE(rewarded);
 }
 
