@@ -13,8 +13,8 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "scenes/GameScene.h"
+#include "screens/TutorialCtrll.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "board/GameCtrll.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "hints/QC.h"
+#include "screens/QC.h"
 #include "sound_clock/SoundMusicController.h"
 
 void GameCtrll::Click_Jigsaw(int /*value*/, eng::Node* trsf) {

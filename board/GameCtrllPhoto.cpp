@@ -4,9 +4,9 @@
 
 #include "board/GameCtrll.h"
 #include "engine/Log.h"
-#include "platform/ImageCropper.h"
 #include "platform/PicturePickers.h"
 #include "screens/HomeCtrll.h"
+#include "screens/ImageCropper.h"
 #include "services/BridgeController.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
 #include "screens/HomeCtrll.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
 
 namespace {

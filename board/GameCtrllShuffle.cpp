@@ -12,10 +12,10 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "hints/QC.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
 #include "screens/HomeCtrll.h"
+#include "screens/QC.h"
+#include "screens/TutorialCtrll.h"
 
 namespace {
 

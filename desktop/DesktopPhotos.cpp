@@ -12,12 +12,12 @@
 #include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
 #include "scenes/PictureTabs.h"
 #include "scenes/WoodUi.h"
 #include "screens/HomeCtrll.h"
+#include "screens/TutorialCtrll.h"
 
 namespace desktop {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/DesktopPickers.h"
+#include "backends/DesktopPickers.h"
 #include "engine/Component.h"
 #include "screens/SourcePictures.h"
 

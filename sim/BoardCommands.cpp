@@ -10,12 +10,12 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
-#include "hints/TutorialCtrll.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/RewardedAds.h"
 #include "progress/GameManager.h"
 #include "scenes/GameScene.h"
 #include "screens/HomeCtrll.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
 #include "sim/Session.h"
 

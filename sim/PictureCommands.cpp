@@ -4,18 +4,18 @@
 
 #include <sstream>
 
+#include "backends/DesktopPickers.h"
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
 #include "board/TouchCtrll.h"
-#include "desktop/DesktopPickers.h"
 #include "engine/Node.h"
-#include "hints/TutorialCtrll.h"
-#include "platform/ChoiceList.h"
-#include "platform/ImageCropper.h"
 #include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
 #include "scenes/PictureTabs.h"
+#include "screens/ChoiceList.h"
 #include "screens/HomeCtrll.h"
+#include "screens/ImageCropper.h"
+#include "screens/TutorialCtrll.h"
 #include "sim/BoardCommands.h"
 #include "sim/Session.h"
 

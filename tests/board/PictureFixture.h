@@ -7,7 +7,7 @@
 
 #include "engine/UiGraphics.h"
 #include "platform/FakePicturePickers.h"
-#include "platform/ImageCropper.h"
+#include "screens/ImageCropper.h"
 #include "tests/board/PlayFixture.h"
 
 struct PictureFixture : PlayFixture {

@@ -19,12 +19,12 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/RewardedAds.h"
 #include "progress/GameManager.h"
 #include "scenes/GameScene.h"
 #include "screens/HomeCtrll.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
 
 struct PlayFixture : ::testing::Test {

@@ -21,7 +21,6 @@
 #include "engine/UiGraphics.h"
 #include "engine/UiTree.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioSource.h"
@@ -33,6 +32,7 @@
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
 #include "sound_clock/Vibration.h"
 
