@@ -11,6 +11,7 @@
 #include "board/GenMap.h"
 #include "board/MoveRequest.h"
 #include "board/PathMove.h"
+#include "board/PlayScreens.h"
 #include "engine/Component.h"
 #include "engine/Render.h"
 #include "engine/Template.h"
@@ -50,6 +51,7 @@ public:
     eng::Color colorNumBase;
     eng::Color colorNumOk;
     eng::Color colorNumOk2;
+    PlayScreens screens;  // the hooks to the screens around the board
 
     // Play state.
     int currentLevel = 0;
@@ -186,6 +188,8 @@ private:
     void ContinueNextLevel(bool isSkip);
     void PlacePuzzleMap(const std::vector<int>& puzzleMap);
     bool FindInfoScaleLevel(int col, int row, InfoScaleLevel& found) const;
+    bool IsTutorialDone() const { return !screens.isTutorialDone || screens.isTutorialDone(); }
+    bool IsQaToolRunning() const { return screens.isQaToolRunning && screens.isQaToolRunning(); }
     int BoardCount() const { return currentLevelInfo.col * currentLevelInfo.row; }
 };
 

@@ -5,7 +5,6 @@
 #include "board/GameCtrll.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "screens/QC.h"
 #include "sound_clock/SoundMusicController.h"
 
 void GameCtrll::Click_Jigsaw(int /*value*/, eng::Node* trsf) {
@@ -94,7 +93,7 @@ void GameCtrll::MoveJigsaw(const MoveRequest& request) {
 }
 
 void GameCtrll::AddPathMove(int beforeEmpty, std::vector<int> puzzleMap) {
-    if (QC::instance) return;
+    if (IsQaToolRunning()) return;
     auto found = std::find_if(pathMoves.begin(), pathMoves.end(),
                               [&](const PathMove& move) { return move.puzzleMap == puzzleMap; });
     if (found == pathMoves.end())

@@ -10,16 +10,12 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
-#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
 
 namespace {
 
 bool IsClassicMode() { return TouchCtrll::instance && TouchCtrll::instance->isClassicMode; }
 bool IsStoreMode() { return TouchCtrll::instance && TouchCtrll::instance->isStoreMode; }
-// Without a tutorial controller there is no tutorial to wait for.
-bool IsDoneTut() { return !TutorialCtrll::instance || TutorialCtrll::instance->isDoneTut; }
 
 }  // namespace
 
@@ -36,7 +32,7 @@ void GameCtrll::SetCurrentLevel(int level) {
         currentChildDataPicture = entry ? *entry : ChildDataPicture{};
         bestTime = currentChildDataPicture.bestTime;
     }
-    if (HomeCtrll::instance) HomeCtrll::instance->DisplayBestTimeInGame(bestTime);
+    if (screens.onDisplayBestTimeInGame) screens.onDisplayBestTimeInGame(bestTime);
     if (BridgeController::instance)
         BridgeController::instance->SetUserProperty(IsClassicMode() ? "level_classic" : "level_picture",
                                                     std::to_string(level));
@@ -61,13 +57,12 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
         return;
     }
     eng::World& world = GetWorld();
-    HomeCtrll* home = HomeCtrll::instance;
 
     isComplete = false;
     // A slide cut short by the set-up never finishes: its busy flag must not outlive it.
     isBusyMove = false;
     if (objBoxHint) objBoxHint->SetActive(false);
-    if (home) home->DisplayColRowInGame(info.col, info.row);
+    if (screens.onDisplayColRowInGame) screens.onDisplayColRowInGame(info.col, info.row);
     if (meshDonePicture) {
         world.Destroy(meshDonePicture->GetNode());
         meshDonePicture = nullptr;
@@ -83,12 +78,12 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
     currentLevelInfo = info;
     currentMaxSecForSizeMap = GetCountDownTimeForSizeMap(info.col, info.row);
     StopRoutine(countDownRoutine);
-    if (!IsStoreMode() && IsDoneTut()) {
+    if (!IsStoreMode() && IsTutorialDone()) {
         currentCountDownSec = 0;
-        if (home) home->ActiveCountDownTime(true);
+        if (screens.onActiveCountDownTime) screens.onActiveCountDownTime(true);
         countDownRoutine = StartRoutine(RunCountDownTimer(true));
-    } else if (home) {
-        home->ActiveCountDownTime(false);
+    } else if (screens.onActiveCountDownTime) {
+        screens.onActiveCountDownTime(false);
     }
     genMap.Init(info.col, info.row);
 

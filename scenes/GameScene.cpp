@@ -12,6 +12,7 @@
 #include "scenes/CropperScreen.h"
 #include "scenes/PlayArea.h"
 #include "scenes/Screens.h"
+#include "scenes/Wiring.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
@@ -54,24 +55,6 @@ public:
     }
 };
 
-// The progress store tells the screens when its records change, and the bridge when it has loaded.
-void WireProgressDisplays(GameManager& manager) {
-    manager.onDisplayLevelHome = [](bool isClassic) {
-        if (HomeCtrll* home = HomeCtrll::instance)
-            isClassic ? home->DisplayLevelClassicHome() : home->DisplayLevelPictureHome();
-    };
-    manager.onUpdateMenu = [](bool isClassic) {
-        if (isClassic && MenuClassic::instance) MenuClassic::instance->UpdateStatusMenuClassic();
-        if (!isClassic && MenuPicture::instance) MenuPicture::instance->UpdateStatusMenuPicture();
-    };
-    manager.getNamesSourcePicture = [] {
-        return MenuPicture::instance ? MenuPicture::instance->GetNamesSourcePicture() : std::vector<std::string>{};
-    };
-    manager.onLoadGameSuccess = [] {
-        if (BridgeController::instance) BridgeController::instance->isLoadGameSuccess = true;
-    };
-}
-
 }  // namespace
 
 void BuildGameScene(eng::World& world) {
@@ -94,9 +77,12 @@ void BuildGameScene(eng::World& world) {
     auto& home = controllers.AddComponent<HomeCtrll>();
     WireProgressDisplays(manager);
     eng::Node& touchArea = world.CreateNode("TouchArea");
-    touchArea.AddComponent<TouchCtrll>().distanceOK = kSwipeDistance;
+    auto& touch = touchArea.AddComponent<TouchCtrll>();
+    touch.distanceOK = kSwipeDistance;
+    WireMenuSwipe(touch);
 
     PlayArea area = BuildPlayArea(world);
+    WirePlayScreens(*area.game);
     home.objGamePlay = area.objGamePlay;
     BuildEffectWin(world, *area.objGamePlay, home);
     BuildPlayInterface(world, *area.canvas, home);
