@@ -133,6 +133,8 @@ public:
     GalleryPicker* galleryPicker = nullptr;  // the host's
     void TakePhoto(int maxSize);
     void PickImage(int maxSize);
+    // The same through another gallery (a file named on the command line answers as one).
+    void PickImage(GalleryPicker& gallery, int maxSize);
     void PickImage(eng::TexturePtr texture);
     // Lays a given layout out in place of the board's, as the QA tool's fixed map does; false, with an error
     // line, when it is not a layout of the board in play.

@@ -25,7 +25,11 @@ void GameCtrll::PickImage(int maxSize) {
         eng::Log::Warning("GameCtrll: this device has no gallery picker");
         return;
     }
-    GalleryPicker* gallery = galleryPicker;
+    PickImage(*galleryPicker, maxSize);
+}
+
+void GameCtrll::PickImage(GalleryPicker& picker, int maxSize) {
+    GalleryPicker* gallery = &picker;
     const PickerPermission permission = gallery->PickPicture(
         [this, gallery, maxSize](std::optional<std::string> path) { LoadAndCrop(*gallery, path, maxSize); }, "",
         "image/*");

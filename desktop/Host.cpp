@@ -30,10 +30,8 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Render.h"
-#include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/AudioDevice.h"
-#include "sound_clock/Vibration.h"
+#include "scenes/GameApp.h"
 
 namespace desktop {
 
@@ -66,9 +64,6 @@ Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {
 
 Host::~Host() {
     world.reset();  // the game's components go before the renderer they may hold textures of
-    if (AudioDevice::soundPlayer == soundPlayer.get()) AudioDevice::soundPlayer = nullptr;
-    if (AudioDevice::musicSource == musicSource.get()) AudioDevice::musicSource = nullptr;
-    if (AudioDevice::effectSource == effectSource.get()) AudioDevice::effectSource = nullptr;
     effectSource.reset();
     musicSource.reset();
     soundPlayer.reset();
@@ -110,8 +105,6 @@ bool Host::Open(std::string& error) {
     world = std::make_unique<eng::World>(*store);
     if (!OpenWindow(error)) return false;
     OpenAudio();
-    // Off Android there is no vibrator: the game's vibrations then do nothing.
-    Vibration::Init(nullptr);
     return true;
 }
 
@@ -127,9 +120,12 @@ void Host::OpenAudio() {
         if (known == musicClips.end()) known = musicClips.insert(known, clip);
         RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
     };
-    AudioDevice::soundPlayer = soundPlayer.get();
-    AudioDevice::musicSource = musicSource.get();
-    AudioDevice::effectSource = effectSource.get();
+}
+
+void Host::ProvideAudio(GameServices& services) {
+    services.soundPlayer = soundPlayer.get();
+    services.musicSource = musicSource.get();
+    services.effectSource = effectSource.get();
 }
 
 bool Host::OpenWindow(std::string& error) {
@@ -184,9 +180,9 @@ bool Host::OpenWindow(std::string& error) {
     return true;
 }
 
-void Host::Start(int sceneIndex) {
+void Host::Start(const std::function<void()>& build) {
     UpdateScreen();
-    world->Scenes().LoadNow(sceneIndex);
+    build();
     lastFrame = Clock::now();
 }
 

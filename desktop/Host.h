@@ -15,10 +15,11 @@
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
 #include "desktop/ScreenMapping.h"
+#include "desktop/Script.h"
 #include "desktop/Settings.h"
 #include "desktop/WebClient.h"
-#include "desktop/Script.h"
 
+struct GameServices;
 namespace eng {
 class KeyValueStore;
 class World;
@@ -51,8 +52,10 @@ public:
 
     // The world exists once Open has succeeded; the game registers its scenes on it.
     eng::World& World() { return *world; }
-    // Builds the first scene at the window's size.
-    void Start(int sceneIndex);
+    // The audio device's outputs on the mixer, for the game's services.
+    void ProvideAudio(GameServices& services);
+    // Builds the first scene at the window's size, with `build`.
+    void Start(const std::function<void()>& build);
 
     // Runs frames until the window closes or the run's end; answers the exit status.
     int Run();

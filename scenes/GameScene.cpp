@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
+#include "scenes/GameApp.h"
 #include "scenes/PlayArea.h"
 #include "scenes/Screens.h"
 #include "scenes/Wiring.h"
@@ -55,13 +56,25 @@ public:
     }
 };
 
+// The bridge's back ends and the community addresses, the play controller's camera and gallery.
+void HandOver(const GameServices& services, BridgeController& bridge, GameCtrll& game) {
+    bridge.rewardedAds = services.rewardedAds;
+    bridge.analytics = services.analytics;
+    bridge.addressOpener = services.addressOpener;
+    bridge.urlStore = services.urlStore;
+    bridge.urlMoreGames = services.urlMoreGames;
+    bridge.urlYoutube = services.urlYoutube;
+    game.cameraPicker = services.cameraPicker;
+    game.galleryPicker = services.galleryPicker;
+}
+
 }  // namespace
 
-void BuildGameScene(eng::World& world) {
+void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::World::Batch batch(world);
     eng::Node& services = world.CreateNode("Services");
     services.KeepOnSceneChange();
-    services.AddComponent<BridgeController>();
+    auto& bridge = services.AddComponent<BridgeController>();
     services.AddComponent<CrossPromotionManager>();
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,
@@ -83,6 +96,7 @@ void BuildGameScene(eng::World& world) {
 
     PlayArea area = BuildPlayArea(world);
     WirePlayScreens(*area.game);
+    HandOver(platform, bridge, *area.game);
     home.objGamePlay = area.objGamePlay;
     BuildEffectWin(world, *area.objGamePlay, home);
     BuildPlayInterface(world, *area.canvas, home);
@@ -104,6 +118,6 @@ void BuildGameScene(eng::World& world) {
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }
 
-void RegisterScenes(eng::World& world) {
-    world.Scenes().Register(kSceneGame, "Game", BuildGameScene);
+void RegisterScenes(eng::World& world, const GameServices& services) {
+    world.Scenes().Register(kSceneGame, "Game", [services](eng::World& w) { BuildGameScene(w, services); });
 }
