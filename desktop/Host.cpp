@@ -321,13 +321,7 @@ bool Host::Frame() {
         screenAwake = world->keepScreenAwake;
         screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
-    if (minimised) {
-        // Nothing to draw and nothing the game does counts: idle until the window comes back. (A
-        // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and
-        // hold them back a frame.)
-        SDL_Delay(50);
-        return !quit;
-    }
+    if (minimised) return !quit;  // nothing to draw
     UpdateScreen();  // the game may have changed the camera during the frame
     Render();
     ++frame;
@@ -347,19 +341,31 @@ bool Host::Frame() {
     texts->EndFrame();
     textures->Sweep();
     particles->EndFrame();
-    // A recorded mix is written at the pace of real time: a run that records it keeps that pace too.
-    if (!options.FixedClock() || !options.audioFile.empty()) {
-        // Without vsync (or on a faster display) hold the frame to the rate the game asked for.
-        int rate = std::clamp(world->targetFrameRate > 0 ? world->targetFrameRate : 60, 10, 240);
-        double spent = std::chrono::duration<double>(Clock::now() - begin).count();
-        double wait = 1.0 / rate - spent;
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-    }
     return !last;
 }
 
+void Host::Pace() {
+    if (minimised) {
+        // Nothing to draw and nothing the game does counts: idle until the window comes back. (A
+        // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and
+        // hold them back a frame.)
+        SDL_Delay(50);
+        return;
+    }
+    // A recorded mix is written at the pace of real time: a run that records it keeps that pace too.
+    if (options.FixedClock() && options.audioFile.empty()) return;
+    // Without vsync (or on a faster display) hold the frame to the rate the game asked for.
+    int rate = std::clamp(world->targetFrameRate > 0 ? world->targetFrameRate : 60, 10, 240);
+    double spent = std::chrono::duration<double>(Clock::now() - lastBegin).count();
+    double wait = 1.0 / rate - spent;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
 int Host::Run() {
-    while (Frame()) {
+    bool running = true;
+    while (running) {
+        running = Frame();
+        Pace();
     }
     if (options.stats) PrintStats();
     return failedShots > 0 ? 1 : 0;
