@@ -108,7 +108,7 @@ TEST_F(PlayFixture, ReturningToAnEarlierLayoutCutsTheLoopOutOfTheHistory) {
     Lay(kSolved);
     Tap(14);
     Settle();
-    const std::vector<int> afterFirst = game->puzzleMapFromHierarchy();
+    const std::vector<int> afterFirst = Map();
     Tap(13);
     Settle();
     EXPECT_EQ(game->pathMoves.size(), 2u);
