@@ -10,7 +10,7 @@ int GameHintBoard::Cols() const { return game.Col(); }
 int GameHintBoard::Rows() const { return game.Row(); }
 
 ColRow GameHintBoard::GetIndexColRow(int valueJigsaw) const {
-    const BoardPos pos = game.GetBoard().PosOfTile(valueJigsaw - 1);
+    const BoardPos pos = game.GetIndexColRow(valueJigsaw);
     return {pos.col, pos.row};
 }
 

@@ -19,4 +19,3 @@ struct BoardCell {
 // Cells are numbered in reading order: cell k stands in column k mod col and row k div col.
 inline BoardPos PosOfCell(int cell, int col) { return {cell % col, cell / col}; }
 inline BoardCell CellWithPos(int cell, int col) { return {cell % col, cell / col, cell}; }
-inline int CellOfPos(BoardPos pos, int col) { return pos.col + pos.row * col; }
