@@ -172,7 +172,7 @@ public:
     std::function<void(const std::string&)> onDebugRed;
 
 private:
-    // Changed only together with the board node's children (PlacePuzzleMap, MoveJigsaw).
+    // Changed only together with the board node's children (InitLevel, PlacePuzzleMap, MoveJigsaw).
     Board board;
     std::unique_ptr<GameHintBoard> hintBoard;
     std::unique_ptr<HintControl> hintControl;

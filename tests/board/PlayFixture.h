@@ -85,7 +85,8 @@ struct PlayFixture : ::testing::Test {
         for (int k = 0; k < game->Col() * game->Row(); ++k) {
             const eng::Node* child = game->trsfParentCube->GetChild(k);
             int index = 0;
-            while (index < static_cast<int>(game->listCube.size()) && &game->listCube[index]->GetNode() != child) ++index;
+            while (index < static_cast<int>(game->listCube.size()) && &game->listCube[index]->GetNode() != child)
+                ++index;
             map.push_back(index);
         }
         return map;
