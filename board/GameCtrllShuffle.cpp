@@ -8,6 +8,7 @@
 #include "board/QuentaDelay.h"
 #include "board/Shuffle.h"
 #include "board/TouchCtrll.h"
+#include "board/model/PuzzleMap.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
