@@ -104,7 +104,8 @@ while IFS= read -r hit; do
 done < <(printf '%s\0' "${all[@]}" | xargs -0 grep -HnE '^[[:space:]]*#[[:space:]]*include' || true)
 
 if [ "$failures" -gt 0 ]; then
-  echo "check-layering: $failures breaks of the layering (CMakeLists.txt declares what each folder depends on)" >&2
+  [ "$failures" -eq 1 ] && what="fault" || what="faults"
+  echo "check-layering: $failures $what in the layering (CMakeLists.txt declares what each folder depends on)" >&2
   exit 1
 fi
 echo "check-layering: ${#all[@]} files, $includes includes, each within its folder's dependencies"
