@@ -2,7 +2,6 @@
 #include "scenes/GameApp.h"
 
 #include <string>
-#include <vector>
 
 #include "board/GameCtrll.h"
 #include "engine/Component.h"
