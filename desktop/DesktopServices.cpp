@@ -1,4 +1,4 @@
-// DesktopServices.cpp: making the desktop's back ends from the settings and handing them to the game's services.
+// DesktopServices.cpp: making the desktop's back ends from the settings for the game's services.
 #include "desktop/DesktopServices.h"
 
 #include <filesystem>
@@ -6,10 +6,7 @@
 #include "desktop/SimulatedAds.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "services/BridgeController.h"
-#include "services/ConnectInternetManager.h"
-#include "services/RemoteConfig.h"
-#include "sound_clock/MyTime.h"
+#include "scenes/GameApp.h"
 
 namespace desktop {
 
@@ -20,7 +17,8 @@ std::string GameStorePage(const Settings& settings) {
     return page.substr(0, at) + settings.storeAppId + page.substr(at + 3);
 }
 
-void DesktopServices::Connect() {
+void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
+                              WebRequests* web, GameServices& services) {
     eng::World& world = GetWorld();
     ads = &GetNode().AddComponent<SimulatedAds>();
     ads->fillRate = settings.adFillRate;
@@ -30,38 +28,17 @@ void DesktopServices::Connect() {
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
     if (web) remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
     lookup = std::make_unique<SystemNameLookup>(world.mainThread);
-    if (BridgeController* bridge = BridgeController::instance) {
-        bridge->rewardedAds = ads;
-        bridge->analytics.service = analytics.get();
-        bridge->addressOpener = &opener;
-        bridge->urlStore = GameStorePage(settings);
-        bridge->urlMoreGames = settings.developerPageAddress;
-        bridge->urlYoutube = settings.videoChannelAddress;
-    }
-    if (RemoteConfig* remote = RemoteConfig::instance) remote->service = remoteConfig.get();
-    if (MyTime* time = MyTime::instance) {
-        time->clock = &clock;
-        time->urls = settings.clockHosts;
-    }
-    if (ConnectInternetManager* checker = ConnectInternetManager::instance) {
-        checker->lookup = lookup.get();
-        checker->device = &network;
-    }
-}
-
-void DesktopServices::OnDestroy() {
-    if (BridgeController* bridge = BridgeController::instance) {
-        if (bridge->rewardedAds == ads) bridge->rewardedAds = nullptr;
-        if (bridge->analytics.service == analytics.get()) bridge->analytics.service = nullptr;
-        if (bridge->addressOpener == &opener) bridge->addressOpener = nullptr;
-    }
-    if (RemoteConfig* remote = RemoteConfig::instance; remote && remote->service == remoteConfig.get())
-        remote->service = nullptr;
-    if (MyTime* time = MyTime::instance; time && time->clock == &clock) time->clock = nullptr;
-    if (ConnectInternetManager* checker = ConnectInternetManager::instance) {
-        if (checker->lookup == lookup.get()) checker->lookup = nullptr;
-        if (checker->device == &network) checker->device = nullptr;
-    }
+    services.rewardedAds = ads;
+    services.analytics = analytics.get();
+    services.addressOpener = &opener;
+    services.urlStore = GameStorePage(settings);
+    services.urlMoreGames = settings.developerPageAddress;
+    services.urlYoutube = settings.videoChannelAddress;
+    services.remoteConfig = remoteConfig.get();
+    services.clock = &clock;
+    services.nameLookup = lookup.get();
+    services.deviceNetwork = &network;
+    services.clockHosts = settings.clockHosts;
 }
 
 }  // namespace desktop

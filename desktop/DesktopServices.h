@@ -16,6 +16,7 @@
 #include "desktop/SystemNameLookup.h"
 #include "engine/Component.h"
 
+struct GameServices;
 class WebRequests;
 
 namespace desktop {
@@ -26,18 +27,14 @@ class SimulatedAds;
 // both are given.
 std::string GameStorePage(const Settings& settings);
 
-// On a node of its own that survives scene changes. Connect makes the back ends from the fields and hands them
-// to the game's services; it runs once the game scene is built and before its first frame, so that the
-// services start with them. They are taken back when this goes.
+// On a node of its own that survives scene changes, and owns the back ends while it lives.
 class DesktopServices : public eng::Component {
 public:
-    Settings settings;
-    std::string dataFolder;
-    unsigned seed = 1;           // of the advertisements' fills
-    WebRequests* web = nullptr;  // the host's; without it the remote settings are not fetched
-
-    void Connect();
-    void OnDestroy() override;
+    // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills and
+    // the host's web client (without one the remote settings are not fetched), and puts them, the community
+    // addresses and the clock's hosts in `services`.
+    void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
+                 GameServices& services);
 
     SimulatedAds* Ads() const { return ads; }
     AnalyticsFile* Analytics() const { return analytics.get(); }

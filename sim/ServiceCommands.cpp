@@ -11,7 +11,6 @@
 #include "services/ConnectInternetManager.h"
 #include "services/RemoteConfig.h"
 #include "sim/Session.h"
-#include "sim/SimServices.h"
 #include "sound_clock/DateTime.h"
 #include "sound_clock/MyTime.h"
 
@@ -76,7 +75,7 @@ bool Remote(Session& session, const std::vector<std::string>& args, std::string&
     }
     std::string text;
     for (std::size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
-    SessionServices(session).remoteConfig->values["android_" + args[0]] = text;
+    session.remoteConfig.values["android_" + args[0]] = text;
     return true;
 }
 
@@ -95,12 +94,11 @@ bool RemoteFetch(Session& session, const std::vector<std::string>& args, std::st
         {FetchTaskEnd::Faulted, LastFetchStatus::FailureThrottled},
         {FetchTaskEnd::Completed, LastFetchStatus::Pending},
     };
-    SimServices& services = SessionServices(session);
-    services.remoteConfig->taskEnd = outcomes[*word].end;
-    services.remoteConfig->status = outcomes[*word].status;
+    session.remoteConfig.taskEnd = outcomes[*word].end;
+    session.remoteConfig.status = outcomes[*word].status;
     // An hour after the device's time, as a service would name the end of its throttling.
-    const DateTime until = DateTime::FromCivil(services.clock.LocalNow()).AddSeconds(3600);
-    services.remoteConfig->throttledUntil = FormatDateTime(until, kDateFormat);
+    const DateTime until = DateTime::FromCivil(session.clock.LocalNow()).AddSeconds(3600);
+    session.remoteConfig.throttledUntil = FormatDateTime(until, kDateFormat);
     return true;
 }
 
@@ -108,7 +106,7 @@ bool RemoteCheck(Session& session, const std::vector<std::string>& args, std::st
     if (!Session::WantArgs(args, 1, error)) return false;
     auto word = Pick(args[0], {"ok", "fail"}, error);
     if (word)
-        SessionServices(session).remoteConfig->dependencies =
+        session.remoteConfig.dependencies =
             *word == 0 ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
     return word.has_value();
 }
@@ -116,7 +114,7 @@ bool RemoteCheck(Session& session, const std::vector<std::string>& args, std::st
 bool Net(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 1, error)) return false;
     auto word = Pick(args[0], {"online", "offline"}, error);
-    if (word) SessionServices(session).lookup->isOnline = *word == 0;
+    if (word) session.lookup.isOnline = *word == 0;
     return word.has_value();
 }
 
@@ -124,7 +122,7 @@ bool Wifi(Session& session, const std::vector<std::string>& args, std::string& e
     if (!Session::WantArgs(args, 1, error)) return false;
     auto word = Pick(args[0], {"disabling", "disabled", "enabling", "enabled", "unknown", "fails"}, error);
     if (!word) return false;
-    std::optional<WifiStatus>& wifi = SessionServices(session).network.wifi;
+    std::optional<WifiStatus>& wifi = session.network.wifi;
     wifi = *word == 5 ? std::nullopt : std::optional<WifiStatus>(static_cast<WifiStatus>(*word));
     return true;
 }
@@ -136,14 +134,14 @@ bool ClockSet(Session& session, const std::vector<std::string>& args, std::strin
         error = "expected a date and time as DD/MM/YYYY HH:MM:SS";
         return false;
     }
-    SessionServices(session).clock.Set(time->Civil());
+    session.clock.Set(time->Civil());
     return true;
 }
 
 bool ClockAdvance(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 1, error)) return false;
     auto seconds = Session::ParseInt(args[0], -kTenYears, kTenYears, error);
-    if (seconds) SessionServices(session).clock.Advance(double(*seconds));
+    if (seconds) session.clock.Advance(double(*seconds));
     return seconds.has_value();
 }
 
@@ -165,11 +163,10 @@ bool PrintProperty(Session& session, const std::vector<std::string>& args, std::
 
 bool PrintAnalytics(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 0, error)) return false;
-    SimServices& services = SessionServices(session);
-    const auto& entries = services.analytics.entries;
-    for (std::size_t i = std::min(services.analyticsPrinted, entries.size()); i < entries.size(); ++i)
+    const auto& entries = session.analytics.entries;
+    for (std::size_t i = std::min(session.analyticsPrinted, entries.size()); i < entries.size(); ++i)
         session.Answer(EntryLine(entries[i]));
-    services.analyticsPrinted = entries.size();
+    session.analyticsPrinted = entries.size();
     return true;
 }
 

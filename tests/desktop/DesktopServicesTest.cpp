@@ -3,6 +3,7 @@
 // simulated network.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,8 @@
 #include "desktop/SimulatedAds.h"
 #include "desktop/WebClient.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "scenes/GameApp.h"
 #include "services/BridgeController.h"
 #include "services/ConnectInternetManager.h"
 #include "services/RemoteConfig.h"
@@ -109,25 +112,22 @@ TEST(AnalyticsFile, TheSystemClockIsWrittenAsUtc) {
 }
 
 TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings) {
-    RunningHost run(Headless(), [](eng::World& world) {
-        BuildBoard(world);
-        eng::Node& node = world.CreateNode("Services");
-        node.AddComponent<BridgeController>();
-        node.AddComponent<RemoteConfig>();
-        node.AddComponent<MyTime>();
-        node.AddComponent<ConnectInternetManager>();
-    });
-    auto& services = run.World().CreateNode("DesktopServices").AddComponent<desktop::DesktopServices>();
-    services.settings.storePageAddress = "https://store.example/details?id={0}";
-    services.settings.storeAppId = "com.example.slide";
-    services.settings.videoChannelAddress = "https://video.example/channel";
-    services.settings.adFillRate = 1;
-    services.settings.adLatencySeconds = 0.2;
-    services.settings.clockHosts = {"https://localhost"};
-    services.dataFolder = run.data.File("data");
+    RunningHost run(Headless());
+    desktop::Settings settings;
+    settings.storePageAddress = "https://store.example/details?id={0}";
+    settings.storeAppId = "com.example.slide";
+    settings.videoChannelAddress = "https://video.example/channel";
+    settings.adFillRate = 1;
+    settings.adLatencySeconds = 0.2;
+    settings.clockHosts = {"https://localhost"};
+    eng::Node& node = run.World().CreateNode("DesktopServices");
+    node.KeepOnSceneChange();
+    auto& services = node.AddComponent<desktop::DesktopServices>();
+    GameServices platform;
     desktop::WebClient web;
-    services.web = &web;
-    services.Connect();
+    services.Provide(settings, run.data.File("data"), 1, &web, platform);
+    auto game = std::make_unique<GameApp>(run.World(), platform);
+    game->Start();
     ASSERT_NE(RemoteConfig::instance->service, nullptr);
     ASSERT_NE(MyTime::instance->clock, nullptr);
     EXPECT_EQ(MyTime::instance->urls, std::vector<std::string>{"https://localhost"});
@@ -145,29 +145,34 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
         EXPECT_TRUE(log.Contains("no address to open", eng::LogLevel::Warning));
     }
 
+    const std::string analytics = run.data.File("data/" + desktop::AnalyticsFile::FileName());
+    const std::size_t before = ReadLines(analytics).size();
     bridge.SetUserProperty("level_max", "2");
     bridge.LogEvent("win");
     bridge.LogAdsEvent(AdsEvent::InterShow, "ingame_ads");
-    auto lines = ReadLines(run.data.File("data/" + desktop::AnalyticsFile::FileName()));
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines.front()["event"], "app_open");
-    lines.erase(lines.begin(), lines.end() - 3);
-    EXPECT_EQ(lines[0]["userProperty"], "level_max");
-    EXPECT_EQ(lines[1]["event"], "win");
-    EXPECT_EQ(lines[2]["event"], "ad_inter_show");
-    EXPECT_EQ(lines[2]["parameters"], (nlohmann::json{{"placement", "ingame_ads"}}));
+    auto lines = ReadLines(analytics);
+    ASSERT_EQ(lines.size(), before + 3);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.value("event", "") == "app_open"; }),
+              1);
+    EXPECT_EQ(lines[before + 1]["event"], "win");
+    EXPECT_EQ(lines[before + 1]["userProperties"]["level_max"], "2");
+    EXPECT_EQ(lines.back()["event"], "ad_inter_show");
+    EXPECT_EQ(lines.back()["parameters"], (nlohmann::json{{"placement", "ingame_ads"}}));
 
     bool rewarded = false, failed = false;
     bridge.ShowRewarded(
         "skip", [&] { rewarded = true; }, [&] { failed = true; });
     ASSERT_TRUE(services.Ads() && services.Ads()->IsBusy()) << "the request did not reach the simulated network";
-    run.World().Destroy(services.GetNode());
-    run.host->Frame();
-    EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end that is gone";
+    game.reset();
+    EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end of a game that is gone";
     EXPECT_EQ(bridge.analytics.service, nullptr);
+    EXPECT_EQ(bridge.addressOpener, nullptr);
     EXPECT_EQ(RemoteConfig::instance->service, nullptr);
     EXPECT_EQ(MyTime::instance->clock, nullptr);
     EXPECT_EQ(ConnectInternetManager::instance->lookup, nullptr);
+    run.World().Destroy(services.GetNode());
+    run.host->Frame();
     EXPECT_FALSE(rewarded);
 }
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/desktop/LocalServer.h"
 

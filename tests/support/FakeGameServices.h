@@ -1,32 +1,29 @@
-// FakeGameServices.h: the services of the remote settings, the clock and the connectivity check on their fakes,
-// handed to the game scene's controllers once it is built and before its first frame.
+// FakeGameServices.h: the remote settings, the clock and the connectivity check's services on their fakes,
+// answering on a world's main thread, for a fixture to hand to the game.
 #pragma once
 
-#include <memory>
-
-#include "engine/World.h"
+#include "engine/MainThreadQueue.h"
 #include "platform/ClockSource.h"
 #include "platform/DeviceNetwork.h"
 #include "platform/NameLookup.h"
 #include "platform/RemoteConfigService.h"
-#include "services/ConnectInternetManager.h"
-#include "services/RemoteConfig.h"
-#include "sound_clock/MyTime.h"
 
+// By default the services can run but the fetch fails (the stored settings stay), look-ups succeed and the
+// device's clock stands at a fixed date.
 struct FakeGameServices {
-    std::unique_ptr<FakeRemoteConfigService> remoteConfig;
-    std::unique_ptr<FakeNameLookup> lookup;
+    explicit FakeGameServices(eng::MainThreadQueue& mainThread) : remoteConfig(mainThread), lookup(mainThread) {}
+
+    FakeRemoteConfigService remoteConfig;
+    FakeNameLookup lookup;
     FakeDeviceNetwork network;
     FakeClockSource clock;
 
-    void Connect(eng::World& world) {
-        remoteConfig = std::make_unique<FakeRemoteConfigService>(world.mainThread);
-        lookup = std::make_unique<FakeNameLookup>(world.mainThread);
-        if (RemoteConfig::instance) RemoteConfig::instance->service = remoteConfig.get();
-        if (MyTime::instance) MyTime::instance->clock = &clock;
-        if (ConnectInternetManager* checker = ConnectInternetManager::instance) {
-            checker->lookup = lookup.get();
-            checker->device = &network;
-        }
+    // Into the game's services (the composition root's struct).
+    template <class Services>
+    void HandTo(Services& services) {
+        services.remoteConfig = &remoteConfig;
+        services.clock = &clock;
+        services.nameLookup = &lookup;
+        services.deviceNetwork = &network;
     }
 };
