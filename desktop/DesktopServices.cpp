@@ -1,4 +1,4 @@
-// DesktopServices.cpp: making the desktop's back ends from the settings and handing them to the game's services.
+// DesktopServices.cpp: making the desktop's back ends from the settings for the game's services.
 #include "desktop/DesktopServices.h"
 
 #include <filesystem>
@@ -17,8 +17,8 @@ std::string GameStorePage(const Settings& settings) {
     return page.substr(0, at) + settings.storeAppId + page.substr(at + 3);
 }
 
-void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
-                              GameServices& services) {
+void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
+                              WebRequests* web, GameServices& services) {
     eng::World& world = GetWorld();
     ads = &GetNode().AddComponent<SimulatedAds>();
     ads->fillRate = settings.adFillRate;
@@ -36,8 +36,8 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.urlYoutube = settings.videoChannelAddress;
     services.remoteConfig = remoteConfig.get();
     services.clock = &clock;
-    services.deviceNetwork = &network;
     services.nameLookup = lookup.get();
+    services.deviceNetwork = &network;
     services.clockHosts = settings.clockHosts;
 }
 

@@ -16,8 +16,8 @@
 #include "desktop/SystemNameLookup.h"
 #include "engine/Component.h"
 
-class WebRequests;
 struct GameServices;
+class WebRequests;
 
 namespace desktop {
 
@@ -31,8 +31,8 @@ std::string GameStorePage(const Settings& settings);
 class DesktopServices : public eng::Component {
 public:
     // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills and
-    // the host's web client (without one the remote settings are not fetched), and puts them and the community
-    // addresses in `services`.
+    // the host's web client (without one the remote settings are not fetched), and puts them, the community
+    // addresses and the clock's hosts in `services`.
     void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
                  GameServices& services);
 

@@ -55,9 +55,9 @@ GameApp::~GameApp() {
         if (bridge->analytics.service == services.analytics) bridge->analytics.service = nullptr;
         if (bridge->addressOpener == services.addressOpener) bridge->addressOpener = nullptr;
     }
-    if (RemoteConfig* remote = RemoteConfig::instance; remote && remote->service == services.remoteConfig)
-        remote->service = nullptr;
-    if (MyTime* time = MyTime::instance; time && time->clock == services.clock) time->clock = nullptr;
+    if (RemoteConfig* config = RemoteConfig::instance; config && config->service == services.remoteConfig)
+        config->service = nullptr;
+    if (MyTime* clock = MyTime::instance; clock && clock->clock == services.clock) clock->clock = nullptr;
     if (ConnectInternetManager* checker = ConnectInternetManager::instance) {
         if (checker->lookup == services.nameLookup) checker->lookup = nullptr;
         if (checker->device == services.deviceNetwork) checker->device = nullptr;

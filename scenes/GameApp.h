@@ -28,14 +28,6 @@ class World;
 struct GameServices {
     RewardedAds* rewardedAds = nullptr;
     AnalyticsSink* analytics = nullptr;
-    // Without it the remote settings count as unavailable: the stored values and the defaults stay in force.
-    RemoteConfigService* remoteConfig = nullptr;
-    // The device's clock, its network queries and the system's name look-up for the connectivity check.
-    ClockSource* clock = nullptr;
-    DeviceNetwork* deviceNetwork = nullptr;
-    NameLookup* nameLookup = nullptr;
-    // The hosts the connectivity check looks up ("https://" addresses); empty: the clock's own list.
-    std::vector<std::string> clockHosts;
     AddressOpener* addressOpener = nullptr;
     // The audio device: short effects, the music, and the engine's own effects (muted with the effects setting).
     SoundPlayer* soundPlayer = nullptr;
@@ -44,6 +36,15 @@ struct GameServices {
     Vibrator* vibrator = nullptr;  // Android's; there is none elsewhere
     CameraPicker* cameraPicker = nullptr;
     GalleryPicker* galleryPicker = nullptr;
+    // The analytics and remote-configuration services' start-up and the remote settings; without it both count
+    // as unavailable for the run, and the stored settings and the defaults stay in force.
+    RemoteConfigService* remoteConfig = nullptr;
+    ClockSource* clock = nullptr;  // the device's local time
+    // The connectivity check's name look-ups and the device's network (its Wi-Fi state).
+    NameLookup* nameLookup = nullptr;
+    DeviceNetwork* deviceNetwork = nullptr;
+    // The web hosts ("https://" addresses) the connectivity check looks up; empty: the clock's own five.
+    std::vector<std::string> clockHosts;
     // The community addresses, settings of the installation: the game's store page (rated and shared), the
     // developer's page and the video channel. Empty ones open nothing.
     std::string urlStore;

@@ -71,14 +71,22 @@ void HandOver(const GameServices& services, BridgeController& bridge, GameCtrll&
     game.galleryPicker = services.galleryPicker;
 }
 
-// The remote settings, the device's clock and network, the name look-up and the hosts it looks up.
-void HandOverServices(const GameServices& services, RemoteConfig& remote, MyTime& clock,
-                      ConnectInternetManager& checker) {
-    remote.service = services.remoteConfig;
+// The remote settings, the clock and the connectivity check on the platform's services. The clock waits for the
+// services' check and reports the day count through the bridge; the connectivity check looks up the clock's hosts.
+void WireServices(const GameServices& services, RemoteConfig& config, MyTime& clock, ConnectInternetManager& checker) {
+    config.service = services.remoteConfig;
     clock.clock = services.clock;
     if (!services.clockHosts.empty()) clock.urls = services.clockHosts;
+    clock.isServicesChecked = [] { return BridgeController::instance && BridgeController::instance->isCheckFirebase; };
+    clock.isDeviceTest = [] { return BridgeController::instance && BridgeController::instance->isDeviceTest(); };
+    clock.setPropertyRetendDay = [](const std::string& days) {
+        if (BridgeController::instance) BridgeController::instance->SetPropertyRetendDay(days);
+    };
     checker.lookup = services.nameLookup;
     checker.device = services.deviceNetwork;
+    checker.hostNameOrAddress = [](int index) {
+        return MyTime::instance ? MyTime::instance->GetHostNameOrAddress(index) : std::string();
+    };
 }
 
 }  // namespace
@@ -88,11 +96,8 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::Node& services = world.CreateNode("Services");
     services.KeepOnSceneChange();
     auto& bridge = services.AddComponent<BridgeController>();
-    auto& remote = services.AddComponent<RemoteConfig>();
-    auto& clock = services.AddComponent<MyTime>();
-    auto& checker = services.AddComponent<ConnectInternetManager>();
-    WireClockServices(clock, checker);
-    HandOverServices(platform, remote, clock, checker);
+    WireServices(platform, services.AddComponent<RemoteConfig>(), services.AddComponent<MyTime>(),
+                 services.AddComponent<ConnectInternetManager>());
     services.AddComponent<CrossPromotionManager>();
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,

@@ -15,8 +15,6 @@
 #include "screens/QC.h"
 #include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
-#include "services/ConnectInternetManager.h"
-#include "sound_clock/MyTime.h"
 
 namespace {
 
@@ -117,17 +115,3 @@ void WireMenuSwipe(TouchCtrll& touch) {
         }
     };
 }
-
-// The clock waits for the services' check and reports the day count through the bridge; the connectivity check
-// looks up the clock's hosts.
-void WireClockServices(MyTime& clock, ConnectInternetManager& checker) {
-    clock.isServicesChecked = [] { return BridgeController::instance && BridgeController::instance->isCheckFirebase; };
-    clock.isDeviceTest = [] { return BridgeController::instance && BridgeController::instance->isDeviceTest(); };
-    clock.setPropertyRetendDay = [](const std::string& days) {
-        if (BridgeController::instance) BridgeController::instance->SetPropertyRetendDay(days);
-    };
-    checker.hostNameOrAddress = [](int index) {
-        return MyTime::instance ? MyTime::instance->GetHostNameOrAddress(index) : std::string();
-    };
-}
-

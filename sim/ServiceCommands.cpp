@@ -75,7 +75,7 @@ bool Remote(Session& session, const std::vector<std::string>& args, std::string&
     }
     std::string text;
     for (std::size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
-    session.remoteConfig->values["android_" + args[0]] = text;
+    session.remoteConfig.values["android_" + args[0]] = text;
     return true;
 }
 
@@ -94,11 +94,11 @@ bool RemoteFetch(Session& session, const std::vector<std::string>& args, std::st
         {FetchTaskEnd::Faulted, LastFetchStatus::FailureThrottled},
         {FetchTaskEnd::Completed, LastFetchStatus::Pending},
     };
-    session.remoteConfig->taskEnd = outcomes[*word].end;
-    session.remoteConfig->status = outcomes[*word].status;
+    session.remoteConfig.taskEnd = outcomes[*word].end;
+    session.remoteConfig.status = outcomes[*word].status;
     // An hour after the device's time, as a service would name the end of its throttling.
     const DateTime until = DateTime::FromCivil(session.clock.LocalNow()).AddSeconds(3600);
-    session.remoteConfig->throttledUntil = FormatDateTime(until, kDateFormat);
+    session.remoteConfig.throttledUntil = FormatDateTime(until, kDateFormat);
     return true;
 }
 
@@ -106,7 +106,7 @@ bool RemoteCheck(Session& session, const std::vector<std::string>& args, std::st
     if (!Session::WantArgs(args, 1, error)) return false;
     auto word = Pick(args[0], {"ok", "fail"}, error);
     if (word)
-        session.remoteConfig->dependencies =
+        session.remoteConfig.dependencies =
             *word == 0 ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
     return word.has_value();
 }
@@ -114,7 +114,7 @@ bool RemoteCheck(Session& session, const std::vector<std::string>& args, std::st
 bool Net(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 1, error)) return false;
     auto word = Pick(args[0], {"online", "offline"}, error);
-    if (word) session.lookup->isOnline = *word == 0;
+    if (word) session.lookup.isOnline = *word == 0;
     return word.has_value();
 }
 

@@ -15,12 +15,10 @@ GameServices StandIns(Session& session) {
     services.musicSource = &session.musicSource;
     services.effectSource = &session.effectSource;
     services.galleryPicker = &session.gallery;
-    session.remoteConfig = std::make_unique<FakeRemoteConfigService>(session.world.mainThread);
-    session.lookup = std::make_unique<FakeNameLookup>(session.world.mainThread);
-    services.remoteConfig = session.remoteConfig.get();
-    services.nameLookup = session.lookup.get();
-    services.deviceNetwork = &session.network;
+    services.remoteConfig = &session.remoteConfig;
     services.clock = &session.clock;
+    services.nameLookup = &session.lookup;
+    services.deviceNetwork = &session.network;
     return services;
 }
 

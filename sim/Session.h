@@ -63,18 +63,18 @@ public:
     RecordingAudioSource effectSource;
     FakeRewardedAds ads;
     RecordingAnalytics analytics;
-    std::size_t analyticsPrinted = 0;  // the entries `print analytics` has shown
     desktop::DesktopGallery gallery;
-    // The remote settings, the name look-up and the network answer as a script steers them; the two that answer
-    // on the world's main thread are made with it.
-    std::unique_ptr<FakeRemoteConfigService> remoteConfig;
-    std::unique_ptr<FakeNameLookup> lookup;
-    FakeDeviceNetwork network;
     // The picture menu's sources for the picture command: a picture painted once is handed out again for as long
     // as a board shows it.
     std::vector<SourcePictures> pictureTabs = GamePictureTabs();
+    std::size_t analyticsPrinted = 0;  // the entries `print analytics` has shown
     eng::World world;
-    SimClock clock{world.time};  // the device's clock, on the session's real time
+    // After the world, on whose main thread and clock they answer; the game lets go of them before the world ends.
+    // The remote settings fail to fetch and the look-ups succeed unless a script says otherwise.
+    FakeRemoteConfigService remoteConfig{world.mainThread};
+    FakeNameLookup lookup{world.mainThread};
+    FakeDeviceNetwork network;
+    SimClock clock{world.time};
     GameApp app;
     std::ostream& out;
 };

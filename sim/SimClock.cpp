@@ -1,11 +1,10 @@
-// SimClock.cpp: the headless host's device clock on the session's real time.
+// SimClock.cpp: the device clock of the headless host on the session's real time.
 #include "sim/SimClock.h"
 
-#include "engine/Time.h"
 #include "sound_clock/DateTime.h"
 
 CivilTime SimClock::LocalNow() {
-    return DateTime::FromCivil(base).AddSeconds(time.realtimeSinceStartup - baseRealtime).Civil();
+    return DateTime::FromCivil(base).AddSeconds(time.realtimeSinceStartup - baseRealtime + eng::Time::epsilon).Civil();
 }
 
 void SimClock::Set(const CivilTime& now) {

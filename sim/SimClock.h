@@ -2,11 +2,8 @@
 // and jumps when a script says so.
 #pragma once
 
+#include "engine/Time.h"
 #include "platform/ClockSource.h"
-
-namespace eng {
-struct Time;
-}  // namespace eng
 
 class SimClock : public ClockSource {
 public:

@@ -26,7 +26,7 @@
 #include "screens/HomeCtrll.h"
 #include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
-#include "tests/support/game/FakeGameServices.h"
+#include "tests/support/FakeGameServices.h"
 
 struct PlayFixture : ::testing::Test {
     static constexpr int kFps = 60;
@@ -35,8 +35,8 @@ struct PlayFixture : ::testing::Test {
     FakeRewardedAds ads;
     RecordingAnalytics analytics;
     GameServices services;  // a fixture that needs more services adds them before SetUp
-    FakeGameServices fakes;
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<FakeGameServices> fakes;
     std::unique_ptr<GameApp> app;
     GameCtrll* game = nullptr;
 
@@ -45,7 +45,8 @@ struct PlayFixture : ::testing::Test {
         world = std::make_unique<eng::World>(store);
         services.rewardedAds = &ads;
         services.analytics = &analytics;
-        fakes.Provide(*world, services);
+        fakes = std::make_unique<FakeGameServices>(world->mainThread);
+        fakes->HandTo(services);
         app = std::make_unique<GameApp>(*world, services);
         // A returning player: the first start would open classic level 1 with the tutorial over the board.
         StartOptions start;

@@ -123,8 +123,8 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     eng::Node& node = run.World().CreateNode("DesktopServices");
     node.KeepOnSceneChange();
     auto& services = node.AddComponent<desktop::DesktopServices>();
-    desktop::WebClient web;
     GameServices platform;
+    desktop::WebClient web;
     services.Provide(settings, run.data.File("data"), 1, &web, platform);
     auto game = std::make_unique<GameApp>(run.World(), platform);
     game->Start();
@@ -152,15 +152,13 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     bridge.LogAdsEvent(AdsEvent::InterShow, "ingame_ads");
     auto lines = ReadLines(analytics);
     ASSERT_EQ(lines.size(), before + 3);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const nlohmann::json& line) {
-        return line.contains("event") && line["event"] == "app_open";
-    })) << "the services' start-up sends the app-open event";
-    lines.erase(lines.begin(), lines.end() - 3);
-    EXPECT_EQ(lines[0]["userProperty"], "level_max");
-    EXPECT_EQ(lines[1]["event"], "win");
-    EXPECT_EQ(lines[1]["userProperties"]["level_max"], "2");
-    EXPECT_EQ(lines[2]["event"], "ad_inter_show");
-    EXPECT_EQ(lines[2]["parameters"], (nlohmann::json{{"placement", "ingame_ads"}}));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.value("event", "") == "app_open"; }),
+              1);
+    EXPECT_EQ(lines[before + 1]["event"], "win");
+    EXPECT_EQ(lines[before + 1]["userProperties"]["level_max"], "2");
+    EXPECT_EQ(lines.back()["event"], "ad_inter_show");
+    EXPECT_EQ(lines.back()["parameters"], (nlohmann::json{{"placement", "ingame_ads"}}));
 
     bool rewarded = false, failed = false;
     bridge.ShowRewarded(

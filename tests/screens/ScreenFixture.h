@@ -33,7 +33,7 @@
 #include "screens/MenuPicture.h"
 #include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
-#include "tests/support/game/FakeGameServices.h"
+#include "tests/support/FakeGameServices.h"
 
 struct ScreenFixture : ::testing::Test {
     static constexpr int kFps = 60;
@@ -41,12 +41,12 @@ struct ScreenFixture : ::testing::Test {
     eng::MemoryStore store;
     FakeRewardedAds ads;
     RecordingAnalytics analytics;
-    FakeGameServices fakes;
     RecordingSoundPlayer sounds;
     RecordingAudioSource music;
     RecordingAudioSource effects;
     RecordingVibrator vibrator;
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<FakeGameServices> fakes;
     std::unique_ptr<GameApp> app;
 
     void SetUp() override { eng::Random::Seed(3); }
@@ -66,7 +66,8 @@ struct ScreenFixture : ::testing::Test {
         services.musicSource = &music;
         services.effectSource = &effects;
         services.vibrator = &vibrator;
-        fakes.Provide(*world, services);
+        fakes = std::make_unique<FakeGameServices>(world->mainThread);
+        fakes->HandTo(services);
         app = std::make_unique<GameApp>(*world, services);
         app->Start();
     }
