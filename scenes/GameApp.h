@@ -6,16 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/AdIdentifiers.h"
+
 class AddressOpener;
+class AdNetworkSdk;
 class AnalyticsSink;
+class AttributionSdk;
 class AudioSource;
 class CameraPicker;
 class ClockSource;
 class DeviceNetwork;
 class GalleryPicker;
+class MediationSdk;
 class NameLookup;
 class RemoteConfigService;
-class RewardedAds;
 class SoundPlayer;
 class Vibrator;
 namespace eng {
@@ -26,7 +30,11 @@ class World;
 // it: no advertisement is granted, nothing is heard or recorded, no picture can be taken. The host keeps each one
 // alive for as long as the game runs.
 struct GameServices {
-    RewardedAds* rewardedAds = nullptr;
+    // The ad network's SDK, the ad mediation SDK and the attribution SDK, with the build's identifiers.
+    AdNetworkSdk* adNetwork = nullptr;
+    MediationSdk* mediation = nullptr;
+    AttributionSdk* attribution = nullptr;
+    AdIdentifiers adIdentifiers;
     AnalyticsSink* analytics = nullptr;
     AddressOpener* addressOpener = nullptr;
     // The audio device: short effects, the music, and the engine's own effects (muted with the effects setting).

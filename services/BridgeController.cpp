@@ -1,11 +1,10 @@
-// BridgeController.cpp: requests for advertisements and community links passed to their back ends.
+// BridgeController.cpp: the one bridge, and the community links opened through the device.
 #include "services/BridgeController.h"
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "platform/AddressOpener.h"
-#include "platform/RewardedAds.h"
 
 void BridgeController::Awake() {
     if (instance && instance != this) {
@@ -19,45 +18,31 @@ void BridgeController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BridgeController::ShowInterstitial(std::function<void()> onClosed) {
-    if (onClosed) onClosed();
-}
-
-void BridgeController::ShowRewarded(const std::string& placement, std::function<void()> onRewarded,
-                                    std::function<void()> onFailed) {
-    if (!rewardedAds) {
-        eng::Log::Warning("BridgeController: no rewarded advertisement can be shown");
-        if (onFailed) onFailed();
-        return;
-    }
-    rewardedAds->Show(placement, [onRewarded = std::move(onRewarded), onFailed = std::move(onFailed)](bool isEarned) {
-        if (isEarned && onRewarded) onRewarded();
-        if (!isEarned && onFailed) onFailed();
-    });
-}
-
 namespace {
 
-void OpenAddress(AddressOpener* opener, const std::string& address) {
+// The page opens over the game: coming back from it is no return to the game for the app-open advertisement.
+void OpenAddress(BridgeController& bridge, AddressOpener* opener, const std::string& address) {
     if (!opener || address.empty()) {
         eng::Log::Warning("BridgeController: no address to open");
         return;
     }
+    bridge.OnLeavingForOwnScreen();
     opener->Open(address);
 }
 
 }  // namespace
 
-void BridgeController::Moregames() { OpenAddress(addressOpener, urlMoreGames); }
+void BridgeController::Moregames() { OpenAddress(*this, addressOpener, urlMoreGames); }
 
-void BridgeController::RateGame() { OpenAddress(addressOpener, urlStore); }
+void BridgeController::RateGame() { OpenAddress(*this, addressOpener, urlStore); }
 
 void BridgeController::ShareGame() {
     if (!addressOpener || urlStore.empty()) {
         eng::Log::Warning("BridgeController: no address to share");
         return;
     }
+    OnLeavingForOwnScreen();
     addressOpener->Share(urlStore);
 }
 
-void BridgeController::ShowYoutube() { OpenAddress(addressOpener, urlYoutube); }
+void BridgeController::ShowYoutube() { OpenAddress(*this, addressOpener, urlYoutube); }

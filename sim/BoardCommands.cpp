@@ -170,7 +170,7 @@ void AddBoardCommands(CommandRegistry& registry) {
                           error = "expected grant or refuse, got \"" + args[0] + "\"";
                           return false;
                       }
-                      session.ads.isGrant = args[0] == "grant";
+                      session.mediation.isGrant = args[0] == "grant";
                       return true;
                   }});
     registry.Add({"continue", "continue", PressControl("ButtonContinue")});

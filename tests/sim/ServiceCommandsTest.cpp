@@ -36,15 +36,28 @@ TEST_F(ScriptSession, RemoteValuesApplyOnlyWhenTheFetchSucceeds) {
 TEST_F(ScriptSession, AFailedServicesCheckLeavesTheGameWithoutAnalytics) {
     EXPECT_EQ(AnswersOf("remote check fail\nremote showAdsIngame 1\nremote fetch ok\nclassic 3 3\nrun 1\n"
                         "print analytics\nprint property CanShowAdsIngame\nprint clock\n"),
-              (Answers{"property level_classic 1", "false", "clock 14/03/2026 12:00:01 started 1 newday 1"}))
-        << "only what the game sent before the check answered";
+              (Answers{"event ad_inter_load", "event ads_reward_load", "event inter_attempt", "event ad_inter_show",
+                       "property level_classic 1", "false", "clock 14/03/2026 12:00:01 started 1 newday 1"}))
+        << "only what the game sent before the check answered: the advertisements loaded at once, the level's "
+           "interstitial and its level";
     EXPECT_TRUE(log.Contains("Could not resolve all Firebase dependencies: UnavailableOther"));
 }
 
 TEST_F(ScriptSession, TheAnalyticsOfAWonLevelComeInOrderAndArePrintedOnce) {
-    Answers lines = AnswersOf(
+    const Answers all = AnswersOf(
         "classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 8\nrun 1\nprint analytics\n"
         "print analytics\n");
+    // The advertisements' own events come between; the game's are these, in this order.
+    Answers lines, adverts;
+    for (const std::string& line : all) {
+        const bool isAdvert = line.rfind("event ad", 0) == 0 || line.rfind("event inter_", 0) == 0 ||
+                              line.rfind("property level_reach", 0) == 0 || line.rfind("property app_version", 0) == 0;
+        (isAdvert ? adverts : lines).push_back(line);
+    }
+    EXPECT_EQ(adverts, (Answers{"event ad_inter_load", "event ads_reward_load", "event inter_attempt",
+                                "event ad_inter_show", "event ad_admob_inter_load", "event ad_inter_load",
+                                "property level_reach 1", "property app_version " SLIDEWOOD_VERSION,
+                                "event ad_aoa_load"}));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "property level_classic 1") << "the first start's level";
     EXPECT_EQ(lines[1], "event app_open");
