@@ -368,19 +368,23 @@ int Host::Run() {
         Pace();
     }
     if (options.stats) PrintStats();
+    if (!options.frameTimesPath.empty() && !WriteFrameTimes(options.frameTimesPath)) {
+        eng::Log::Error("Cannot write the frame times to " + options.frameTimesPath);
+        return 1;
+    }
     return failedShots > 0 ? 1 : 0;
 }
 
 namespace {
 
-// Mean, median, 95th percentile and largest of a list of times, as "name_mean …" lines.
+// Mean, median, 95th and 99th percentiles and largest of a list of times, as "name_mean …" lines.
 void PrintSpread(const char* name, std::vector<double> values) {
     if (values.empty()) return;
     std::sort(values.begin(), values.end());
     auto at = [&](double share) { return values[std::min(values.size() - 1, std::size_t(share * values.size()))]; };
     double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
-    std::printf("%s_mean %.3f\n%s_median %.3f\n%s_p95 %.3f\n%s_max %.3f\n", name, mean, name, at(0.5), name,
-                at(0.95), name, values.back());
+    std::printf("%s_mean %.3f\n%s_median %.3f\n%s_p95 %.3f\n%s_p99 %.3f\n%s_max %.3f\n", name, mean, name, at(0.5),
+                name, at(0.95), name, at(0.99), name, values.back());
 }
 
 }  // namespace
@@ -395,6 +399,17 @@ void Host::PrintStats() const {
     PrintSpread("interval_ms", intervalMs);
     long slow = std::count_if(intervalMs.begin(), intervalMs.end(), [](double ms) { return ms > 1000.0 / 50; });
     std::printf("intervals_over_20ms %ld\n", slow);
+}
+
+bool Host::WriteFrameTimes(const std::string& path) const {
+    std::ofstream out(path);
+    out << "# frame work_ms interval_ms (the interval from the frame before; 0 for the first)\n";
+    char line[64];
+    for (std::size_t i = 0; i < frameMs.size(); ++i) {
+        std::snprintf(line, sizeof line, "%zu %.3f %.3f\n", i + 1, frameMs[i], i == 0 ? 0.0 : intervalMs[i - 1]);
+        out << line;
+    }
+    return bool(out);
 }
 
 }  // namespace desktop

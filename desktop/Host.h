@@ -87,6 +87,8 @@ public:
 
     // What the frames cost: start-up to the first frame, the work of each frame and the intervals between them.
     void PrintStats() const;
+    // Each frame's work and interval, one line a frame; false when the file cannot be written.
+    bool WriteFrameTimes(const std::string& path) const;
 
 private:
     bool OpenWindow(std::string& error);
