@@ -58,12 +58,16 @@ void MixerSource::Stop() {
 }
 
 void MixerSource::SetVolume(float v) {
+    const float before = Heard();
     volume = std::clamp(v, 0.0f, 1.0f);
+    if (Heard() != before) ++heardChanges;
     audio.SetVolume(channel, Heard());
 }
 
 void MixerSource::SetMute(bool mute) {
+    const float before = Heard();
     isMuted = mute;
+    if (Heard() != before) ++heardChanges;
     audio.SetVolume(channel, Heard());
 }
 

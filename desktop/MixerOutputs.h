@@ -48,6 +48,8 @@ public:
     float Volume() const override { return volume; }
     void SetMute(bool isMute) override;
     bool IsMuted() const override { return isMuted; }
+    // Counts the changes of what is heard: a fade changes it on every step.
+    unsigned long HeardChanges() const { return heardChanges; }
 
 private:
     void Stop();
@@ -59,6 +61,7 @@ private:
     bool isPlaying = false;
     float volume = 1;
     bool isMuted = false;
+    unsigned long heardChanges = 0;
 };
 
 }  // namespace desktop

@@ -1,6 +1,9 @@
 // MenuPicture.cpp: making and setting up the picture buttons, the tabs, the next level and the pictures.
 #include "screens/MenuPicture.h"
 
+#include <algorithm>
+
+
 #include "engine/GridLayout.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -27,6 +30,12 @@ void MenuPicture::Update() {
             button->PaintThumbnail();
             return;
         }
+}
+
+bool MenuPicture::IsAnimating() const {
+    if (!trsfParentTabs || !trsfParentTabs->ActiveInHierarchy()) return false;
+    return std::any_of(childLevelPicture.begin(), childLevelPicture.end(),
+                       [](const ChildLevelPicture* button) { return button->IsWaitingThumbnail(); });
 }
 
 eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
