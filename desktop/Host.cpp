@@ -115,7 +115,8 @@ bool Host::Open(std::string& error) {
 }
 
 void Host::OpenAudio() {
-    audio = std::make_unique<Audio>();
+    // A check's mix must be the same from its first frame; a player's window shows its first frame first.
+    audio = std::make_unique<Audio>(options.FixedClock());
     RegisterGameSounds(*audio);
     soundPlayer = std::make_unique<MixerSoundPlayer>(*audio);
     musicSource = std::make_unique<MixerSource>(*audio);
@@ -124,7 +125,8 @@ void Host::OpenAudio() {
     musicSource->loadClip = [this](const std::string& clip) {
         auto known = std::find(musicClips.begin(), musicClips.end(), clip);
         if (known == musicClips.end()) known = musicClips.insert(known, clip);
-        RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
+        // Before the device is open the worker makes the music of the clips asked for by then.
+        if (audio->IsOpen()) RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
     };
 }
 
@@ -386,7 +388,16 @@ bool Host::Frame() {
     if (onDrawn) onDrawn(renderer);
     frameMs.push_back(Milliseconds(Clock::now() - begin));
     if (drawn) SDL_RenderPresent(renderer);
-    if (startupMs < 0) startupMs = Milliseconds(Clock::now() - started);
+    if (startupMs < 0) {
+        startupMs = Milliseconds(Clock::now() - started);
+        if (!audio->IsOpen())
+            audio->OpenInBackground(
+                [clips = musicClips](bool isHeard) { return PrepareGameSounds(isHeard, clips); });
+    }
+    if (audio->FinishOpening()) {
+        musicSource->PlayIfWaiting();
+        effectSource->PlayIfWaiting();
+    }
     texts->EndFrame();
     textures->Sweep();
     particles->EndFrame();

@@ -46,6 +46,10 @@ void MixerSource::Play() {
     channel = audio.Play(clip, Heard(), -1);
 }
 
+void MixerSource::PlayIfWaiting() {
+    if (isPlaying && channel < 0) channel = audio.Play(clip, Heard(), -1);
+}
+
 void MixerSource::Pause() {
     isPlaying = false;
     audio.Pause(channel);
