@@ -1,9 +1,12 @@
 // GameCtrllTimers.cpp: the elapsed-time clock, the count-down by board size, and the game-over panel.
+#include <algorithm>
+
 #include "board/GameCtrll.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
 #include "engine/UiTweens.h"
 #include "engine/World.h"
+#include "progress/DataSave.h"
 #include "progress/GameManager.h"
 #include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
@@ -33,7 +36,9 @@ eng::Routine GameCtrll::RunTimer() {
     co_await eng::WaitSeconds(0.5);
     co_await eng::WaitSeconds(1);
     while (true) {
-        currentSec += 1;
+        // The clock stops at its end rather than wrap to a negative time, which would become a best time that
+        // nothing beats.
+        currentSec = currentSec < kMaxPlaySeconds ? currentSec + 1 : kMaxPlaySeconds;
         if (HomeCtrll::instance) HomeCtrll::instance->DisplayTimeInGame(currentSec);
         co_await eng::WaitSeconds(1);
     }
@@ -50,7 +55,7 @@ eng::Routine GameCtrll::RunCountDownTimer(bool isWait) {
         co_await eng::WaitSeconds(1);
     }
     while (true) {
-        currentCountDownSec -= 1;
+        currentCountDownSec = std::max(currentCountDownSec, 1) - 1;
         if (HomeCtrll::instance)
             HomeCtrll::instance->DisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), true);
         if (currentCountDownSec <= 0) co_return;

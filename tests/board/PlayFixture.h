@@ -40,6 +40,17 @@ struct PlayFixture : ::testing::Test {
         eng::Random::Seed(7);
         // A returning player: the first start would open classic level 1 with the tutorial over the board.
         store.SetInt("vgfhrgs", 1);
+        StartGame();
+    }
+    void TearDown() override { world.reset(); }
+
+    // The next start of the application on the same store, as after the process was killed: nothing is told
+    // to the game that ends.
+    void Restart() {
+        world.reset();
+        StartGame();
+    }
+    void StartGame() {
         world = std::make_unique<eng::World>(store);
         RegisterScenes(*world);
         world->Scenes().LoadNow(kSceneGame);
@@ -52,7 +63,6 @@ struct PlayFixture : ::testing::Test {
         HomeCtrll::instance->ActiveUI_GamePlay(true);
         game = GameCtrll::instance;
     }
-    void TearDown() override { world.reset(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Tick(1.0 / kFps);
