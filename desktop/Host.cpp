@@ -65,6 +65,8 @@ std::string RendererName(SDL_Renderer* renderer) {
 Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {}
 
 Host::~Host() {
+    // However the run ends, the game hears that it closes while it can still store what it must.
+    if (world) world->Close();
     world.reset();  // the game's components go before the renderer they may hold textures of
     if (AudioDevice::soundPlayer == soundPlayer.get()) AudioDevice::soundPlayer = nullptr;
     if (AudioDevice::musicSource == musicSource.get()) AudioDevice::musicSource = nullptr;
@@ -330,6 +332,7 @@ bool Host::Frame() {
         // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and
         // hold them back a frame.)
         SDL_Delay(50);
+        if (quit) world->Close();
         return !quit;
     }
     UpdateScreen();  // the game may have changed the camera during the frame
@@ -359,12 +362,16 @@ bool Host::Frame() {
         double wait = 1.0 / rate - spent;
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
+    // The window closed or the script quit: the game hears it before the program exits, as a phone tells a
+    // game it closes, and stores the unfinished board.
+    if (quit) world->Close();
     return !last;
 }
 
 int Host::Run() {
     while (Frame()) {
     }
+    world->Close();
     if (options.stats) PrintStats();
     return failedShots > 0 ? 1 : 0;
 }

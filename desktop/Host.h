@@ -54,9 +54,11 @@ public:
     // Builds the first scene at the window's size.
     void Start(int sceneIndex);
 
-    // Runs frames until the window closes or the run's end; answers the exit status.
+    // Runs frames until the window closes or the run's end, then closes the game; answers the exit status.
     int Run();
-    // One frame: events, input, the world's tick, drawing, shots. False once the run should end.
+    // One frame: events, input, the world's tick, drawing, shots. False once the run should end. When the
+    // window closed or the script quit, the game has been told that the application closes (World::Close);
+    // Run and the destructor tell it otherwise.
     bool Frame();
 
     const ScreenMapping& Mapping() const { return mapping; }

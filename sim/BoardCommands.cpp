@@ -47,8 +47,11 @@ void LoadGameScene(Session& session) {
     SimServices& services = Services(session);
     // The bridge's node outlives scene changes, but not the end of the application.
     if (BridgeController::instance) session.world.Destroy(BridgeController::instance->GetNode());
-    // A new start's clock runs, whatever a game-over panel of the last run left it at.
+    // A new start's clock runs, whatever a game-over panel of the last run left it at, and the application is in
+    // the foreground, whatever pause or focus the last run was left in.
     session.world.time.timeScale = 1;
+    if (session.world.IsPaused()) session.world.SetPaused(false);
+    if (!session.world.IsFocused()) session.world.SetFocus(true);
     session.world.Scenes().LoadNow(kSceneGame);
     session.Frames(1);
     if (BridgeController::instance) {
