@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "board/PathMove.h"
+#include "board/model/PathMove.h"
 
 // The play clocks stop counting here (a year of play), so that no count of seconds can overflow; stored boards
 // with a time outside 0 to this are refused when read.

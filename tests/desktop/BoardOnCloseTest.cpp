@@ -73,7 +73,7 @@ TEST(BoardOnClose, ABoardLeftByClosingTheWindowIsRestoredAtTheNextStart) {
         const int empty = game.GetIndexEmpty();
         ClickCell(*host, empty >= 3 ? empty - 3 : empty + 3);
         ASSERT_EQ(game.move_count, 1);
-        left = game.puzzleMapFromHierarchy();
+        left = game.GetBoard().PuzzleMap();
         elapsed = game.currentSec;
         countDown = game.currentCountDownSec;
         CloseWindow(*host);
@@ -93,7 +93,7 @@ TEST(BoardOnClose, ABoardLeftByClosingTheWindowIsRestoredAtTheNextStart) {
     }
     auto host = OpenLevelOne(data);
     GameCtrll& game = *GameCtrll::instance;
-    EXPECT_EQ(game.puzzleMapFromHierarchy(), left);
+    EXPECT_EQ(game.GetBoard().PuzzleMap(), left);
     EXPECT_GE(game.currentSec, elapsed) << "the clock goes on from the stored time";
     EXPECT_LE(game.currentSec, elapsed + 2);
     EXPECT_LE(game.currentCountDownSec, countDown);

@@ -29,7 +29,9 @@ TEST_F(AppScript, APauseOrAFocusLossStoresTheBoardAndAKillAfterItFindsTheBoardAt
                                                          "print board\nprint time\nprint moves\n");
         ASSERT_EQ(lines.size(), 6u);
         EXPECT_EQ(lines[0], "board 1 2 3 4 9 6 7 5 8");
-        if (std::string(event) == "pause") EXPECT_EQ(lines[2], lines[1]) << "a paused game's clocks stand still";
+        if (std::string(event) == "pause") {
+            EXPECT_EQ(lines[2], lines[1]) << "a paused game's clocks stand still";
+        }
         EXPECT_EQ(lines[3], lines[0]) << "the board is the one left";
         EXPECT_EQ(lines[4], lines[1]) << "its times are those it had when the event came";
         EXPECT_EQ(lines[5], "moves 0");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/GameCtrll.h"
+#include "board/model/PuzzleMap.h"
 #include "desktop/SqliteStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -134,12 +135,16 @@ protected:
         return text;
     }
 
-    // The board in play holds each tile once.
+    // The board in play holds each tile once, and the tile nodes stand in its order.
     void CheckBoard() {
         GameCtrll* game = GameCtrll::instance;
         if (!game || game->Col() <= 0) return;
-        const std::vector<int> map = game->puzzleMapFromHierarchy();
-        EXPECT_TRUE(IsPuzzleMapOf(map, game->Col() * game->Row())) << History();
+        const std::vector<int>& map = game->GetBoard().PuzzleMap();
+        const int cells = game->Col() * game->Row();
+        ASSERT_TRUE(IsPuzzleMapOf(map, cells)) << History();
+        for (int k = 0; k < cells; ++k)
+            ASSERT_EQ(game->trsfParentCube->GetChild(k), &game->listCube[map[k]]->GetNode())
+                << "cell " << k << History();
     }
 
     // What the store holds reads back, and is what the game holds: every change was written at once.
