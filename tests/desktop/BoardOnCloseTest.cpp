@@ -4,37 +4,35 @@
 
 #include <vector>
 
+#include "backends/SqliteStore.h"
 #include "board/GameCtrll.h"
-#include "board/TouchCtrll.h"
-#include "desktop/SqliteStore.h"
-#include "engine/KeyValueStore.h"
-#include "progress/GameManager.h"
 #include "progress/RecordParse.h"
-#include "scenes/GameScene.h"
-#include "screens/MenuClassic.h"
+#include "scenes/GameApp.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {
 namespace {
 
-// The game in a headless window on `dataFolder`, as the program starts it for a returning player, with classic
-// level 1 open and its tiles grown in.
-std::unique_ptr<desktop::Host> OpenLevelOne(const std::string& dataFolder) {
-    desktop::Options options = Headless();
-    options.dataFolder = dataFolder;
-    auto host = std::make_unique<desktop::Host>(options);
-    std::string error;
-    if (!host->Open(error)) throw std::runtime_error("host did not open: " + error);
-    RegisterScenes(host->World());
-    host->World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
-    host->World().store.SetInt("Tutorial", 3);
-    host->Start(kSceneGame);
-    host->Frame();
-    TouchCtrll::instance->isClassicMode = true;  // as the home screen's Classic button leaves it
-    MenuClassic::instance->NextLevel(1, false, false);
-    for (int i = 0; i < 90; ++i) host->Frame();
-    return host;
-}
+// The game in a headless window on `dataFolder`, as the program starts it with --level 1: classic level 1 open,
+// as a returning player, and its tiles grown in.
+struct LevelOneRun {
+    std::unique_ptr<desktop::Host> host;
+    std::unique_ptr<GameApp> app;
+
+    explicit LevelOneRun(const std::string& dataFolder) {
+        desktop::Options options = Headless();
+        options.dataFolder = dataFolder;
+        host = std::make_unique<desktop::Host>(options);
+        std::string error;
+        if (!host->Open(error)) throw std::runtime_error("host did not open: " + error);
+        app = std::make_unique<GameApp>(host->World(), GameServices{});
+        StartOptions start;
+        start.isReturningPlayer = true;
+        start.classicLevel = 1;
+        host->Start([this, start] { app->Start(start); });
+        for (int i = 0; i < 90; ++i) host->Frame();
+    }
+};
 
 // A click on a cell of the 3 x 3 board: cells are 168 pixels apart around (270, 462) in a 540 x 960 window.
 void ClickCell(desktop::Host& host, int cell) {
@@ -67,7 +65,8 @@ TEST(BoardOnClose, ABoardLeftByClosingTheWindowIsRestoredAtTheNextStart) {
     std::vector<int> left;
     int elapsed = 0, countDown = 0;
     {
-        auto host = OpenLevelOne(data);
+        LevelOneRun run(data);
+        desktop::Host* host = run.host.get();
         GameCtrll& game = *GameCtrll::instance;
         // The cell above or below the empty one holds a tile that slides into it.
         const int empty = game.GetIndexEmpty();
@@ -91,7 +90,7 @@ TEST(BoardOnClose, ABoardLeftByClosingTheWindowIsRestoredAtTheNextStart) {
         ASSERT_FALSE(boards->front().pathMoves.empty());
         EXPECT_EQ(boards->front().pathMoves.back().puzzleMap, left);
     }
-    auto host = OpenLevelOne(data);
+    LevelOneRun run(data);
     GameCtrll& game = *GameCtrll::instance;
     EXPECT_EQ(game.GetBoard().PuzzleMap(), left);
     EXPECT_GE(game.currentSec, elapsed) << "the clock goes on from the stored time";

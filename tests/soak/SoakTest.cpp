@@ -12,7 +12,7 @@
 
 #include "board/GameCtrll.h"
 #include "board/model/PuzzleMap.h"
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "progress/GameManager.h"
