@@ -54,7 +54,7 @@ eng::Routine GameCtrll::RunCountDownTimer(bool isWait) {
         co_await eng::WaitSeconds(1);
     }
     while (true) {
-        currentCountDownSec = std::max(currentCountDownSec, 1) - 1;
+        currentCountDownSec = std::max(currentCountDownSec, 1) - 1;  // never below zero, whatever it was given
         if (screens.onDisplayCountDownTimeInGame)
             screens.onDisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), true);
         if (currentCountDownSec <= 0) co_return;
