@@ -69,6 +69,8 @@ std::string RendererName(SDL_Renderer* renderer) {
 Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {}
 
 Host::~Host() {
+    // However the run ends, the game hears that it closes while it can still store what it must.
+    if (world) world->Close();
     world.reset();  // the game's components go before the renderer they may hold textures of
     effectSource.reset();
     musicSource.reset();
@@ -109,6 +111,12 @@ bool Host::Open(std::string& error) {
     store = OpenStore(dataFolder);
     settings = LoadSettings(dataFolder);
     world = std::make_unique<eng::World>(*store);
+    // An answer posted from another thread ends the wait for events, so that it runs at once.
+    world->mainThread.wake = [] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    };
     if (!OpenWindow(error)) return false;
     OpenAudio();
     return true;
@@ -372,7 +380,10 @@ bool Host::Frame() {
         screenAwake = world->keepScreenAwake;
         screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
-    if (minimised) return !quit;  // nothing to draw
+    if (minimised) {  // nothing to draw
+        if (quit) world->Close();
+        return !quit;
+    }
     UpdateScreen();  // the game may have changed the camera during the frame
     const bool drawn = Render();
     ++frame;
@@ -401,6 +412,9 @@ bool Host::Frame() {
     texts->EndFrame();
     textures->Sweep();
     particles->EndFrame();
+    // The window closed or the script quit: the game hears it before the program exits, as a phone tells a
+    // game it closes, and stores the unfinished board.
+    if (quit) world->Close();
     return !last;
 }
 
@@ -448,6 +462,7 @@ int Host::Run() {
         running = Frame();
         Pace();
     }
+    world->Close();
     if (options.stats) PrintStats();
     if (!options.frameTimesPath.empty() && !WriteFrameTimes(options.frameTimesPath)) {
         eng::Log::Error("Cannot write the frame times to " + options.frameTimesPath);

@@ -152,6 +152,9 @@ void WebClient::Finish(int id, int code) {
     WebResponse& response = request.response;
     const Curl& curl = *Library();
     curl.easy_getinfo(request.handle, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_off_t retryAfter = 0;
+    if (curl.easy_getinfo(request.handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+        response.retryAfterSeconds = static_cast<long>(retryAfter);
     curl.multi_remove_handle(multi, request.handle);
     curl.easy_cleanup(request.handle);
     if (request.tooLong) {

@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
 # frame-times.sh: times the `slidewood` program: start-up to the first frame, frames while the largest board is
 # played and while its row hint plays (and the hint's advertisement shows), headless in software drawing at two
-# screen sizes and, when Xvfb is there, in a window.
-#   bash bench/desktop/frame-times.sh [PROGRAM]      (PROGRAM: another build of slidewood to time the same way)
+# screen sizes and, when Xvfb is there, in a window. With --offline the game has no network meanwhile: the
+# connectivity check's look-ups of the clock's hosts fail (a new check every 15 s) and the remote settings' address
+# never answers; each run then also tells how many look-ups failed.
+#   bash bench/desktop/frame-times.sh [--offline] [PROGRAM]   (PROGRAM: another build of slidewood, timed alike)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+offline=false
+[[ "${1:-}" == --offline ]] && offline=true && shift
 program=${1:-build/bin/slidewood}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# Names that do not resolve without a network, and an address of a network reserved for documentation, where
+# nothing answers.
+settings='{"remoteSettingsUrl": "http://192.0.2.1/remote.json",
+  "clock": {"hosts": ["https://www.wikipedia.org", "https://www.debian.org", "https://no-such-host.invalid",
+                      "https://www.kernel.org", "https://www.gnu.org"]}}'
 run() {
     local name=$1 script=$2
     shift 2
     rm -rf "$data/d"
+    mkdir -p "$data/d"
+    if $offline; then echo "$settings" >"$data/d/settings.json"; fi
     echo "== $name"
-    "$@" --data "$data/d" --level 120 --seed 2 --script "$script" --stats --frame-times "$data/frames.txt" |
-        grep -E '^(startup_ms|renderer|frame_ms_(mean|p99|max)|intervals_over_20ms) '
+    "$@" --data "$data/d" --level 120 --seed 2 --script "$script" --stats --frame-times "$data/frames.txt" \
+        >"$data/out" 2>"$data/log" || { cat "$data/log" >&2; return 1; }
+    grep -E '^(startup_ms|renderer|frame_ms_(mean|p99|max)|intervals_over_20ms) ' "$data/out"
+    if $offline; then echo "failed_lookups $(grep -c 'HAhahahahah' "$data/log" || true)"; fi
 }
 # Mean, 99th percentile, largest and the share over 16.7 ms of the work of frames FROM to TO.
 spread() {
