@@ -55,7 +55,11 @@ public:
         if (!network) return;
         auto collapsible = request.extras.find("collapsible");
         isCollapsible = collapsible != request.extras.end() && collapsible->second == "bottom";
-        network->bannerLoads.push_back({network->Now() + network->collapsibleBanner.latencySeconds, id});
+        SimulatedAdNetwork* owner = network;
+        const int banner = id;
+        owner->Invoke(
+            "Banner" + std::to_string(id), owner->collapsibleBanner.latencySeconds,
+            [owner, banner] { owner->FinishBanner(banner); }, eng::Clock::Real);
     }
     void Show() override {
         isHidden = false;
@@ -90,15 +94,47 @@ std::optional<AdNetworkError> SimulatedAdNetwork::DrawLoad(std::mt19937& draws, 
     return std::nullopt;
 }
 
+// Timed by delayed calls of real time: a host that waits while nothing moves wakes for them.
 void SimulatedAdNetwork::Initialise(std::function<void()> done) {
-    onInitialised = std::move(done);
-    startsAt = Now() + kStartSeconds;
+    Invoke(
+        "Start", kStartSeconds,
+        [done = std::move(done)] {
+            if (done) done();
+        },
+        eng::Clock::Real);
 }
 
-void SimulatedAdNetwork::Load(AdNetworkFormat format, const std::string& adUnitId, const AdNetworkRequest&,
-                              LoadDone done) {
-    const AdSimulation& simulation = format == AdNetworkFormat::AppOpen ? appOpen : interstitial;
-    loads.push_back({Now() + simulation.latencySeconds, format, adUnitId, std::move(done)});
+void SimulatedAdNetwork::Load(AdNetworkFormat format, const std::string&, const AdNetworkRequest&, LoadDone done) {
+    const bool isAppOpen = format == AdNetworkFormat::AppOpen;
+    const int id = nextId++;
+    Invoke(
+        "Load" + std::to_string(id), isAppOpen ? appOpen.latencySeconds : interstitial.latencySeconds,
+        [this, format, isAppOpen, id, done = std::move(done)] {
+            if (std::optional<AdNetworkError> failure =
+                    DrawLoad(isAppOpen ? appOpenDraws : interstitialDraws, isAppOpen ? appOpen : interstitial)) {
+                done(nullptr, &*failure);
+                return;
+            }
+            done(std::make_unique<Ad>(*this, format, id), nullptr);
+        },
+        eng::Clock::Real);
+}
+
+void SimulatedAdNetwork::FinishBanner(int id) {
+    Banner* banner = FindBanner(id);
+    if (!banner) return;  // destroyed before it loaded
+    if (std::optional<AdNetworkError> failure = DrawLoad(bannerDraws, collapsibleBanner)) {
+        RaiseEvent(banner->onLoadFailed, *failure);
+        return;
+    }
+    banner->strip = std::make_unique<AdBanner>(GetWorld(), "BannerCollapsible", banner->isCollapsible, kBannerOrder);
+    banner->strip->Fill(promotion++);
+    banner->strip->SetShown(!banner->isHidden);
+    RaiseEvent(banner->onLoaded);
+    if ((banner = FindBanner(id)) && !banner->isHidden) {
+        RaiseEvent(banner->events.onImpressionRecorded);
+        if ((banner = FindBanner(id))) RaiseEvent(banner->events.onPaid, Paid(collapsibleBanner));
+    }
 }
 
 std::unique_ptr<AdNetworkBannerView> SimulatedAdNetwork::CreateBanner(const std::string&, int, int) {
@@ -144,58 +180,10 @@ void SimulatedAdNetwork::EndShow(bool) {
 
 void SimulatedAdNetwork::Update() {
     endedPanel.reset();
-    const double now = Now();
-    if (startsAt >= 0 && now >= startsAt) {
-        startsAt = -1;
-        auto done = std::move(onInitialised);
-        if (done) done();
-    }
-    std::vector<PendingLoad> due;
-    for (auto it = loads.begin(); it != loads.end();) {
-        if (now >= it->due) {
-            due.push_back(std::move(*it));
-            it = loads.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (PendingLoad& load : due) {
-        const bool isAppOpen = load.format == AdNetworkFormat::AppOpen;
-        if (std::optional<AdNetworkError> failure =
-                DrawLoad(isAppOpen ? appOpenDraws : interstitialDraws, isAppOpen ? appOpen : interstitial)) {
-            load.done(nullptr, &*failure);
-            continue;
-        }
-        load.done(std::make_unique<Ad>(*this, load.format, nextId++), nullptr);
-    }
-    std::vector<PendingBanner> dueBanners;
-    std::erase_if(bannerLoads, [&](const PendingBanner& load) {
-        if (now < load.due) return false;
-        dueBanners.push_back(load);
-        return true;
-    });
-    for (const PendingBanner& load : dueBanners) {
-        Banner* banner = FindBanner(load.banner);
-        if (!banner) continue;  // destroyed before it loaded
-        if (std::optional<AdNetworkError> failure = DrawLoad(bannerDraws, collapsibleBanner)) {
-            RaiseEvent(banner->onLoadFailed, *failure);
-            continue;
-        }
-        banner->strip =
-            std::make_unique<AdBanner>(GetWorld(), "BannerCollapsible", banner->isCollapsible, kBannerOrder);
-        banner->strip->Fill(promotion++);
-        banner->strip->SetShown(!banner->isHidden);
-        const int id = banner->id;
-        RaiseEvent(banner->onLoaded);
-        if ((banner = FindBanner(id)) && !banner->isHidden) {
-            RaiseEvent(banner->events.onImpressionRecorded);
-            if ((banner = FindBanner(id))) RaiseEvent(banner->events.onPaid, Paid(collapsibleBanner));
-        }
-    }
     const float ppp = pixelsPerPoint ? pixelsPerPoint() : 1;
     for (Banner* banner : banners)
         if (banner->strip) banner->strip->Fit(ppp);
-    if (panel) panel->Update(now);
+    if (panel) panel->Update(Now());
 }
 
 void SimulatedAdNetwork::OnDestroy() {

@@ -35,6 +35,8 @@ public:
     std::unique_ptr<AdNetworkBannerView> CreateBanner(const std::string& adUnitId, int width, int height) override;
 
     void Update() override;
+    // A panel's countdown moves with the clock; the loads are delayed calls.
+    bool IsAnimating() const override { return panel != nullptr; }
     void OnDestroy() override;
 
     bool IsShowing() const { return panel != nullptr; }
@@ -43,29 +45,16 @@ public:
 private:
     class Ad;
     class Banner;
-    struct PendingLoad {
-        double due;
-        AdNetworkFormat format;
-        std::string unit;
-        LoadDone done;
-    };
-    struct PendingBanner {
-        double due;
-        int banner;
-    };
 
     // Nothing when a load fills; else the network's code and message.
     std::optional<AdNetworkError> DrawLoad(std::mt19937& draws, const AdSimulation& simulation);
     void ShowAd(Ad& ad);
+    void FinishBanner(int id);
     void EndShow(bool isCompleted);
     Banner* FindBanner(int id) const;
     double Now() const;
 
     std::mt19937 appOpenDraws{11}, interstitialDraws{12}, bannerDraws{13};
-    std::function<void()> onInitialised;
-    double startsAt = -1;
-    std::vector<PendingLoad> loads;
-    std::vector<PendingBanner> bannerLoads;
     std::vector<Ad*> ads;  // alive, owned by the game
     std::vector<Banner*> banners;
     Ad* showing = nullptr;

@@ -9,6 +9,7 @@ namespace desktop {
 
 namespace {
 
+constexpr const char* kBanner = "Banner";
 constexpr int kBannerOrder = 15;  // above the game's screens, below a full-screen advertisement
 
 }  // namespace
@@ -54,15 +55,21 @@ std::optional<MediationErrorCode> SimulatedMediation::DrawLoad(MediationFormat f
     return std::nullopt;
 }
 
+// Timed by delayed calls of real time: a host that waits while nothing moves wakes for them.
 void SimulatedMediation::Initialise(const std::string& sdkKey) {
     if (sdkKey.empty()) eng::Log::Warning("SimulatedMediation: no SDK key; it starts in test mode");
-    startsAt = Now() + kStartSeconds;
+    Invoke(
+        "Start", kStartSeconds, [this] { RaiseEvent(onInitialised, MediationConfiguration{false, "ZZ"}); },
+        eng::Clock::Real);
 }
 
 void SimulatedMediation::Load(MediationFormat format, const std::string& adUnitId) {
     Slot& slot = SlotOf(format);
     if (slot.state == State::Loading || slot.state == State::Showing) return;
-    slot = {State::Loading, adUnitId, Now() + SimulationOf(format).latencySeconds};
+    slot = {State::Loading, adUnitId};
+    Invoke(
+        MediationFormatName(format), SimulationOf(format).latencySeconds, [this, format] { Finish(format, SlotOf(format)); },
+        eng::Clock::Real);
 }
 
 bool SimulatedMediation::IsReady(MediationFormat format, const std::string& adUnitId) const {
@@ -125,12 +132,15 @@ void SimulatedMediation::Finish(MediationFormat format, Slot& slot) {
 void SimulatedMediation::CreateBanner(const std::string& adUnitId, const MediationBannerOptions&) {
     strip = std::make_unique<AdBanner>(GetWorld(), "BannerMediation", false, kBannerOrder);
     isBannerLoaded = false;
-    bannerSlot = {State::Loading, adUnitId, Now() + banner.latencySeconds};
+    bannerSlot = {State::Loading, adUnitId};
+    CancelInvoke(kBanner);
+    Invoke(kBanner, banner.latencySeconds, [this] { RefreshBanner(); }, eng::Clock::Real);
 }
 
 void SimulatedMediation::RefreshBanner() {
     const std::optional<MediationErrorCode> failure = DrawLoad(MediationFormat::Banner);
-    nextRefresh = Now() + kBannerRefresh;
+    // The banner keeps loading until one fills, then refreshes itself.
+    Invoke(kBanner, kBannerRefresh, [this] { RefreshBanner(); }, eng::Clock::Real);
     if (failure) {
         bannerSlot.state = isBannerLoaded ? State::Ready : State::Idle;
         RaiseEvent(bannerEvents.onLoadFailed, bannerSlot.unit, MediationError{*failure, MediationErrorCodeName(*failure)});
@@ -158,22 +168,8 @@ void SimulatedMediation::HideBanner(const std::string& adUnitId) {
 
 void SimulatedMediation::Update() {
     endedPanel.reset();
-    const double now = Now();
-    if (startsAt >= 0 && now >= startsAt) {
-        startsAt = -1;
-        RaiseEvent(onInitialised, MediationConfiguration{false, "ZZ"});
-    }
-    for (MediationFormat format : {MediationFormat::Interstitial, MediationFormat::Rewarded}) {
-        Slot& slot = SlotOf(format);
-        if (slot.state == State::Loading && now >= slot.due) Finish(format, slot);
-    }
-    if (strip) {
-        // The banner keeps loading until one fills, then refreshes itself.
-        if (bannerSlot.state == State::Loading && now >= bannerSlot.due) RefreshBanner();
-        if (bannerSlot.state != State::Loading && now >= nextRefresh) RefreshBanner();
-        strip->Fit(pixelsPerPoint ? pixelsPerPoint() : 1);
-    }
-    if (panel) panel->Update(now);
+    if (strip) strip->Fit(pixelsPerPoint ? pixelsPerPoint() : 1);
+    if (panel) panel->Update(Now());
 }
 
 void SimulatedMediation::OnDestroy() {

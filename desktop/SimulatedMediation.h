@@ -42,6 +42,8 @@ public:
     void OpenCreativeDebugger() override {}
 
     void Update() override;
+    // A panel's countdown moves with the clock; the loads and refreshes are delayed calls.
+    bool IsAnimating() const override { return panel != nullptr; }
     void OnDestroy() override;
 
     bool IsShowing() const { return panel != nullptr; }
@@ -52,7 +54,6 @@ private:
     struct Slot {
         State state = State::Idle;
         std::string unit;
-        double due = 0;
     };
 
     Slot& SlotOf(MediationFormat format);
@@ -66,7 +67,6 @@ private:
     double Now() const;
 
     std::mt19937 rewardedDraws{1}, interstitialDraws{2}, bannerDraws{3};
-    double startsAt = -1;
     Slot interstitialSlot, rewardedSlot, bannerSlot;
     std::unique_ptr<AdPanel> panel;
     std::unique_ptr<AdPanel> endedPanel;  // let go of a frame later: it ends within its own close control
@@ -74,7 +74,6 @@ private:
     std::string shownPlacement;
     std::unique_ptr<AdBanner> strip;
     bool isBannerLoaded = false;
-    double nextRefresh = 0;
     int promotion = 0;
 };
 

@@ -170,6 +170,15 @@ void World::RunStarts() {
     }
 }
 
+double World::SecondsUntilChange() const {
+    if (!pendingLifecycle.empty() || !nodesToDestroy.empty() || !componentsToDestroy.empty()) return 0;
+    if (!mainThread.IsEmpty()) return 0;
+    if (tweens.IsAnimating() || scenes->IsBusy()) return 0;
+    for (const Component* c : live)
+        if (c && !c->destroyPending && c->enabledCalled && (!c->started || c->IsAnimating())) return 0;
+    return scheduler.SecondsUntilDue();
+}
+
 void World::ForEachLive(void (Component::*hook)()) {
     const std::size_t count = live.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -212,9 +221,19 @@ void World::SetPaused(bool value) {
         if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationPause(value);
 }
 
-void World::SetFocus(bool focused) {
+void World::SetFocus(bool value) {
+    focused = value;
     for (std::size_t i = 0; i < live.size(); ++i)
-        if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationFocus(focused);
+        if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationFocus(value);
+}
+
+void World::Close() {
+    if (closed) return;
+    closed = true;
+    if (focused) SetFocus(false);
+    SetPaused(true);
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationQuit();
 }
 
 }  // namespace eng

@@ -78,6 +78,8 @@ void AdmobController::OnAppOpenLoaded(std::unique_ptr<AdNetworkFullScreenAd> ad,
     AttachAppOpenHandlers(*appOpenAd);
 }
 
+bool AdmobController::IsAnimating() const { return failedToLoadAOA && Bridge() && Bridge()->HasInternet(); }
+
 void AdmobController::Update() {
     BridgeController* bridge = Bridge();
     if (!failedToLoadAOA || !bridge || !bridge->HasInternet()) return;

@@ -56,6 +56,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A failed app-open load waits for a frame to schedule its retry.
+    bool IsAnimating() const override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 

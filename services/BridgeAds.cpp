@@ -1,5 +1,6 @@
 // BridgeAds.cpp: the ad policy: when an interstitial may show and from which back end, the idle interstitial,
 // the banners, the rewarded requests, and the game standing still under a full-screen advertisement.
+#include <charconv>
 #include <cmath>
 
 #include "engine/Input.h"
@@ -13,7 +14,8 @@
 bool BridgeController::IsInterReady() {
     if (!CanShowAds.Get()) return false;
     const float spacing = TimeShowAds.Get();
-    eng::Log::Error("Time Inter : " + std::to_string(spacing));
+    char digits[32];
+    eng::Log::Error("Time Inter : " + std::string(digits, std::to_chars(digits, digits + sizeof digits, spacing).ptr));
     const double elapsed = GetTime().realtimeSinceStartup - lastTimeShowAd;
     if (elapsed >= spacing || (!startShow && OpenAdsOnAwake.Get())) {
         startShow = true;

@@ -16,6 +16,13 @@ std::string Padded(int level, int width) {
     return std::to_string(level);
 }
 
+// Whether this is the first time for the level under the persistent marker (then set), across runs.
+bool IsFirstTime(eng::KeyValueStore& store, const std::string& marker) {
+    if (store.GetInt(marker, 0) != 0) return false;
+    store.SetInt(marker, 1);
+    return true;
+}
+
 }  // namespace
 
 void BridgeController::LogEvent(const std::string& eventName) { analytics.LogGameEvent(eventName); }
@@ -48,35 +55,20 @@ void BridgeController::SetPropertyCoinEarn(const std::string& value) { SetUserPr
 
 void BridgeController::LogLevelStartWithParameter(int level) {
     LogEvent("start_level", {{"level", level}});
-    eng::KeyValueStore& store = GetWorld().store;
-    const std::string marker = "playlevel_" + std::to_string(level);
-    if (store.GetInt(marker, 0) == 0) {
-        store.SetInt(marker, 1);
-        LogEvent("level_start_" + Padded(level, 3));
-    } else {
-        LogEvent("level_retry_" + Padded(level, 3));
-    }
+    const bool isFirst = IsFirstTime(GetWorld().store, "playlevel_" + std::to_string(level));
+    LogEvent((isFirst ? "level_start_" : "level_retry_") + Padded(level, 3));
 }
 
 void BridgeController::LogLevelStartWithParameterGame2(int level) {
     LogEvent("start_map", {{"map", level}});
-    eng::KeyValueStore& store = GetWorld().store;
-    const std::string marker = "playmap_" + std::to_string(level);
-    if (store.GetInt(marker, 0) == 0) {
-        store.SetInt(marker, 1);
-        LogEvent("map_start_" + Padded(level, 4));
-    } else {
-        LogEvent("map_retry_" + Padded(level, 4));
-    }
+    const bool isFirst = IsFirstTime(GetWorld().store, "playmap_" + std::to_string(level));
+    LogEvent((isFirst ? "map_start_" : "map_retry_") + Padded(level, 4));
 }
 
 void BridgeController::LogLevelCompleteWithParameter(int level) {
     LogEvent("win_level", {{"level", level}});
-    eng::KeyValueStore& store = GetWorld().store;
-    const std::string marker = "winlevel_" + std::to_string(level);
-    if (store.GetInt(marker, 0) != 0) return;
-    store.SetInt(marker, 1);
-    LogEvent("level_complete_" + Padded(level, 3));
+    if (IsFirstTime(GetWorld().store, "winlevel_" + std::to_string(level)))
+        LogEvent("level_complete_" + Padded(level, 3));
 }
 
 void BridgeController::LogLevelFailWithParameter(int level) { LogEvent("lose_level", {{"level", level}}); }

@@ -89,6 +89,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    bool IsAnimating() const override;
     void OnDestroy() override;
 
     // Copies the remote settings of the prefix `platform` into the stored properties, in a fixed order. A value
@@ -183,10 +184,12 @@ public:
 
 private:
     eng::Routine StartUp();
+    void DecideTestMode();
     void UpdateIdleInterstitial();
 
     bool isFullScreenAdShowing = false;
     double timeScaleUnderAd = 1;  // the game clock's rate when the advertisement came, given back when it goes
     double lastFullScreenAdEnd = -std::numeric_limits<double>::infinity();
     bool isLeavingForOwnScreen = false;
+    bool isWaitingFirstTouch = false;
 };

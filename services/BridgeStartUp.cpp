@@ -16,7 +16,13 @@ constexpr int kTestModeTouches = 3;
 
 void BridgeController::Start() { StartRoutine(StartUp()); }
 
-void BridgeController::Update() { UpdateIdleInterstitial(); }
+void BridgeController::Update() {
+    if (isWaitingFirstTouch) DecideTestMode();
+    UpdateIdleInterstitial();
+}
+
+// The idle interstitial counts game time, which moves only with frames.
+bool BridgeController::IsAnimating() const { return CanShowAdsIngame.Get() && isLoadGameSuccess; }
 
 eng::Routine BridgeController::StartUp() {
     lastTimeShowAd = GetTime().realtimeSinceStartup;
@@ -33,10 +39,15 @@ eng::Routine BridgeController::StartUp() {
     }
     auto clockStarted = [this] { return !isClockStarted || isClockStarted(); };
     co_await eng::WaitUntil(clockStarted);
+    // The first touch is watched for in Update: a routine waiting for it would keep the host drawing frames.
+    isWaitingFirstTouch = true;
+}
+
+void BridgeController::DecideTestMode() {
     // A mouse has no fingers: its press counts as one touch, so that test mode ends on a computer too.
     const eng::Input& input = GetWorld().input;
-    auto touched = [&input] { return !input.Touches().empty() || input.PointerPressedThisFrame(); };
-    co_await eng::WaitUntil(touched);
+    if (input.Touches().empty() && !input.PointerPressedThisFrame()) return;
+    isWaitingFirstTouch = false;
     const int half = GetWorld().screenHeight / 2;
     int upper = 0;
     for (const eng::Touch& touch : input.Touches())
