@@ -309,7 +309,7 @@ void Host::HandleEvents() {
 
 void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
     if (!script) return;
-    for (const ScriptStep& step : script->Due(frame)) {
+    for (const ScriptStep& step : script->Due(frame, isGameReady)) {
         eng::Vec2 at =
             step.space == PointSpace::Canvas ? CanvasToScreen(step.point) : mapping.WindowToScreen(step.point);
         switch (step.kind) {
@@ -320,6 +320,7 @@ void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
             case ScriptStep::Kind::KeyUp: router.KeyUp(step.key); break;
             case ScriptStep::Kind::Shot: shotNames.push_back(step.name), shotNow = true; break;
             case ScriptStep::Kind::Quit: quit = true; break;
+            case ScriptStep::Kind::WaitGame:
             case ScriptStep::Kind::End: break;
         }
     }

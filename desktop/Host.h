@@ -81,6 +81,8 @@ public:
 
     // Called with each frame once drawn and before it is shown, while its pixels can be read.
     std::function<void(SDL_Renderer*)> onDrawn;
+    // Whether the game scene has taken over from the loading screen, for a script's `wait game`.
+    std::function<bool()> isGameReady;
     // A file dropped on the window, by its path.
     std::function<void(const std::string&)> onFileDropped;
 

@@ -10,7 +10,9 @@
 #include "desktop/Options.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "engine/SceneManager.h"
 #include "scenes/GameApp.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     // A check of one level, picture or photo starts as a returning player: the first start would open classic
     // level 1 with its tutorial over it.
     start.isReturningPlayer = options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty();
+    host.isGameReady = [&host] { return host.World().Scenes().ActiveIndex() == kSceneGame; };
     host.Start([&] { game.Start(start); });
     return host.Run();
 }

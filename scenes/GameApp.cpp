@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "platform/AudioDevice.h"
 #include "scenes/GameScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/LevelOpening.h"
 #include "scenes/PictureTabs.h"
 #include "scenes/ServicesNode.h"
@@ -49,7 +50,14 @@ private:
 
 }  // namespace
 
-GameApp::GameApp(eng::World& w, const GameServices& s) : world(w), services(s) { RegisterScenes(world, services); }
+GameApp::GameApp(eng::World& w, const GameServices& s) : world(w), services(s) {
+    world.Scenes().Register(kSceneLoading, "Loading", [this](eng::World& at) { BuildLoadingScene(at, services); });
+    world.Scenes().Register(kSceneGame, "Game", [this](eng::World& at) {
+        BuildGameScene(at, services);
+        if (opening) at.CreateNode("StartOpening").AddComponent<StartOpening>(*opening);
+        opening.reset();
+    });
+}
 
 GameApp::~GameApp() {
     // The host's services may go before the world does: nothing of the game keeps one.
@@ -95,7 +103,7 @@ void GameApp::Start(const StartOptions& options) {
     world.time.timeScale = 1;
     if (world.IsPaused()) world.SetPaused(false);
     if (!world.IsFocused()) world.SetFocus(true);
-    world.Scenes().LoadNow(kSceneGame);
     const bool opensLevel = options.pictureCol > 0 || !options.photoPath.empty() || options.classicLevel > 0;
-    if (opensLevel) world.CreateNode("StartOpening").AddComponent<StartOpening>(options);
+    opening = opensLevel ? std::optional(options) : std::nullopt;
+    world.Scenes().LoadNow(options.isLoadingSkipped ? kSceneGame : kSceneLoading);
 }

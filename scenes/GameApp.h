@@ -3,6 +3,7 @@
 // the game here; none hands a service to a controller itself.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct GameServices {
 struct StartOptions {
     // The first start and its tutorial are behind the player, whatever the store says.
     bool isReturningPlayer = false;
+    // The game scene is built at once, without the loading screen (tests of the game scene).
+    bool isLoadingSkipped = false;
     // The first picture level of this size (0: none), then a photo file made into a photo puzzle through the
     // cropper; classic level N (0: none), unlocked as a skip would, only when neither of those is asked for.
     int pictureCol = 0;
@@ -75,19 +78,22 @@ struct StartOptions {
 
 class GameApp {
 public:
-    // Registers the game's scenes with the world, each built with the services.
+    // Registers the game's scenes with the world, the loading scene and the game scene, each built with the
+    // services.
     GameApp(eng::World& world, const GameServices& services);
     // The bridge, the play controller, the audio device and the vibrator keep none of these services.
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Builds the game scene afresh, as when the application starts: the old scene and the services kept across
-    // scene changes go first, the game clock runs, and the audio device and vibrator are the services'. What the
-    // options ask for opens in the first frame, once every controller has started.
+    // Starts the game afresh, as when the application starts: the old scene and the services kept across scene
+    // changes go first, the game clock runs, and the audio device and vibrator are the services'. The loading
+    // scene comes first and hands over to the game scene; what the options ask for opens in the game scene's first
+    // frame, once every controller has started.
     void Start(const StartOptions& options = {});
 
 private:
     eng::World& world;
     GameServices services;
+    std::optional<StartOptions> opening;  // what the next game scene opens
 };

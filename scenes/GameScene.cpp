@@ -104,7 +104,3 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
     BuildCropperScreen(world);
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }
-
-void RegisterScenes(eng::World& world, const GameServices& services) {
-    world.Scenes().Register(kSceneGame, "Game", [services](eng::World& w) { BuildGameScene(w, services); });
-}

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
+#include "screens/LoadingManager.h"
 #include "services/AdmobController.h"
 #include "services/BridgeController.h"
 #include "services/ConnectInternetManager.h"
@@ -53,6 +54,9 @@ void WireAds(const GameServices& services, BridgeController& bridge, AdmobContro
     max.InterstitialAdUnitId = ids.mediationInterstitialAdUnit;
     max.RewardedAdUnitId = ids.mediationRewardedAdUnit;
     max.attributionToken = ids.attributionToken;
+    max.onStartLoading = [] {
+        if (LoadingManager::instance) LoadingManager::instance->LoadSceneStart();
+    };
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void MenuClassic::CheckFirstStart() {
         touch->isCheckLeftRight = false;
         touch->isClassicMode = true;
     }
-    if (!childLevelClassics.empty()) childLevelClassics[0]->_click_Play(false);
+    if (!childLevelClassics.empty()) childLevelClassics[0]->OpenWithoutAdvertisement();
 }
 
 void MenuClassic::_click_Tab(int index) {

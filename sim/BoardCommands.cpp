@@ -15,8 +15,20 @@
 #include "scenes/LevelOpening.h"
 #include "sim/Session.h"
 
+namespace {
+
+// Longer than the loader's waits for the mediation, the services and the app-open request put together.
+constexpr std::int64_t kMaxLoadingFrames = 60 * Session::kFramesPerSecond;
+
+}  // namespace
+
 void LoadGameScene(Session& session) {
     session.app.Start();
+    // The loading screen hands over to the game scene once the services have answered: within the loader's own
+    // bounds, however the fakes are steered.
+    for (std::int64_t frame = 0; frame < kMaxLoadingFrames && session.world.Scenes().ActiveIndex() != kSceneGame;
+         ++frame)
+        session.Frames(1);
     session.Frames(1);
 }
 

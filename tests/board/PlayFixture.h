@@ -64,6 +64,7 @@ struct PlayFixture : ::testing::Test {
         // A returning player: the first start would open classic level 1 with the tutorial over the board.
         StartOptions start;
         start.isReturningPlayer = true;
+        start.isLoadingSkipped = true;
         app->Start(start);
         Frames(1);
         TutorialCtrll::instance->isDoneTut = true;

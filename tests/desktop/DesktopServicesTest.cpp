@@ -129,7 +129,9 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     desktop::WebClient web;
     services.Provide(settings, run.data.File("data"), 1, &web, platform);
     auto game = std::make_unique<GameApp>(run.World(), platform);
-    game->Start();
+    StartOptions start;
+    start.isLoadingSkipped = true;
+    game->Start(start);
     ASSERT_NE(RemoteConfig::instance->service, nullptr);
     ASSERT_NE(MyTime::instance->clock, nullptr);
     EXPECT_EQ(MyTime::instance->urls, std::vector<std::string>{"https://localhost"});

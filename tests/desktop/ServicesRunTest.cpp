@@ -89,8 +89,10 @@ TEST(ServicesRun, TheAnalyticsOfAWonFirstLevelHoldItsPropertiesAndEventsInOrder)
         if (line.contains("userId")) sequence.push_back("user-id");
         if (line.value("event", "") == "win") win = line;
     }
-    const std::vector<std::string> expected = {"property level_classic 1", "event app_open",        "user-id",
-                                               "property retent_type 0",   "property move_count 3", "event win"};
+    // The services start on the loading screen, before the game scene's first start opens its level.
+    const std::vector<std::string> expected = {"event app_open",           "user-id",
+                                               "property retent_type 0",   "property level_classic 1",
+                                               "property move_count 3",    "event win"};
     EXPECT_EQ(sequence, expected);
     EXPECT_EQ(win["userProperties"], (nlohmann::json{{"app_version", SLIDEWOOD_VERSION},
                                                      {"level_classic", "1"},

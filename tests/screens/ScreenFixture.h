@@ -68,7 +68,9 @@ struct ScreenFixture : ::testing::Test {
         fakes->HandTo(services);
         ads = &fakes->mediation;
         app = std::make_unique<GameApp>(*world, services);
-        app->Start();
+        StartOptions start;
+        start.isLoadingSkipped = true;
+        app->Start(start);
     }
     // Starts the game on the store as it is, and runs its first frame.
     void LoadGame() {
