@@ -53,7 +53,8 @@ eng::Routine LoadingManager::StartSequence() {
     auto startedOrLate = [this, deadline] { return isLoadingStarted || GetTime().realtimeSinceStartup >= deadline; };
     co_await eng::WaitUntil(startedOrLate);
     if (!isLoadingStarted) {
-        eng::Log::Warning("The mediation did not start the loading: it goes on without it");
+        eng::Log::Warning("The mediation did not start the loading: it goes on without it, as offline");
+        isWithoutMediation = true;
         LoadScene();
     }
 }
@@ -93,7 +94,7 @@ eng::Routine LoadingManager::LoadingSequence(int scene) {
     co_await eng::WaitUntil(readyOrLate);
     const bool isReady = AreServicesReady();
     if (!isReady) eng::Log::Warning("The services did not answer in time: the game goes on as offline");
-    const bool isOnline = isReady && ConnectInternetManager::instance->isOnline;
+    const bool isOnline = isReady && !isWithoutMediation && ConnectInternetManager::instance->isOnline;
     eng::Log::Info(std::string("isOnline: ") + (isOnline ? "True" : "False"));
     BridgeController* bridge = BridgeController::instance;
     if (isOnline && bridge->CanShowAOA.Get()) {

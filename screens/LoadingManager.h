@@ -54,6 +54,7 @@ private:
     float Draw(float low, float high);
 
     bool isLoadingStarted = false;
+    bool isWithoutMediation = false;  // the loader started itself: no opening advertisement
     std::vector<float> shown;
     // The loader's own draws: the game's seeded random numbers stay as they were.
     std::mt19937 draws;
