@@ -13,6 +13,7 @@
 #include "progress/GameManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelOpening.h"
+#include "services/BridgeController.h"
 #include "sim/Session.h"
 
 namespace {
@@ -25,11 +26,12 @@ constexpr std::int64_t kMaxLoadingFrames = 60 * Session::kFramesPerSecond;
 void LoadGameScene(Session& session) {
     session.app.Start();
     // The loading screen hands over to the game scene once the services have answered: within the loader's own
-    // bounds, however the fakes are steered.
-    for (std::int64_t frame = 0; frame < kMaxLoadingFrames && session.world.Scenes().ActiveIndex() != kSceneGame;
-         ++frame)
+    // bounds, however the fakes are steered. An opening advertisement held on screen holds it; the script closes it.
+    auto isHeld = [] { return BridgeController::instance && BridgeController::instance->IsFullScreenAdShowing(); };
+    for (std::int64_t frame = 0;
+         frame < kMaxLoadingFrames && session.world.Scenes().ActiveIndex() != kSceneGame && !isHeld(); ++frame)
         session.Frames(1);
-    session.Frames(1);
+    if (!isHeld()) session.Frames(1);
 }
 
 void EnsureGameScene(Session& session) {

@@ -80,6 +80,7 @@ public:
     FakeAdNetworkSdk adNetwork{world.mainThread};
     FakeMediationSdk mediation{world.mainThread};
     FakeAttributionSdk attribution;
+    int adFrames = 0;  // how many frames after they are asked the SDKs answer (`ad frames`)
     GameApp app;
     std::ostream& out;
 };
