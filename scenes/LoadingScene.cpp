@@ -36,7 +36,7 @@ void BuildLoadingScene(eng::World& world, const GameServices& services) {
     canvasNode.AddComponent<eng::Canvas>();
     eng::Node& root = wood::Fill(world, "UI_Loading", canvasNode, wood::kTableColor, wood::kTable).GetNode();
     wood::Caption(world, "Title", root, {0.5f, 1}, {1000, 200}, {0, -260}, 130, "Slidewood");
-    wood::Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -390}, 46, "a wooden sliding puzzle",
+    wood::Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -420}, 46, "a wooden sliding puzzle",
                   wood::kPanelColor);
     BuildTiles(world, root);
 
