@@ -122,6 +122,14 @@ TEST_F(Loading, NoServiceHoldsTheLoadingScreenForEver) {
         {"the look-ups never answer", [](FakeGameServices& f) { f.lookup.isHeld = true; }, 4, 9, false},
         {"the ad network never initialises", [](FakeGameServices& f) { f.adNetwork.initialiseFrames = -1; }, 10, 15,
          false},
+        {"every advertisement fails to fill",
+         [](FakeGameServices& f) {
+             for (auto* format : {&f.adNetwork.appOpen, &f.adNetwork.interstitial, &f.adNetwork.banner})
+                 format->standard.outcome = FakeAdNetworkSdk::LoadEnd::Outcome::Failed;
+             for (auto* format : {&f.mediation.interstitial, &f.mediation.rewarded, &f.mediation.banner})
+                 format->standard.isFilled = false;
+         },
+         3.5, 5, true},
         {"the app-open request never ends", [](FakeGameServices& f) { f.adNetwork.appOpen.standard.frames = 100000; },
          10, 15, true},
     };
