@@ -319,6 +319,7 @@ bool Host::Frame() {
     ApplyScript(shotNow, shotNames);
     router.Apply(world->input);
     web.Poll();
+    store->Tick(std::chrono::duration<double>(begin - started).count());
     UpdateScreen();
     world->Tick(NextDelta());
     if (world->keepScreenAwake != screenAwake) {

@@ -20,7 +20,6 @@
 #include "desktop/Script.h"
 
 namespace eng {
-class KeyValueStore;
 class World;
 }  // namespace eng
 
@@ -28,6 +27,7 @@ namespace desktop {
 
 class Audio;
 class Backdrop;
+class GuardedStore;
 class MixerSoundPlayer;
 class MixerSource;
 class Particles;
@@ -68,6 +68,8 @@ public:
     // Web requests whose answers arrive between frames, before the frame that follows.
     WebClient& Web() { return web; }
     const std::string& DataFolder() const { return dataFolder; }
+    // The progress store the world plays on, and whether it is saving.
+    GuardedStore& Store() { return *store; }
     const desktop::Settings& GetSettings() const { return settings; }
     long FrameCount() const { return frame; }
 
@@ -97,7 +99,7 @@ private:
     Clock::time_point started;
     std::string dataFolder;
     desktop::Settings settings;
-    std::unique_ptr<eng::KeyValueStore> store;
+    std::unique_ptr<GuardedStore> store;
     std::unique_ptr<eng::World> world;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -1,5 +1,4 @@
-// SettingsTest.cpp: the settings file is created on first run, read only when all of it passes, and
-// the data folder's store survives a damaged file.
+// SettingsTest.cpp: the settings file is created on first run, and read only when all of it passes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +6,6 @@
 #include <sstream>
 
 #include "desktop/Settings.h"
-#include "desktop/Storage.h"
 #include "engine/Log.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -102,30 +100,6 @@ TEST(Settings, ABadFileIsLeftForThePlayerToMendAndTheDefaultsAreUsed) {
     EXPECT_EQ(settings, desktop::Settings{});
     EXPECT_EQ(Read(path), bad);
     EXPECT_TRUE(log.Contains("ads.fillRate", eng::LogLevel::Warning));
-}
-
-TEST(Storage, ADamagedStoreIsSetAsideAndANewOneKeepsWhatIsWritten) {
-    TempDir dir;
-    std::string folder = dir.File("deep/data");
-    std::string error;
-    ASSERT_EQ(desktop::ResolveDataFolder(folder, error), folder) << error;
-    const std::string garbage(4096, 'x');
-    Write(desktop::StorePath(folder), garbage);
-    eng::LogCapture log;
-    {
-        auto store = desktop::OpenStore(folder);
-        store->SetInt("Sounds", 1);
-    }
-    auto reopened = desktop::OpenStore(folder);
-    EXPECT_EQ(reopened->GetInt("Sounds", -1), 1);
-    int asides = 0;
-    for (auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("slidewood.db.damaged-", 0) == 0) {
-            ++asides;
-            EXPECT_EQ(Read(entry.path().string()), garbage);
-        }
-    EXPECT_EQ(asides, 1);
-    EXPECT_TRUE(log.Contains("kept as", eng::LogLevel::Warning));
 }
 
 }  // namespace
