@@ -90,9 +90,10 @@ GuardedStore::GuardedStore(std::string p, std::optional<Values> v, SqliteStore::
 
 GuardedStore::~GuardedStore() {
     if (state == State::Held) Retry();
-    if (state != State::Saving && (!changed.empty() || clearedAll))
-        eng::Log::Error(path + ": " + std::to_string(changed.size() + clearedAll) +
-                        " changes of this game were not saved");
+    const std::size_t lost = changed.size() + (clearedAll ? 1 : 0);
+    if (state != State::Saving && lost > 0)
+        eng::Log::Error(path + ": " + std::to_string(lost) + (lost == 1 ? " change" : " changes") +
+                        " of this game could not be saved");
 }
 
 void GuardedStore::Tell(const std::string& text) {

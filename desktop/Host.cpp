@@ -20,6 +20,7 @@
 #include "desktop/Screenshot.h"
 #include "desktop/Sprites.h"
 #include "desktop/Storage.h"
+#include "desktop/StoreNotice.h"
 #include "desktop/TextCache.h"
 #include "desktop/TextureCache.h"
 #include "desktop/UiRenderer.h"
@@ -187,6 +188,10 @@ bool Host::OpenWindow(std::string& error) {
 void Host::Start(int sceneIndex) {
     UpdateScreen();
     world->Scenes().LoadNow(sceneIndex);
+    // Whatever the scenes show, the player hears from the store when it cannot save.
+    eng::Node& notice = world->CreateNode("StoreNotice");
+    notice.KeepOnSceneChange();
+    notice.AddComponent<StoreNotice>().store = store.get();
     lastFrame = Clock::now();
 }
 
