@@ -14,6 +14,7 @@
 #include "desktop/Audio.h"
 #include "desktop/Backdrop.h"
 #include "desktop/Draw.h"
+#include "desktop/FolderLock.h"
 #include "desktop/GameSounds.h"
 #include "desktop/MixerOutputs.h"
 #include "desktop/Particles.h"
@@ -106,6 +107,14 @@ bool Host::Open(std::string& error) {
     }
     dataFolder = ResolveDataFolder(options.dataFolder, error);
     if (dataFolder.empty()) return false;
+    bool heldElsewhere = false;
+    std::string why;
+    folderLock = FolderLock::Take(dataFolder, heldElsewhere, why);
+    if (heldElsewhere) {
+        error = "the game is already running with the data folder " + dataFolder;
+        return false;
+    }
+    if (!folderLock) eng::Log::Warning("The data folder is not locked against a second copy of the game: " + why);
     store = OpenStore(dataFolder);
     settings = LoadSettings(dataFolder);
     world = std::make_unique<eng::World>(*store);

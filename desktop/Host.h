@@ -27,6 +27,7 @@ namespace desktop {
 
 class Audio;
 class Backdrop;
+class FolderLock;
 class GuardedStore;
 class MixerSoundPlayer;
 class MixerSource;
@@ -46,7 +47,8 @@ public:
     Host& operator=(const Host&) = delete;
 
     // Opens the data folder, the store, the window, the renderer and the audio, and reads the
-    // script. False with `error` when the game cannot run.
+    // script. False with `error` when the game cannot run, or when another copy of it runs on the
+    // same data folder.
     bool Open(std::string& error);
 
     // The world exists once Open has succeeded; the game registers its scenes on it.
@@ -99,6 +101,7 @@ private:
     Clock::time_point started;
     std::string dataFolder;
     desktop::Settings settings;
+    std::unique_ptr<FolderLock> folderLock;  // held until everything else has closed
     std::unique_ptr<GuardedStore> store;
     std::unique_ptr<eng::World> world;
     SDL_Window* window = nullptr;

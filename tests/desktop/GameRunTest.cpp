@@ -8,17 +8,14 @@
 
 #include "desktop/SqliteStore.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/ProgramRun.h"
 
 namespace desktoptest {
 namespace {
 
 float Brightness(eng::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
-int RunProgram(const std::string& arguments) {
-    std::string command = std::string("'") + SLIDEWOOD_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunProgram(const std::string& arguments) { return RunSlidewood(arguments).status; }
 
 TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
     TempDir dir;
