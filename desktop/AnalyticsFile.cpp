@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/RegularFile.h"
 #include "engine/Log.h"
 
 namespace desktop {
@@ -40,12 +40,10 @@ void AnalyticsFile::SetUserProperty(const std::string& name, const std::string& 
 }
 
 void AnalyticsFile::Append(const std::string& line) {
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (!out && !warned) {
+    std::string error;
+    if (!AppendToRegularFile(path, line + '\n', error) && !warned) {
         warned = true;
-        eng::Log::Warning("Analytics: cannot write " + path);
+        eng::Log::Warning("Analytics: cannot write " + path + " (" + error + ")");
     }
 }
 

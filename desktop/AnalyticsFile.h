@@ -12,7 +12,8 @@ namespace desktop {
 
 // An event line: {"time":"2026-01-02T03:04:05.678Z","event":NAME,"userProperties":{...}} with the user
 // properties as they stand; a property line: {"time":...,"userProperty":NAME,"value":VALUE}. A file that cannot
-// be written loses the lines (with one warning), never the game.
+// be written (or is not a regular file: a named pipe would hold the game up) loses the lines, with one warning,
+// never the game; a line is written whole or not at all.
 class AnalyticsFile : public AnalyticsSink {
 public:
     explicit AnalyticsFile(std::string path) : path(std::move(path)) {}

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <numeric>
-#include <sstream>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -90,19 +88,8 @@ Host::~Host() {
 bool Host::Open(std::string& error) {
     if (options.seed) eng::Random::Seed(*options.seed);
     if (!options.scriptPath.empty()) {
-        std::ifstream in(options.scriptPath, std::ios::binary);
-        if (!in) {
-            error = "cannot read the script " + options.scriptPath;
-            return false;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string why;
-        auto steps = ParseScript(text.str(), why);
-        if (!steps) {
-            error = options.scriptPath + ", " + why;
-            return false;
-        }
+        auto steps = LoadScript(options.scriptPath, error);
+        if (!steps) return false;
         script.emplace(std::move(*steps));
     }
     dataFolder = ResolveDataFolder(options.dataFolder, error);

@@ -1,13 +1,18 @@
-// SettingsTest.cpp: the settings file is created on first run, and read only when all of it passes.
+// SettingsTest.cpp: the settings file is created on first run, and read only when all of it passes; a file that
+// is no settings file (a pipe, a device, a huge one) is refused at once.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "desktop/Settings.h"
 #include "engine/Log.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/support/Deadline.h"
 
 namespace desktoptest {
 namespace {
@@ -60,7 +65,10 @@ TEST(Settings, AnyBadMemberRefusesTheWholeTextAndLeavesTheSettingsAsTheyWere) {
         const char* text;
         const char* reason;
     } cases[] = {
-        {"not json", "not a JSON object"},
+        {"not json", "not valid JSON at line 1, column 2 (invalid literal)"},
+        {"{\n  \"ads\": {\"fillRate\": tru\n}}", "not valid JSON at line 2, column 25 (invalid literal)"},
+        {"{\"ads\": {}\n", "not valid JSON at line 1, column 10 (unexpected end of input; expected '}')"},
+        {"", "not valid JSON at line 1, column 1"},
         {"[1, 2]", "not a JSON object"},
         {R"({"ads": {"fillRate": 1.5}})", "ads.fillRate"},
         {R"({"ads": {"fillRate": true}})", "ads.fillRate"},
@@ -100,6 +108,58 @@ TEST(Settings, ABadFileIsLeftForThePlayerToMendAndTheDefaultsAreUsed) {
     EXPECT_EQ(settings, desktop::Settings{});
     EXPECT_EQ(Read(path), bad);
     EXPECT_TRUE(log.Contains("ads.fillRate", eng::LogLevel::Warning));
+}
+
+// Read in time and size bounded by the file's own: nothing waits on a pipe or reads an endless device.
+TEST(Settings, AFileThatIsNoSettingsFileIsRefusedAtOnceAndLeftAsItIs) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    } cases[] = {
+        {"named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "not a regular file"},
+        {"endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "not a regular file"},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "not a regular file"},
+        {"over a megabyte",
+         [](const std::string& path) { Write(path, "{\"comment\": \"" + std::string(1 << 20, 'x') + "\"}"); },
+         "larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string folder = dir.File("");
+        const std::string path = desktop::SettingsPath(folder);
+        c.make(path);
+        const auto kind = std::filesystem::symlink_status(path).type();
+        const std::string before = kind == std::filesystem::file_type::regular ? Read(path) : "";
+        EXPECT_TRUE(EndsWithin(10, [&] {
+            eng::LogCapture log;
+            return desktop::LoadSettings(folder) == desktop::Settings{} &&
+                   log.Contains(c.reason, eng::LogLevel::Warning) && log.Contains("the defaults are");
+        }));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
+        if (kind == std::filesystem::file_type::regular) {
+            EXPECT_TRUE(Read(path) == before);
+        }
+    }
+}
+
+// A file of many members is read whole (in time that grows with its size alone: see bench/SettingsBench), and its
+// unknown members are counted rather than each named.
+TEST(Settings, ManyUnknownMembersAreCountedNotEachNamed) {
+    TempDir dir;
+    const std::string folder = dir.File("");
+    std::string text = R"({"ads": {"fillRate": 0.5})";
+    for (int i = 0; i < 80000; ++i) text += ",\"m" + std::to_string(i) + "\":0";
+    text += "}";
+    ASSERT_LT(text.size(), 1u << 20);
+    Write(desktop::SettingsPath(folder), text);
+    eng::LogCapture log;
+    desktop::Settings settings = desktop::LoadSettings(folder);
+    EXPECT_DOUBLE_EQ(settings.adFillRate, 0.5);
+    EXPECT_EQ(log.Lines().size(), 11u);
+    EXPECT_TRUE(log.Contains("79990 more unknown members are ignored", eng::LogLevel::Warning));
 }
 
 }  // namespace
