@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Log.h"
 
 namespace desktop {

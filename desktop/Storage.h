@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/GuardedStore.h"
+#include "backends/GuardedStore.h"
 
 namespace desktop {
 

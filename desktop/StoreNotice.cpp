@@ -1,7 +1,7 @@
 // StoreNotice.cpp: building, showing and closing the store's banner.
 #include "desktop/StoreNotice.h"
 
-#include "desktop/GuardedStore.h"
+#include "backends/GuardedStore.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/support/Mounts.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "desktop/GuardedStore.h"
+#include "backends/GuardedStore.h"
 #include "desktop/Storage.h"
 #include "desktop/StoreNotice.h"
 #include "engine/Log.h"
@@ -42,8 +42,10 @@ TEST(StoreNotice, APlayerIsToldWhyProgressCannotBeSavedAndWhenItIsSavedAgain) {
     desktop::Host host(options);
     std::string error;
     ASSERT_TRUE(host.Open(error)) << error;
-    host.World().Scenes().Register(0, "Board", BuildBoard);
-    host.Start(0);
+    host.Start([&] {
+        host.World().Scenes().Register(0, "Board", BuildBoard);
+        host.World().Scenes().LoadNow(0);
+    });
     host.Frame();
     EXPECT_EQ(Shown(host), host.Store().Message());
     EXPECT_NE(Shown(host).find("Progress cannot be saved: another program is using the save file"), std::string::npos)

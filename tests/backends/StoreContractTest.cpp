@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/GuardedStore.h"
-#include "desktop/SqliteStore.h"
+#include "backends/GuardedStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "tests/support/TempFolder.h"

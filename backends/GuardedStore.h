@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/KeyValueStore.h"
 
 namespace desktop {

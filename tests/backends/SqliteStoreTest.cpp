@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Log.h"
 #include "tests/support/SqliteLock.h"
 #include "tests/support/TempFolder.h"

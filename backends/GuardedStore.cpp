@@ -1,5 +1,5 @@
 // GuardedStore.cpp: writing through to the store file, holding the changes it cannot take, and writing them later.
-#include "desktop/GuardedStore.h"
+#include "backends/GuardedStore.h"
 
 #include <cmath>
 
