@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <type_traits>
@@ -302,28 +301,6 @@ std::optional<SqliteStore::Values> SqliteStore::ReadAll() {
 SqliteStore::~SqliteStore() {
     for (sqlite3_stmt* statement : {select, selectAll, upsert, erase, eraseAll}) sqlite3_finalize(statement);
     sqlite3_close_v2(db);
-}
-
-std::string SqliteStore::DefaultPath(std::string& error) {
-    namespace fs = std::filesystem;
-    error.clear();
-    fs::path base;
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (dataHome && fs::path(dataHome).is_absolute())
-        base = dataHome;
-    else if (home && *home)
-        base = fs::path(home) / ".local" / "share";
-    if (base.empty()) {
-        error = "neither XDG_DATA_HOME nor HOME names a folder";
-    } else {
-        std::error_code failure;
-        fs::create_directories(base / "slidewood", failure);
-        if (!failure) return (base / "slidewood" / "slidewood.db").string();
-        error = "cannot create " + (base / "slidewood").string() + ": " + failure.message();
-    }
-    eng::Log::Error("no folder for the store: " + error);
-    return {};
 }
 
 void SqliteStore::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db, milliseconds); }

@@ -57,10 +57,6 @@ public:
     // it cannot be read; a missing file reads as no values.
     static std::optional<Values> Read(const std::string& path, Failure& failure);
 
-    // The usual file: $XDG_DATA_HOME/slidewood/slidewood.db, or ~/.local/share/slidewood/slidewood.db
-    // when XDG_DATA_HOME is unset or relative. Creates the folders; empty, with `error` set, on failure.
-    static std::string DefaultPath(std::string& error);
-
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;

@@ -11,6 +11,7 @@
 
 #include "desktop/Audio.h"
 #include "desktop/Backdrop.h"
+#include "desktop/DesktopPaths.h"
 #include "desktop/Draw.h"
 #include "desktop/FolderLock.h"
 #include "desktop/GameSounds.h"
@@ -60,7 +61,8 @@ std::string RendererName(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {}
+Host::Host(Options o, Clock::time_point s)
+    : options(std::move(o)), started(s), paths(std::make_unique<DesktopPaths>(options.dataFolder)) {}
 
 Host::~Host() {
     world.reset();  // the game's components go before the renderer they may hold textures of
@@ -87,7 +89,7 @@ bool Host::Open(std::string& error) {
         if (!steps) return false;
         script.emplace(std::move(*steps));
     }
-    dataFolder = ResolveDataFolder(options.dataFolder, error);
+    dataFolder = paths->DataFolder(error);
     if (dataFolder.empty()) return false;
     bool heldElsewhere = false;
     std::string why;
@@ -169,7 +171,7 @@ bool Host::OpenWindow(std::string& error) {
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     textures = std::make_unique<TextureCache>(renderer);
-    texts = std::make_unique<TextCache>(renderer);
+    texts = std::make_unique<TextCache>(renderer, paths->FontFile(false), paths->FontFile(true));
     sprites = std::make_unique<Sprites>(renderer);
     particles = std::make_unique<Particles>();
     backdrop = std::make_unique<Backdrop>(renderer);

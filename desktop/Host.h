@@ -18,6 +18,7 @@
 #include "desktop/Script.h"
 #include "desktop/Settings.h"
 #include "desktop/WebClient.h"
+#include "platform/PathProvider.h"
 
 struct GameServices;
 namespace eng {
@@ -76,6 +77,8 @@ public:
     // Web requests whose answers arrive between frames, before the frame that follows.
     WebClient& Web() { return web; }
     const std::string& DataFolder() const { return dataFolder; }
+    // Where the game's files are: the data folder, the fonts, the player's pictures.
+    const PathProvider& Paths() const { return *paths; }
     // The progress store the world plays on, and whether it is saving.
     GuardedStore& Store() { return *store; }
     const desktop::Settings& GetSettings() const { return settings; }
@@ -108,6 +111,7 @@ private:
 
     Options options;
     Clock::time_point started;
+    std::unique_ptr<PathProvider> paths;
     std::string dataFolder;
     desktop::Settings settings;
     std::unique_ptr<FolderLock> folderLock;  // held until everything else has closed

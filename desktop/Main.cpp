@@ -28,6 +28,7 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
+    photos->gallery.folder = host.Paths().PicturesFolder();
     services.cameraPicker = &photos->camera;
     services.galleryPicker = &photos->gallery;
     return services;

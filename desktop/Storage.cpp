@@ -1,4 +1,4 @@
-// Storage.cpp: finding the data folder and opening the SQLite store, with its fall-backs.
+// Storage.cpp: opening the data folder's SQLite store, with its fall-backs.
 #include "desktop/Storage.h"
 
 #include <ctime>
@@ -9,24 +9,6 @@
 #include "engine/Log.h"
 
 namespace desktop {
-
-std::string ResolveDataFolder(const std::string& chosen, std::string& error) {
-    std::string folder;
-    if (chosen.empty()) {
-        std::string path = SqliteStore::DefaultPath(error);
-        if (path.empty()) return "";
-        folder = std::filesystem::path(path).parent_path().string();
-    } else {
-        folder = chosen;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec)) {
-        error = "cannot use " + folder + " as the data folder" + (ec ? ": " + ec.message() : "");
-        return "";
-    }
-    return folder;
-}
 
 std::string StorePath(const std::string& folder) { return (std::filesystem::path(folder) / "slidewood.db").string(); }
 

@@ -1,4 +1,4 @@
-// Storage.h: the data folder on this computer and the store of progress in it.
+// Storage.h: the store of progress in the data folder.
 #pragma once
 
 #include <memory>
@@ -7,10 +7,6 @@
 #include "backends/GuardedStore.h"
 
 namespace desktop {
-
-// The folder of the usual store file (see SqliteStore::DefaultPath), or `chosen` when given;
-// created if needed. Empty, with `error` set, when there is no usable folder.
-std::string ResolveDataFolder(const std::string& chosen, std::string& error);
 
 // The store file of a data folder.
 std::string StorePath(const std::string& folder);

@@ -1,11 +1,9 @@
 // SqliteStoreTest.cpp: the SQLite store's own promises: values outlive the process, bad files are refused.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,20 +27,6 @@ void WriteFile(const std::string& path, const std::string& bytes, std::streamoff
     file.seekp(at);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
-
-// Sets an environment variable for the life of the object, restoring the old value after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = getenv(name)) previous = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 }  // namespace
 
@@ -209,43 +193,4 @@ TEST(SqliteStore, AWriteThatCannotBeCommittedIsLogged) {
     store->SetInt("level", 3);
     EXPECT_EQ(store->GetInt("level"), 3);
     EXPECT_TRUE(log.Lines().empty());
-}
-
-TEST(SqliteStore, DefaultPathFollowsTheDataFolderOfTheUser) {
-    TempFolder folder;
-    const std::string home = folder.File("home");
-    const std::string data = folder.File("data");
-    struct Case {
-        const char* dataHome;
-        const char* home;
-        std::string expected;  // empty: no folder can be found
-    } cases[] = {
-        {data.c_str(), home.c_str(), data + "/slidewood/slidewood.db"},
-        {nullptr, home.c_str(), home + "/.local/share/slidewood/slidewood.db"},
-        {"relative/data", home.c_str(), home + "/.local/share/slidewood/slidewood.db"},
-        {"", home.c_str(), home + "/.local/share/slidewood/slidewood.db"},
-        {nullptr, nullptr, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
-        ScopedEnv userHome("HOME", c.home);
-        eng::LogCapture log;
-        std::string error;
-        std::string path = SqliteStore::DefaultPath(error);
-        EXPECT_EQ(path, c.expected);
-        EXPECT_EQ(error.empty(), !c.expected.empty()) << error;
-        if (!path.empty()) {
-            EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path).parent_path()));
-            EXPECT_TRUE(OpenOrFail(path));
-        }
-    }
-    // A data folder that cannot be made: a file stands where the folder should be.
-    WriteFile(folder.File("blocked"), "x");
-    ScopedEnv dataHome("XDG_DATA_HOME", folder.File("blocked").c_str());
-    eng::LogCapture log;
-    std::string error;
-    EXPECT_EQ(SqliteStore::DefaultPath(error), "");
-    EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
-    EXPECT_TRUE(log.Contains("no folder for the store", eng::LogLevel::Error));
 }

@@ -214,9 +214,8 @@ TEST(Storage, ADamagedOrForeignStoreIsSetAsideWithItsJournalsAndANewOneStarts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        const std::string folder = dir.File("deep/data");
-        std::string error;
-        ASSERT_EQ(desktop::ResolveDataFolder(folder, error), folder) << error;
+        const std::string folder = dir.File("data");
+        fs::create_directories(folder);
         const std::string path = desktop::StorePath(folder);
         c.make(path);
         Write(path + "-wal", "a log of the old file");
