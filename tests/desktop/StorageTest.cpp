@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "desktop/Storage.h"
 #include "engine/Log.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/ProgramRun.h"
 #include "tests/support/Immutable.h"
 #include "tests/support/Mounts.h"
 #include "tests/support/SqliteLock.h"
@@ -191,6 +193,47 @@ TEST_P(UnusableStore, KeepsEveryByteAndTellsWhyAndTheRunsProgressWaitsForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Conditions, UnusableStore, ::testing::ValuesIn(kUnusable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The program itself on a store it cannot write: it plays the player's progress, keeps every byte of the file,
+// and says why in its log; once the file can be written again, the next run saves.
+TEST(Storage, TheProgramOnAStoreItCannotWriteKeepsItAndSaysWhy) {
+    TempDir temp;
+    const std::string folder = temp.File("data"), path = desktop::StorePath(folder);
+    const std::string run = "--headless --frames 40 --level 2 --data '" + folder + "'";
+    ASSERT_EQ(RunSlidewood(run).status, 0);
+    const Values stored = StoredValues(path);
+    ASSERT_NE(stored.count("DataPlayerClassic"), 0u);
+    const struct {
+        const char* name;
+        std::function<Condition(std::string& why)> apply;
+        const char* said;
+    } cases[] = {
+        {"locked", [&](std::string&) -> Condition { return SqliteLock::Hold(path, "BEGIN EXCLUSIVE"); },
+         "another program is using the save file"},
+        {"immutable", [&](std::string& why) -> Condition { return Immutable::Make(path, why); },
+         "the save file cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Read(path);
+        std::string why;
+        Condition condition = c.apply(why);
+        if (!condition) {
+            std::cout << "[ SKIPPED ] " << c.name << ": " << why << "\n";
+            continue;
+        }
+        const ProgramRun program = RunSlidewood(run);
+        EXPECT_EQ(program.status, 0);
+        EXPECT_NE(program.errors.find("Progress cannot be saved: " + std::string(c.said)), std::string::npos)
+            << program.errors;
+        EXPECT_NE(program.errors.find("could not be saved"), std::string::npos) << program.errors;
+        EXPECT_EQ(Digest(Read(path)), Digest(file));
+        for (const auto& [name, digest] : Files(folder))
+            EXPECT_TRUE(name.find(".damaged-") == std::string::npos) << name << " was set aside";
+        condition.reset();
+        EXPECT_EQ(StoredValues(path), stored);
+    }
+}
 
 // A file that is not a store of this game is moved aside with its journals; a fresh store keeps what is written.
 TEST(Storage, ADamagedOrForeignStoreIsSetAsideWithItsJournalsAndANewOneStarts) {
