@@ -78,7 +78,8 @@ Problem Classify(int code, int systemError) {
 }
 
 Failure FailureOf(sqlite3* db) {
-    return {Classify(sqlite3_extended_errcode(db), sqlite3_system_errno(db)), sqlite3_errmsg(db)};
+    const int code = sqlite3_extended_errcode(db);
+    return {Classify(code, sqlite3_system_errno(db)), sqlite3_errmsg(db), code};
 }
 
 // Runs a statement that answers one row of text (a pragma) and gives that text.
@@ -170,20 +171,41 @@ std::optional<SqliteStore::Value> RowValue(sqlite3_stmt* statement, int typeColu
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Failure& failure, const Options& options) {
-    failure = {};
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.vfs);
-    std::unique_ptr<SqliteStore> store(new SqliteStore(db));  // closes the handle on every path
-    if (rc != SQLITE_OK) {
-        failure = db ? FailureOf(db) : Failure{Problem::Unusable, sqlite3_errstr(rc)};
-        return nullptr;
+    // A file kept with write-ahead logging needs the log's index in shared memory, which some file systems cannot
+    // give: then it is opened as the only user of the file, with the index in the process's own memory (the data
+    // folder's lock keeps other copies of the game away in any case).
+    std::string shared;  // why the file could not be shared
+    for (bool alone : {false, true}) {
+        failure = {};
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.vfs);
+        std::unique_ptr<SqliteStore> store(new SqliteStore(db));  // closes the handle on every path
+        if (rc != SQLITE_OK) {
+            failure = db ? FailureOf(db) : Failure{Problem::Unusable, sqlite3_errstr(rc), rc};
+            return nullptr;
+        }
+        // Until the file is known to be a store that can be written, closing it must not checkpoint its log into
+        // it (and delete the log): a file set aside or left alone keeps its log as it was.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (alone && !store->Exec("PRAGMA locking_mode=EXCLUSIVE")) {
+            failure = store->lastFailure;
+            return nullptr;
+        }
+        if (store->Configure(options.busyTimeoutMs, failure)) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+            if (alone)
+                eng::Log::Warning("The store cannot share the index of its log here (" + shared +
+                                  "): it keeps the file to itself while it is open");
+            return store;
+        }
+        const int code = failure.code;
+        if (failure.problem == Problem::Damaged || failure.problem == Problem::Foreign ||
+            !((code & 0xff) == SQLITE_CANTOPEN || code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE ||
+              code == SQLITE_IOERR_SHMMAP || code == SQLITE_IOERR_SHMLOCK))
+            return nullptr;
+        shared = failure.error;
     }
-    // Until the file is known to be a store that can be written, closing it must not checkpoint its log into
-    // it (and delete the log): a file set aside or left alone keeps its log as it was.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (!store->Configure(options.busyTimeoutMs, failure)) return nullptr;
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return store;
+    return nullptr;
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error) {
@@ -265,7 +287,7 @@ std::optional<SqliteStore::Values> SqliteStore::Read(const std::string& path, Fa
         std::unique_ptr<SqliteStore> store(new SqliteStore(db));
         bool hasTable = false;
         if (rc != SQLITE_OK) {
-            failure = db ? FailureOf(db) : Failure{Problem::Unusable, sqlite3_errstr(rc)};
+            failure = db ? FailureOf(db) : Failure{Problem::Unusable, sqlite3_errstr(rc), rc};
         } else {
             sqlite3_extended_result_codes(db, 1);
             sqlite3_busy_timeout(db, kBusyTimeoutMs);

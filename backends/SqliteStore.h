@@ -34,6 +34,7 @@ public:
     struct Failure {
         Problem problem = Problem::None;
         std::string error;  // the database's own words
+        int code = 0;       // and its extended result code
     };
 
     struct Options {

@@ -134,7 +134,7 @@ TEST(SqliteStore, AFileAnotherProgramIsWritingIsBusyAndStillReads) {
 }
 
 // Where the file system has no shared memory, write-ahead logging is not available: the store falls back to a
-// rollback journal. A store kept with the log is then still no damaged file.
+// rollback journal, or for a file already kept with the log, to keeping the file to itself. Never a damaged file.
 TEST(SqliteStore, WithoutWriteAheadLoggingTheStoreWritesThroughARollbackJournal) {
     TempFolder folder;
     const std::string path = folder.File("store.db");
@@ -154,9 +154,16 @@ TEST(SqliteStore, WithoutWriteAheadLoggingTheStoreWritesThroughARollbackJournal)
     ASSERT_TRUE(store) << failure.error;
     EXPECT_EQ(store->GetString("board"), "kept");
     store.reset();
-    EXPECT_TRUE(OpenOrFail(path)->UsesWriteAheadLog());
-    EXPECT_FALSE(SqliteStore::Open(path, failure, noSharedMemory));
-    EXPECT_EQ(failure.problem, SqliteStore::Problem::Unusable) << failure.error;
+    // A store kept with the log, where the log's index cannot be shared: the store keeps the file to itself.
+    OpenOrFail(path)->SetString("board", "kept with the log");
+    eng::LogCapture log;
+    store = SqliteStore::Open(path, failure, noSharedMemory);
+    ASSERT_TRUE(store) << failure.error;
+    EXPECT_TRUE(log.Contains("keeps the file to itself", eng::LogLevel::Warning));
+    EXPECT_EQ(store->GetString("board"), "kept with the log");
+    EXPECT_TRUE(store->Put("board", "written alone"));
+    store.reset();
+    EXPECT_EQ(OpenOrFail(path)->GetString("board"), "written alone");
 }
 
 TEST(SqliteStore, ATransactionWritesAllOfItsChangesOrNone) {
