@@ -79,8 +79,9 @@ std::unique_ptr<GuardedStore> OpenStore(const std::string& folder) {
         return store;
     }
     const std::string asideName = std::filesystem::path(aside).filename().string();
-    eng::Log::Warning("The saved progress could not be read (" + failure.error + "); it was kept as " + aside +
-                      " and a new save was started");
+    eng::Log::Warning(
+        std::string(foreign ? "The save file is not this game's (" : "The saved progress could not be read (") +
+        failure.error + "); it was kept as " + aside + " and a new save was started");
     const std::string told =
         foreign ? "The save file was not this game's: it was kept as " + asideName + ", and a new save was started."
                 : "The saved progress was damaged: it was kept as " + asideName + ", and a new save was started.";

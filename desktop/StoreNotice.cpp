@@ -2,7 +2,6 @@
 #include "desktop/StoreNotice.h"
 
 #include "backends/GuardedStore.h"
-#include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
@@ -35,9 +34,7 @@ void StoreNotice::Show(const std::string& message) {
     }
     eng::World& world = GetWorld();
     eng::World::Batch batch(world);
-    eng::Node& canvas = world.CreateNode("CanvasStoreNotice");
-    canvas.AddComponent<eng::Canvas>().sortingOrder = kBannerOrder;
-    canvas.KeepOnSceneChange();
+    eng::Node& canvas = wood::OverlayCanvas(world, "CanvasStoreNotice", kBannerOrder);
     banner = &canvas;
     eng::Node& card =
         wood::Panel(world, "StoreNotice", canvas, {0.5f, 1}, {1040, 340}, {0, -24}, wood::kPanelColor).GetNode();

@@ -30,13 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct Outcome {
     bool killed = false;  // by SIGKILL
     int status = -1;      // the exit status when it exited
@@ -70,7 +63,7 @@ Outcome RunFirstStart(const std::string& folder, const std::vector<std::string>&
         outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&files);
-    outcome.errors = Read(errorsFile);
+    outcome.errors = ReadFile(errorsFile);
     return outcome;
 }
 

@@ -17,21 +17,12 @@
 namespace desktoptest {
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 TEST(Settings, AFirstRunWritesTheDefaultsAndTheyReadBackTheSame) {
     TempDir dir;
     std::filesystem::create_directories(dir.File("data"));
     desktop::Settings first = desktop::LoadSettings(dir.File("data"));
     EXPECT_EQ(first, desktop::Settings{});
-    std::string written = Read(desktop::SettingsPath(dir.File("data")));
+    std::string written = ReadFile(desktop::SettingsPath(dir.File("data")));
     desktop::Settings parsed;
     parsed.adFillRate = 0.1;
     std::string error;
@@ -102,11 +93,11 @@ TEST(Settings, ABadFileIsLeftForThePlayerToMendAndTheDefaultsAreUsed) {
     TempDir dir;
     std::string path = desktop::SettingsPath(dir.File(""));
     const std::string bad = R"({"ads": {"fillRate": 2}, "remoteSettingsUrl": "https://example.org/r.json"})";
-    Write(path, bad);
+    WriteFile(path, bad);
     eng::LogCapture log;
     desktop::Settings settings = desktop::LoadSettings(dir.File(""));
     EXPECT_EQ(settings, desktop::Settings{});
-    EXPECT_EQ(Read(path), bad);
+    EXPECT_EQ(ReadFile(path), bad);
     EXPECT_TRUE(log.Contains("ads.fillRate", eng::LogLevel::Warning));
 }
 
@@ -122,7 +113,7 @@ TEST(Settings, AFileThatIsNoSettingsFileIsRefusedAtOnceAndLeftAsItIs) {
          "not a regular file"},
         {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "not a regular file"},
         {"over a megabyte",
-         [](const std::string& path) { Write(path, "{\"comment\": \"" + std::string(1 << 20, 'x') + "\"}"); },
+         [](const std::string& path) { WriteFile(path, "{\"comment\": \"" + std::string(1 << 20, 'x') + "\"}"); },
          "larger than 1048576 bytes"},
     };
     for (const auto& c : cases) {
@@ -132,7 +123,7 @@ TEST(Settings, AFileThatIsNoSettingsFileIsRefusedAtOnceAndLeftAsItIs) {
         const std::string path = desktop::SettingsPath(folder);
         c.make(path);
         const auto kind = std::filesystem::symlink_status(path).type();
-        const std::string before = kind == std::filesystem::file_type::regular ? Read(path) : "";
+        const std::string before = kind == std::filesystem::file_type::regular ? ReadFile(path) : "";
         EXPECT_TRUE(EndsWithin(10, [&] {
             eng::LogCapture log;
             return desktop::LoadSettings(folder) == desktop::Settings{} &&
@@ -140,7 +131,7 @@ TEST(Settings, AFileThatIsNoSettingsFileIsRefusedAtOnceAndLeftAsItIs) {
         }));
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
         if (kind == std::filesystem::file_type::regular) {
-            EXPECT_TRUE(Read(path) == before);
+            EXPECT_TRUE(ReadFile(path) == before);
         }
     }
 }
@@ -154,7 +145,7 @@ TEST(Settings, ManyUnknownMembersAreCountedNotEachNamed) {
     for (int i = 0; i < 80000; ++i) text += ",\"m" + std::to_string(i) + "\":0";
     text += "}";
     ASSERT_LT(text.size(), 1u << 20);
-    Write(desktop::SettingsPath(folder), text);
+    WriteFile(desktop::SettingsPath(folder), text);
     eng::LogCapture log;
     desktop::Settings settings = desktop::LoadSettings(folder);
     EXPECT_DOUBLE_EQ(settings.adFillRate, 0.5);

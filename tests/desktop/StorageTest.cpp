@@ -27,15 +27,6 @@ using desktop::GuardedStore;
 using State = GuardedStore::State;
 using Values = SqliteStore::Values;
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 // What a file holds, short enough to show in a failure: its size and a hash of its bytes.
 std::string Digest(const std::string& bytes) {
     return std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>()(bytes) % 1000000);
@@ -45,7 +36,7 @@ std::string Digest(const std::string& bytes) {
 std::map<std::string, std::string> Files(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = Digest(Read(entry.path().string()));
+        files[entry.path().filename().string()] = Digest(ReadFile(entry.path().string()));
     return files;
 }
 
@@ -154,7 +145,7 @@ TEST_P(UnusableStore, KeepsEveryByteAndTellsWhyAndTheRunsProgressWaitsForIt) {
         EXPECT_TRUE(SqliteStore::Open(path, error)) << error;  // the last writer to close checkpoints the log
     }
     ASSERT_EQ(fs::exists(path + "-wal"), !c.cleanStore);
-    const std::string file = Read(path), log = Read(path + "-wal");
+    const std::string file = ReadFile(path), log = ReadFile(path + "-wal");
     Condition condition = c.apply(folder, why);
     if (!condition) GTEST_SKIP() << why;
 
@@ -176,8 +167,8 @@ TEST_P(UnusableStore, KeepsEveryByteAndTellsWhyAndTheRunsProgressWaitsForIt) {
     EXPECT_FALSE(store->Retry());
 
     // The file as it was, and its log as it was (a failed write may leave unused bytes after the log's end).
-    EXPECT_EQ(Digest(Read(path)), Digest(file));
-    EXPECT_EQ(Digest(Read(path + "-wal").substr(0, log.size())), Digest(log));
+    EXPECT_EQ(Digest(ReadFile(path)), Digest(file));
+    EXPECT_EQ(Digest(ReadFile(path + "-wal").substr(0, log.size())), Digest(log));
     for (const auto& [name, digest] : Files(folder))
         EXPECT_TRUE(name.find(".damaged-") == std::string::npos && name.find(".foreign-") == std::string::npos)
             << name << " was set aside";
@@ -215,7 +206,7 @@ TEST(Storage, TheProgramOnAStoreItCannotWriteKeepsItAndSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string file = Read(path);
+        const std::string file = ReadFile(path);
         std::string why;
         Condition condition = c.apply(why);
         if (!condition) {
@@ -227,7 +218,7 @@ TEST(Storage, TheProgramOnAStoreItCannotWriteKeepsItAndSaysWhy) {
         EXPECT_NE(program.errors.find("Progress cannot be saved: " + std::string(c.said)), std::string::npos)
             << program.errors;
         EXPECT_NE(program.errors.find("could not be saved"), std::string::npos) << program.errors;
-        EXPECT_EQ(Digest(Read(path)), Digest(file));
+        EXPECT_EQ(Digest(ReadFile(path)), Digest(file));
         for (const auto& [name, digest] : Files(folder))
             EXPECT_TRUE(name.find(".damaged-") == std::string::npos) << name << " was set aside";
         condition.reset();
@@ -243,7 +234,7 @@ TEST(Storage, ADamagedOrForeignStoreIsSetAsideWithItsJournalsAndANewOneStarts) {
         const char* aside;
         const char* told;
     } cases[] = {
-        {"damaged", [](const std::string& path) { Write(path, std::string(4096, 'x')); }, "slidewood.db.damaged-",
+        {"damaged", [](const std::string& path) { WriteFile(path, std::string(4096, 'x')); }, "slidewood.db.damaged-",
          "The saved progress was damaged"},
         {"another program's",
          [](const std::string& path) {
@@ -261,8 +252,8 @@ TEST(Storage, ADamagedOrForeignStoreIsSetAsideWithItsJournalsAndANewOneStarts) {
         fs::create_directories(folder);
         const std::string path = desktop::StorePath(folder);
         c.make(path);
-        Write(path + "-wal", "a log of the old file");
-        Write(path + "-shm", "its index");
+        WriteFile(path + "-wal", "a log of the old file");
+        WriteFile(path + "-shm", "its index");
         const auto before = Files(folder);
         eng::LogCapture log;
         {
@@ -298,9 +289,9 @@ TEST_P(StuckFile, ADamagedStoreThatCannotBeSetAsideKeepsAllItsFilesInPlace) {
     TempDir dir;
     const std::string folder = dir.File("data"), path = desktop::StorePath(folder);
     fs::create_directories(folder);
-    Write(path, std::string(4096, 'x'));
-    Write(path + "-wal", "a log");
-    Write(path + "-shm", "its index");
+    WriteFile(path, std::string(4096, 'x'));
+    WriteFile(path + "-wal", "a log");
+    WriteFile(path + "-shm", "its index");
     auto before = Files(folder);
     std::string why;
     auto stuck = Immutable::Make(path + GetParam(), why);

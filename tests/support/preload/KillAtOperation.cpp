@@ -100,7 +100,12 @@ void CountDescriptor(const char* operation, int fd) {
 
 mode_t ModeOf(int flags, va_list& rest) { return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(rest, int)) : 0; }
 
-bool Creates(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0; }
+// Every open, of whichever name, is the system's openat; one that makes or empties a file counts.
+int Opened(int directory, const char* path, int flags, mode_t mode) {
+    if (flags & (O_CREAT | O_TRUNC)) CountAt("open", directory, path);
+    static const auto real = Real<int (*)(int, const char*, int, ...)>("openat");
+    return real(directory, path, flags, mode);
+}
 
 }  // namespace
 
@@ -109,42 +114,22 @@ extern "C" {
 int open(const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
-    const mode_t mode = ModeOf(flags, rest);
+    const int fd = Opened(AT_FDCWD, path, flags, ModeOf(flags, rest));
     va_end(rest);
-    if (Creates(flags)) CountAt("open", AT_FDCWD, path);
-    static const auto real = Real<OpenFunction>("open");
-    return real(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = ModeOf(flags, rest);
-    va_end(rest);
-    if (Creates(flags)) CountAt("open", AT_FDCWD, path);
-    static const auto real = Real<OpenFunction>("open64");
-    return real(path, flags, mode);
+    return fd;
 }
 
 int openat(int directory, const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
-    const mode_t mode = ModeOf(flags, rest);
+    const int fd = Opened(directory, path, flags, ModeOf(flags, rest));
     va_end(rest);
-    if (Creates(flags)) CountAt("open", directory, path);
-    static const auto real = Real<int (*)(int, const char*, int, ...)>("openat");
-    return real(directory, path, flags, mode);
+    return fd;
 }
 
-int openat64(int directory, const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = ModeOf(flags, rest);
-    va_end(rest);
-    if (Creates(flags)) CountAt("open", directory, path);
-    static const auto real = Real<int (*)(int, const char*, int, ...)>("openat64");
-    return real(directory, path, flags, mode);
-}
+// The same calls under their 64-bit names, which are one with the others here.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int directory, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 int creat(const char* path, mode_t mode) {
     CountAt("open", AT_FDCWD, path);
