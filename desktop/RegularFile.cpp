@@ -14,9 +14,11 @@ namespace {
 
 std::string Why(const char* what) { return what + std::string(": ") + strerror(errno); }
 
-// Opens without waiting (a named pipe with no one at its other end would block the game for ever) and keeps the
-// descriptor only for a regular file.
-int OpenRegular(const std::string& path, int flags, std::string& error) {
+}  // namespace
+
+// Opened without waiting (a named pipe with no one at its other end would block the game for ever), and kept only
+// for a regular file.
+int OpenRegularFile(const std::string& path, int flags, std::string& error) {
     struct stat status {};
     // Named before it is opened: a pipe with no reader cannot even be opened for writing without waiting.
     if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
@@ -36,6 +38,8 @@ int OpenRegular(const std::string& path, int flags, std::string& error) {
     return fd;
 }
 
+namespace {
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -52,7 +56,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit, std::string& error) {
-    const int fd = OpenRegular(path, O_RDONLY, error);
+    const int fd = OpenRegularFile(path, O_RDONLY, error);
     if (fd < 0) return std::nullopt;
     std::string bytes;
     char buffer[65536];
@@ -78,7 +82,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, bool durable, std::string& error) {
     const std::string temporary = path + ".new";
-    const int fd = OpenRegular(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, error);
+    const int fd = OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, error);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
     if (!ok) error = Why("cannot write");
@@ -87,21 +91,6 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, bool durabl
     if (ok && rename(temporary.c_str(), path.c_str()) != 0)
         ok = false, error = Why("cannot put the new file in its place");
     if (!ok) unlink(temporary.c_str());
-    return ok;
-}
-
-bool AppendToRegularFile(const std::string& path, std::string_view bytes, std::string& error) {
-    const int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, error);
-    if (fd < 0) return false;
-    struct stat before {};
-    const bool measured = fstat(fd, &before) == 0;
-    const bool ok = measured && WriteAll(fd, bytes);
-    if (!ok) {
-        error = Why("cannot write");
-        // No part of the bytes stays to run into the next ones.
-        if (measured && ftruncate(fd, before.st_size) != 0) error += "; a part of them stays";
-    }
-    close(fd);
     return ok;
 }
 

@@ -21,8 +21,8 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
 // fails; the temporary file is then gone.
 bool WriteWholeFile(const std::string& path, std::string_view bytes, bool durable, std::string& error);
 
-// Appends `bytes` to the regular file `path`, made if absent, all of them or none: a write cut short (a full
-// disk) is taken back. False, with `error`, when it is not a regular file or the bytes are not written.
-bool AppendToRegularFile(const std::string& path, std::string_view bytes, std::string& error);
+// Opens `path` with `flags` (open(2)'s) when it is a regular file, or makes it when `flags` hold O_CREAT and it is
+// absent; closed on exec. Never waits for the other end of a pipe. -1, with `error`, for anything else.
+int OpenRegularFile(const std::string& path, int flags, std::string& error);
 
 }  // namespace desktop

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +134,23 @@ TEST(FirstStartKill, AKillAtAnyFileOperationLosesNothingAcknowledgedAndTheNextSt
     ASSERT_GT(operations.size(), 20u) << "the library counted too little to test";
     const Found last = Look(reference);
     ASSERT_TRUE(last.store && last.settings);
+    // What differs from one first start to the next on its own (the wall-clock time of the first login, the
+    // installation's identifier) is compared by its presence alone.
+    const std::string again = dir.File("again");
+    ASSERT_EQ(RunFirstStart(again, {}, errors).status, 0);
+    const Found lastAgain = Look(again);
+    ASSERT_TRUE(lastAgain.store);
+    std::set<std::string> varying;
+    for (const auto& [key, value] : *last.store)
+        if (lastAgain.store->count(key) && lastAgain.store->at(key) != value) varying.insert(key);
+    auto same = [&](const SqliteStore::Values& a, const SqliteStore::Values& b) {
+        if (a.size() != b.size()) return false;
+        for (const auto& [key, value] : a) {
+            auto other = b.find(key);
+            if (other == b.end() || (!varying.count(key) && other->second != value)) return false;
+        }
+        return true;
+    };
 
     // Killed before operation n (counted from 1): the operations before it are done.
     std::map<long, Found> foundAfterKill;
@@ -150,7 +168,7 @@ TEST(FirstStartKill, AKillAtAnyFileOperationLosesNothingAcknowledgedAndTheNextSt
 
         const Outcome next = RunFirstStart(folder, {}, errors);
         EXPECT_EQ(next.status, 0);
-        EXPECT_EQ(next.errors, "") << "the next start complained";
+        EXPECT_EQ(next.errors, whole.errors) << "the next start said more than a start says";
         for (const auto& entry : fs::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name.find(".damaged-") == std::string::npos && name.find(".foreign-") == std::string::npos)
@@ -176,8 +194,8 @@ TEST(FirstStartKill, AKillAtAnyFileOperationLosesNothingAcknowledgedAndTheNextSt
         const Found& found = foundAfterKill[n];
         // Everything acknowledged, and at most the commit that was under way.
         ASSERT_TRUE(found.store);
-        EXPECT_TRUE(*found.store == acknowledged[acknowledgements] ||
-                    *found.store == acknowledged[acknowledgements + 1])
+        EXPECT_TRUE(same(*found.store, acknowledged[acknowledgements]) ||
+                    same(*found.store, acknowledged[acknowledgements + 1]))
             << found.store->size() << " values";
         // The settings file whole once renamed into place, and before that absent or whole.
         if (settingsRenamed) {

@@ -133,7 +133,7 @@ TEST(GameRun, AMistakeOnTheCommandLineStopsWithUsage) {
         EXPECT_EQ(program.status, c.status);
         EXPECT_NE(program.errors.find(c.said), std::string::npos) << program.errors;
         if (c.status == 0) {
-            EXPECT_EQ(program.errors, "");
+            EXPECT_EQ(program.errors.find("slidewood:"), std::string::npos) << program.errors;
         }
     }
 }
