@@ -153,7 +153,7 @@ void GuardedStore::Hold(const std::string& key, const std::optional<Value>& befo
     Held(file->LastFailure());
 }
 
-void GuardedStore::Held(const SqliteStore::Failure& why) {
+void GuardedStore::Held(SqliteStore::Failure why) {
     // Closed: a read-only or locked handle has nothing more to give, and a retry opens the file as it is then.
     file.reset();
     const bool news = state != State::Held || why.problem != problem;

@@ -58,7 +58,7 @@ private:
     void Set(const std::string& key, const SqliteStore::Value& value);
     // After a write of `key` failed: hold it, and the file as it was before (`before`, the key's old value).
     void Hold(const std::string& key, const std::optional<SqliteStore::Value>& before);
-    void Held(const SqliteStore::Failure& why);
+    void Held(SqliteStore::Failure why);  // a copy: `why` may be the failure of the file it closes
     void NotKeptAnyMore(const std::string& why);
     // True when the file holds what it held when the changes began to wait, or already holds the change.
     bool FileUnchanged(const SqliteStore::Values& now) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
@@ -37,7 +38,9 @@ void SimulatedAds::Show(const std::string& where, std::function<void(bool isEarn
 void SimulatedAds::BuildPanel() {
     eng::World& world = GetWorld();
     eng::World::Batch batch(world);
-    eng::Node& canvas = wood::OverlayCanvas(world, "CanvasAdvertisement", kPanelOrder);
+    eng::Node& canvas = world.CreateNode("CanvasAdvertisement");
+    canvas.AddComponent<eng::Canvas>().sortingOrder = kPanelOrder;
+    canvas.KeepOnSceneChange();
     panel = &canvas;
     // The backdrop takes every press: nothing of the game can be touched while the advertisement is up.
     eng::UiImage& backdrop = wood::Fill(world, "Advertisement", canvas, kBackdrop);

@@ -2,6 +2,7 @@
 #include "desktop/StoreNotice.h"
 
 #include "backends/GuardedStore.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
@@ -34,7 +35,9 @@ void StoreNotice::Show(const std::string& message) {
     }
     eng::World& world = GetWorld();
     eng::World::Batch batch(world);
-    eng::Node& canvas = wood::OverlayCanvas(world, "CanvasStoreNotice", kBannerOrder);
+    // Under the notice's own node, which the scene changes keep: the banner goes when the notice goes.
+    eng::Node& canvas = world.CreateNode("CanvasStoreNotice", &GetNode());
+    canvas.AddComponent<eng::Canvas>().sortingOrder = kBannerOrder;
     banner = &canvas;
     eng::Node& card =
         wood::Panel(world, "StoreNotice", canvas, {0.5f, 1}, {1040, 340}, {0, -24}, wood::kPanelColor).GetNode();
@@ -49,7 +52,5 @@ void StoreNotice::Close() {
 }
 
 std::string StoreNotice::Shown() const { return text ? text->text : ""; }
-
-void StoreNotice::OnDestroy() { Close(); }
 
 }  // namespace desktop

@@ -22,7 +22,6 @@ public:
     const GuardedStore* store = nullptr;  // set before the first frame
 
     void Update() override;
-    void OnDestroy() override;
 
     // The text shown, empty while no banner is up.
     std::string Shown() const;

@@ -2,7 +2,6 @@
 #include "scenes/WoodUi.h"
 
 #include "engine/Button.h"
-#include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
@@ -46,13 +45,6 @@ eng::UiText& Caption(eng::World& world, const std::string& name, eng::Node& pare
     caption.color = color;
     caption.bold = true;
     return caption;
-}
-
-eng::Node& OverlayCanvas(eng::World& world, const std::string& name, int order) {
-    eng::Node& canvas = world.CreateNode(name);
-    canvas.AddComponent<eng::Canvas>().sortingOrder = order;
-    canvas.KeepOnSceneChange();
-    return canvas;
 }
 
 eng::Button& WoodButton(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor,

@@ -43,9 +43,6 @@ eng::UiImage& Fill(eng::World& world, const std::string& name, eng::Node& parent
                    const char* sprite = nullptr);
 eng::UiText& Caption(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
                      eng::Vec2 position, float fontSize, const std::string& text, eng::Color color = kCream);
-// A canvas of its own, drawn above the screens at `order` (the higher above) and kept when the scene changes: for
-// what a host shows over the whole game.
-eng::Node& OverlayCanvas(eng::World& world, const std::string& name, int order);
 // A wooden button with a centred caption (its node's child "Label").
 eng::Button& WoodButton(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor,
                         eng::Vec2 size, eng::Vec2 position, const std::string& label, float fontSize,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,9 +123,14 @@ TEST(FirstStartKill, AKillAtAnyFileOperationLosesNothingAcknowledgedAndTheNextSt
     TempDir dir;
     const std::string errors = dir.File("errors.txt");
     const std::string shim = std::string("LD_PRELOAD=") + SLIDEWOOD_KILL_AT_OPERATION;
+    // A program built with the address sanitizer wants its runtime first among the libraries; the preloaded one
+    // comes before it, which is harmless here.
+    const char* sanitizer = getenv("ASAN_OPTIONS");
+    const std::string sanitizerOptions =
+        "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "verify_asan_link_order=0";
     auto watching = [&](const std::string& folder, const std::string& log, long killAt) {
-        return std::vector<std::string>{shim, "SLIDEWOOD_KILL_FOLDER=" + folder, "SLIDEWOOD_KILL_LOG=" + log,
-                                        "SLIDEWOOD_KILL_AT=" + std::to_string(killAt)};
+        return std::vector<std::string>{shim, sanitizerOptions, "SLIDEWOOD_KILL_FOLDER=" + folder,
+                                        "SLIDEWOOD_KILL_LOG=" + log, "SLIDEWOOD_KILL_AT=" + std::to_string(killAt)};
     };
     // The first start played through, every operation counted.
     const std::string reference = dir.File("reference");
