@@ -41,8 +41,9 @@ struct Outcome {
 // The program run on `folder` for a few frames of a first start, with `environment` added to this process's own.
 Outcome RunFirstStart(const std::string& folder, const std::vector<std::string>& environment,
                       const std::string& errorsFile) {
-    std::vector<std::string> arguments{SLIDEWOOD_PROGRAM, "--headless", "--frames", "3",
-                                       "--seed",          "1",          "--data",   folder};
+    // A small window: what is drawn does not matter here, and the runs are many.
+    std::vector<std::string> arguments{SLIDEWOOD_PROGRAM, "--headless", "--frames", "3",   "--seed", "1",
+                                       "--size",          "90x160",     "--data",   folder};
     std::vector<std::string> variables = environment;
     for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
     auto pointers = [](std::vector<std::string>& texts) {
@@ -140,20 +141,19 @@ TEST(FirstStartKill, AKillAtAnyFileOperationLosesNothingAcknowledgedAndTheNextSt
     ASSERT_GT(operations.size(), 20u) << "the library counted too little to test";
     const Found last = Look(reference);
     ASSERT_TRUE(last.store && last.settings);
-    // What differs from one first start to the next on its own (the wall-clock time of the first login, the
-    // installation's identifier) is compared by its presence alone.
-    const std::string again = dir.File("again");
-    ASSERT_EQ(RunFirstStart(again, {}, errors).status, 0);
-    const Found lastAgain = Look(again);
-    ASSERT_TRUE(lastAgain.store);
-    std::set<std::string> varying;
-    for (const auto& [key, value] : *last.store)
-        if (lastAgain.store->count(key) && lastAgain.store->at(key) != value) varying.insert(key);
+    // The player's progress and settings compared value for value; the rest (the wall-clock time of the first
+    // login, the installation's identifier, what the connectivity check found) differs from one start to the next
+    // on its own and is compared by its presence and type.
+    const std::set<std::string> progress{"DataPlayerClassic", "DataPlayerPicture", "SaveClassic", "SavePicture",
+                                         "vgfhrgs",           "Tutorial",          "Sounds",      "Music",
+                                         "Vibration"};
     auto same = [&](const SqliteStore::Values& a, const SqliteStore::Values& b) {
         if (a.size() != b.size()) return false;
         for (const auto& [key, value] : a) {
             auto other = b.find(key);
-            if (other == b.end() || (!varying.count(key) && other->second != value)) return false;
+            if (other == b.end() || other->second.index() != value.index() ||
+                (progress.count(key) && other->second != value))
+                return false;
         }
         return true;
     };
