@@ -10,6 +10,7 @@
 #include "progress/JsonReader.h"
 #include "progress/RecordParse.h"
 #include "progress/RecordText.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -80,9 +81,7 @@ TEST(JsonReader, DamagedRecordsAreRefusedWheneverTheLibraryRefusesThem) {
         {1, true, 30, 12, {PathMove(3, {0, 1, 2, 4, 3, 5, 6, 7, 8}), PathMove(4, {0, 1, 2, 3, 4, 5, 6, 8, 7})}}};
     const std::string originals[] = {ToStoredText(classic), ToStoredText(saves)};
     const std::string alphabet = "{}[],:\"0123456789-+.eEtrufalsn \\u";
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    std::mt19937 random(TestSeed(20261223));
     int accepted = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string text = originals[round % 2];
