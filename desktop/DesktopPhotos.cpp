@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "art/Pictures.h"
 #include "board/GameCtrll.h"
 #include "board/TouchCtrll.h"
 #include "engine/Button.h"
@@ -61,7 +62,7 @@ void DesktopPhotos::OnDestroy() {
 }
 
 void DesktopPhotos::StartPicture() {
-    tabs = GamePictureTabs();
+    tabs = GamePictureTabs(art::MachineThreads());
     int level = 0;
     const SourcePicture* source = FirstPictureOfSize(tabs, startCol, startRow, level);
     if (!source) {

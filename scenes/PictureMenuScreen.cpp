@@ -2,6 +2,7 @@
 // tab's page is built from.
 #include <string>
 
+#include "art/Pictures.h"
 #include "engine/Button.h"
 #include "engine/GridLayout.h"
 #include "engine/Node.h"
@@ -67,7 +68,7 @@ void BuildRow(eng::Node& row) {
 
 void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu) {
     menu.nameTabPicture = GameNameTabPicture();
-    menu.listSourcePicture = GamePictureTabs();
+    menu.listSourcePicture = GamePictureTabs(art::MachineThreads());
     menu.colorOn = wood::kAccentColor;
     menu.colorOff = wood::kButtonColor;
     MenuFrame frame = BuildMenuFrame(world, canvas, home, "UI_MenuPicture", menu.nameTabPicture,

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "art/Pictures.h"
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
 #include "board/TouchCtrll.h"
@@ -24,7 +25,7 @@ namespace {
 // The picture menu's sources and the gallery of the session; kept across scene changes.
 class SimPictures : public eng::Component {
 public:
-    std::vector<SourcePictures> tabs = GamePictureTabs();
+    std::vector<SourcePictures> tabs = GamePictureTabs(art::MachineThreads());
     desktop::DesktopGallery gallery;
 };
 
