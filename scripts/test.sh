@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# test.sh: installs what is missing, builds, and runs every test.
+# test.sh: installs what is missing, builds, and runs every test; then runs every test again in a Debug build
+# under the sanitizers, and compiles the tree with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+bash scripts/test-sanitized.sh
+bash scripts/build-clang.sh
