@@ -6,7 +6,7 @@
 
 #include "board/GenMap.h"
 #include "board/Shuffle.h"
-#include "board/Solvable.h"
+#include "board/model/Solvable.h"
 #include "engine/Random.h"
 #include "tests/support/TestSeed.h"
 
