@@ -9,6 +9,7 @@
 
 #include "board/BoardRecords.h"
 #include "board/GenMap.h"
+#include "board/PlayScreens.h"
 #include "board/model/Board.h"
 #include "board/model/MoveRequest.h"
 #include "board/model/PathMove.h"
@@ -51,6 +52,7 @@ public:
     eng::Color colorNumBase;
     eng::Color colorNumOk;
     eng::Color colorNumOk2;
+    PlayScreens screens;  // the hooks to the screens around the board
 
     // Play state.
     int currentLevel = 0;
@@ -96,6 +98,11 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A phone pauses, hides or closes a game without asking: the unfinished board is stored each time, as
+    // leaving the level stores it, but nothing is reported as lost (GameCtrllFlow.cpp).
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
     // The board (GameCtrll.cpp). The model holds the rules; the board node's child order follows it.
     const Board& GetBoard() const { return board; }
@@ -132,6 +139,8 @@ public:
     GalleryPicker* galleryPicker = nullptr;  // the host's
     void TakePhoto(int maxSize);
     void PickImage(int maxSize);
+    // The same through another gallery (a file named on the command line answers as one).
+    void PickImage(GalleryPicker& gallery, int maxSize);
     void PickImage(eng::TexturePtr texture);
     // Lays a given layout out in place of the board's, as the QA tool's fixed map does; false, with an error
     // line, when it is not a layout of the board in play.
@@ -185,6 +194,9 @@ private:
     void CropPhoto(eng::TexturePtr picture, bool isDesign);
     void LoadAndCrop(PictureLoader& loader, const std::optional<std::string>& path, int maxSize);
     void ClosePanelGameOver();
+    // Stores the board in play, its times and history, when a move was made since it was set up or restored,
+    // it is not solved and it is not a photo puzzle.
+    void StoreBoardInPlay();
     int MaxSecForCountDown() const;
     void ContinueNextLevel(bool isSkip);
     // Lays out a layout already checked to fit the board in play.
@@ -192,5 +204,7 @@ private:
     // The nodes of the moved cells take the board's order.
     void FollowMove(const std::vector<int>& cells);
     bool FindInfoScaleLevel(int col, int row, InfoScaleLevel& found) const;
+    bool IsTutorialDone() const { return !screens.isTutorialDone || screens.isTutorialDone(); }
+    bool IsQaToolRunning() const { return screens.isQaToolRunning && screens.isQaToolRunning(); }
     int BoardCount() const { return currentLevelInfo.col * currentLevelInfo.row; }
 };

@@ -1,13 +1,11 @@
-// GameCtrllFlow.cpp: the ways a level is left or restarted: refresh, next and skipped level, the lost-level report.
+// GameCtrllFlow.cpp: the ways a level is left or restarted: refresh, next and skipped level, the lost-level report,
+// and the board kept when the application pauses or closes.
 #include <functional>
 #include <string>
 
 #include "board/GameCtrll.h"
 #include "board/TouchCtrll.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
-#include "screens/MenuClassic.h"
-#include "screens/MenuPicture.h"
 #include "services/BridgeController.h"
 
 void GameCtrll::RefreshLevel() {
@@ -18,21 +16,38 @@ void GameCtrll::RefreshLevel() {
 void GameCtrll::TrackingLose() {
     if (move_count <= 0 || isComplete) return;
     if (BridgeController* bridge = BridgeController::instance) {
-        bridge->SetUserProperty("move_count", std::to_string(move_count));
-        bridge->LogEvent("lose");
+        bridge->SetUserProperty(BigQuery_Property::move_count, std::to_string(move_count));
+        bridge->LogEvent(BigQuery_Event::lose);
     }
-    const bool isPhoto = TouchCtrll::instance && TouchCtrll::instance->isStoreMode;
-    if (!isPhoto && GameManager::instance) {
-        DataSave record;
-        record.isSave = true;
-        record.level = currentLevel;
-        record.currentTime = currentSec;
-        record.timeCountDown = currentCountDownSec;
-        record.pathMoves = pathMoves;
-        GameManager::instance->SaveGame(TouchCtrll::instance && TouchCtrll::instance->isClassicMode, record);
-    }
+    StoreBoardInPlay();
     move_count = 0;
 }
+
+void GameCtrll::StoreBoardInPlay() {
+    GameManager* manager = GameManager::instance;
+    const bool isPhoto = TouchCtrll::instance && TouchCtrll::instance->isStoreMode;
+    if (move_count <= 0 || isComplete || isPhoto || !manager) return;
+    const bool isClassic = TouchCtrll::instance && TouchCtrll::instance->isClassicMode;
+    DataSave record;
+    record.isSave = true;
+    record.level = currentLevel;
+    record.currentTime = currentSec;
+    record.timeCountDown = currentCountDownSec;
+    record.pathMoves = pathMoves;
+    // Focus lost, pause and close come one after another: the same board is written once.
+    if (const DataSave* stored = manager->LoadLevel(isClassic, currentLevel); stored && *stored == record) return;
+    manager->SaveGame(isClassic, std::move(record));
+}
+
+void GameCtrll::OnApplicationPause(bool paused) {
+    if (paused) StoreBoardInPlay();
+}
+
+void GameCtrll::OnApplicationFocus(bool focused) {
+    if (!focused) StoreBoardInPlay();
+}
+
+void GameCtrll::OnApplicationQuit() { StoreBoardInPlay(); }
 
 void GameCtrll::NextLevel(bool isSkip) {
     if (!isSkip) {
@@ -55,21 +70,21 @@ void GameCtrll::ContinueNextLevel(bool isSkip) {
     const int levelNext = currentLevel + 1;
     const int savedLevel = isSkip ? -1 : currentLevel;
     bool isFound = false;
+    // The hook itself waits with the store's delay: the play controller may be gone by then.
+    auto openNext = [onNextLevel = screens.onNextLevel, isClassic, levelNext, isSkip] {
+        if (onNextLevel) onNextLevel(isClassic, levelNext, isSkip);
+    };
     if (isClassic) {
         if (ChildDataClassic* entry = manager ? manager->GetChildDataClassic(currentLevel) : nullptr) {
             isFound = true;
             entry->isUnlock = true;
-            manager->SaveDataPlayerClassic(*entry, savedLevel, [levelNext, isSkip] {
-                if (MenuClassic::instance) MenuClassic::instance->NextLevel(levelNext, false, isSkip);
-            });
+            manager->SaveDataPlayerClassic(*entry, savedLevel, openNext);
         }
     } else if (ChildDataPicture* entry = manager ? manager->GetChildDataPicture(currentLevel) : nullptr) {
         isFound = true;
         entry->isUnlock = true;
-        manager->SaveDataPlayerPicture(*entry, savedLevel, [levelNext, isSkip] {
-            if (MenuPicture::instance) MenuPicture::instance->NextLevel(levelNext, false, isSkip);
-        });
+        manager->SaveDataPlayerPicture(*entry, savedLevel, openNext);
     }
-    if (!isFound && HomeCtrll::instance) HomeCtrll::instance->_click_Stage();
-    if (isSkip && BridgeController::instance) BridgeController::instance->LogEvent("skip_level");
+    if (!isFound && screens.onBackToMenu) screens.onBackToMenu();
+    if (isSkip && BridgeController::instance) BridgeController::instance->LogEvent(BigQuery_Event::skip_level);
 }

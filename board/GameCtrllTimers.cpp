@@ -1,11 +1,13 @@
 // GameCtrllTimers.cpp: the elapsed-time clock, the count-down by board size, and the game-over panel.
+#include <algorithm>
+
 #include "board/GameCtrll.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
 #include "engine/UiTweens.h"
 #include "engine/World.h"
+#include "progress/DataSave.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
 
 namespace {
@@ -28,13 +30,15 @@ int GameCtrll::MaxSecForCountDown() const {
 
 eng::Routine GameCtrll::RunTimer() {
     currentSec = 0;
-    if (HomeCtrll::instance) HomeCtrll::instance->DisplayTimeInGame(0);
+    if (screens.onDisplayTimeInGame) screens.onDisplayTimeInGame(0);
     // The first second is counted 1.5 s after the start.
     co_await eng::WaitSeconds(0.5);
     co_await eng::WaitSeconds(1);
     while (true) {
-        currentSec += 1;
-        if (HomeCtrll::instance) HomeCtrll::instance->DisplayTimeInGame(currentSec);
+        // The clock stops at its end rather than wrap to a negative time, which would become a best time that
+        // nothing beats.
+        currentSec = currentSec < kMaxPlaySeconds ? currentSec + 1 : kMaxPlaySeconds;
+        if (screens.onDisplayTimeInGame) screens.onDisplayTimeInGame(currentSec);
         co_await eng::WaitSeconds(1);
     }
 }
@@ -50,9 +54,9 @@ eng::Routine GameCtrll::RunCountDownTimer(bool isWait) {
         co_await eng::WaitSeconds(1);
     }
     while (true) {
-        currentCountDownSec -= 1;
-        if (HomeCtrll::instance)
-            HomeCtrll::instance->DisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), true);
+        currentCountDownSec = std::max(currentCountDownSec, 1) - 1;  // never below zero, whatever it was given
+        if (screens.onDisplayCountDownTimeInGame)
+            screens.onDisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), true);
         if (currentCountDownSec <= 0) co_return;
         co_await eng::WaitSeconds(1);
     }
@@ -81,8 +85,8 @@ void GameCtrll::_click_ContinueWithADS() {
         "",
         [this] {
             currentCountDownSec = kSecondsOnContinue;
-            if (HomeCtrll::instance)
-                HomeCtrll::instance->DisplayCountDownTimeInGame(kSecondsOnContinue, currentMaxSecForSizeMap, false);
+            if (screens.onDisplayCountDownTimeInGame)
+                screens.onDisplayCountDownTimeInGame(kSecondsOnContinue, currentMaxSecForSizeMap, false);
             StopRoutine(countDownRoutine);
             countDownRoutine = StartRoutine(RunCountDownTimer(false));
             ClosePanelGameOver();
@@ -102,6 +106,6 @@ void GameCtrll::_click_BackToMenu() {
     StopRoutine(timerRoutine);
     StopRoutine(countDownRoutine);
     ClosePanelGameOver();
-    if (HomeCtrll::instance) HomeCtrll::instance->_click_Stage();
+    if (screens.onBackToMenu) screens.onBackToMenu();
     if (objMaskGamePlay) objMaskGamePlay->SetActive(false);
 }

@@ -8,16 +8,21 @@
 #include "engine/Render.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
+#include "scenes/GameApp.h"
 #include "scenes/PlayArea.h"
 #include "scenes/Screens.h"
+#include "scenes/Wiring.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
+#include "services/ConnectInternetManager.h"
 #include "services/CrossPromotionManager.h"
+#include "services/RemoteConfig.h"
+#include "sound_clock/MyTime.h"
 #include "sound_clock/SoundMusicController.h"
 
 namespace {
@@ -54,31 +59,45 @@ public:
     }
 };
 
-// The progress store tells the screens when its records change, and the bridge when it has loaded.
-void WireProgressDisplays(GameManager& manager) {
-    manager.onDisplayLevelHome = [](bool isClassic) {
-        if (HomeCtrll* home = HomeCtrll::instance)
-            isClassic ? home->DisplayLevelClassicHome() : home->DisplayLevelPictureHome();
+// The bridge's back ends and the community addresses, the play controller's camera and gallery.
+void HandOver(const GameServices& services, BridgeController& bridge, GameCtrll& game) {
+    bridge.rewardedAds = services.rewardedAds;
+    bridge.analytics.service = services.analytics;
+    bridge.addressOpener = services.addressOpener;
+    bridge.urlStore = services.urlStore;
+    bridge.urlMoreGames = services.urlMoreGames;
+    bridge.urlYoutube = services.urlYoutube;
+    game.cameraPicker = services.cameraPicker;
+    game.galleryPicker = services.galleryPicker;
+}
+
+// The remote settings, the clock and the connectivity check on the platform's services. The clock waits for the
+// services' check and reports the day count through the bridge; the connectivity check looks up the clock's hosts.
+void WireServices(const GameServices& services, RemoteConfig& config, MyTime& clock, ConnectInternetManager& checker) {
+    config.service = services.remoteConfig;
+    clock.clock = services.clock;
+    if (!services.clockHosts.empty()) clock.urls = services.clockHosts;
+    clock.isServicesChecked = [] { return BridgeController::instance && BridgeController::instance->isCheckFirebase; };
+    clock.isDeviceTest = [] { return BridgeController::instance && BridgeController::instance->isDeviceTest(); };
+    clock.setPropertyRetendDay = [](const std::string& days) {
+        if (BridgeController::instance) BridgeController::instance->SetPropertyRetendDay(days);
     };
-    manager.onUpdateMenu = [](bool isClassic) {
-        if (isClassic && MenuClassic::instance) MenuClassic::instance->UpdateStatusMenuClassic();
-        if (!isClassic && MenuPicture::instance) MenuPicture::instance->UpdateStatusMenuPicture();
-    };
-    manager.getNamesSourcePicture = [] {
-        return MenuPicture::instance ? MenuPicture::instance->GetNamesSourcePicture() : std::vector<std::string>{};
-    };
-    manager.onLoadGameSuccess = [] {
-        if (BridgeController::instance) BridgeController::instance->isLoadGameSuccess = true;
+    checker.lookup = services.nameLookup;
+    checker.device = services.deviceNetwork;
+    checker.hostNameOrAddress = [](int index) {
+        return MyTime::instance ? MyTime::instance->GetHostNameOrAddress(index) : std::string();
     };
 }
 
 }  // namespace
 
-void BuildGameScene(eng::World& world) {
+void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::World::Batch batch(world);
     eng::Node& services = world.CreateNode("Services");
     services.KeepOnSceneChange();
-    services.AddComponent<BridgeController>();
+    auto& bridge = services.AddComponent<BridgeController>();
+    WireServices(platform, services.AddComponent<RemoteConfig>(), services.AddComponent<MyTime>(),
+                 services.AddComponent<ConnectInternetManager>());
     services.AddComponent<CrossPromotionManager>();
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,
@@ -94,9 +113,13 @@ void BuildGameScene(eng::World& world) {
     auto& home = controllers.AddComponent<HomeCtrll>();
     WireProgressDisplays(manager);
     eng::Node& touchArea = world.CreateNode("TouchArea");
-    touchArea.AddComponent<TouchCtrll>().distanceOK = kSwipeDistance;
+    auto& touch = touchArea.AddComponent<TouchCtrll>();
+    touch.distanceOK = kSwipeDistance;
+    WireMenuSwipe(touch);
 
     PlayArea area = BuildPlayArea(world);
+    WirePlayScreens(*area.game);
+    HandOver(platform, bridge, *area.game);
     home.objGamePlay = area.objGamePlay;
     BuildEffectWin(world, *area.objGamePlay, home);
     BuildPlayInterface(world, *area.canvas, home);
@@ -118,6 +141,6 @@ void BuildGameScene(eng::World& world) {
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }
 
-void RegisterScenes(eng::World& world) {
-    world.Scenes().Register(kSceneGame, "Game", BuildGameScene);
+void RegisterScenes(eng::World& world, const GameServices& services) {
+    world.Scenes().Register(kSceneGame, "Game", [services](eng::World& w) { BuildGameScene(w, services); });
 }
