@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer, and runs every test there; the tests that start the programs start these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# -O1 keeps the sanitized tests quick enough to run on every change; the asserts stay on without NDEBUG.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+# -O1 keeps the sanitized tests quick enough to run on every change, and line tables alone (-g1) the build: reports
+# still name the file and line. The asserts stay on without NDEBUG.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
       -DSLIDEWOOD_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$(nproc)"
 # Any report stops the program with an abort, so the test, or the test that started the program, fails; leaks
