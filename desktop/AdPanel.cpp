@@ -45,7 +45,7 @@ const std::vector<eng::TexturePtr>& PromotionPictures(int promotion) {
     for (const char* theme : card.themes) {
         for (int i = 0; i < art::PictureCount(); ++i) {
             if (art::PictureTheme(i) != theme) continue;
-            auto picture = std::make_shared<eng::Texture>(art::GeneratePicture(i, kPictureSize, kPictureSize));
+            auto picture = std::make_shared<eng::Texture>(art::GeneratePicture(i, kPictureSize, kPictureSize, 1));
             picture->name = "advertisement-" + std::to_string(i);
             it->second.push_back(std::move(picture));
             break;

@@ -30,12 +30,12 @@ namespace {
 // Made after the scene, so that it starts after every controller of it: opens what the start asks for, then goes.
 class StartOpening : public eng::Component {
 public:
-    explicit StartOpening(StartOptions options) : options(std::move(options)) {}
+    StartOpening(StartOptions options, int paintThreads) : options(std::move(options)), paintThreads(paintThreads) {}
 
     void Start() override {
         std::string error;
         if (options.pictureCol > 0 &&
-            !OpenPictureLevel(GamePictureTabs(), options.pictureCol, options.pictureRow, error))
+            !OpenPictureLevel(GamePictureTabs(paintThreads), options.pictureCol, options.pictureRow, error))
             eng::Log::Error("GameApp: " + error);
         if (!options.photoPath.empty() && !OpenPhoto(options.photoPath, error)) eng::Log::Error("GameApp: " + error);
         if (options.classicLevel > 0 && options.pictureCol == 0 && options.photoPath.empty() &&
@@ -46,6 +46,7 @@ public:
 
 private:
     StartOptions options;
+    int paintThreads;
 };
 
 }  // namespace
@@ -54,7 +55,7 @@ GameApp::GameApp(eng::World& w, const GameServices& s) : world(w), services(s) {
     world.Scenes().Register(kSceneLoading, "Loading", [this](eng::World& at) { BuildLoadingScene(at, services); });
     world.Scenes().Register(kSceneGame, "Game", [this](eng::World& at) {
         BuildGameScene(at, services);
-        if (opening) at.CreateNode("StartOpening").AddComponent<StartOpening>(*opening);
+        if (opening) at.CreateNode("StartOpening").AddComponent<StartOpening>(*opening, services.paintThreads);
         opening.reset();
     });
 }
