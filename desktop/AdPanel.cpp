@@ -13,6 +13,7 @@
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
 #include "scenes/WoodUi.h"
+#include "screens/ChangeScaleCanvas.h"
 
 namespace desktop {
 
@@ -79,6 +80,8 @@ AdPanel::AdPanel(eng::World& w, AdPanelKind k, int promotion, std::function<void
     eng::World::Batch batch(world);
     canvas = &world.CreateNode("CanvasAdvertisement");
     canvas->AddComponent<eng::Canvas>().sortingOrder = kPanelOrder;
+    // On a window wider than a tall phone the panel fits the height, so that it stays whole.
+    canvas->AddComponent<ChangeScaleCanvas>();
     canvas->KeepOnSceneChange();
     // The backdrop takes every press: nothing of the game can be touched while the advertisement is up.
     eng::Node& face = wood::Fill(world, "Advertisement", *canvas, kBackdrop).GetNode();

@@ -9,6 +9,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/ServicesNode.h"
 #include "scenes/WoodUi.h"
+#include "screens/ChangeScaleCanvas.h"
 #include "screens/LoadingManager.h"
 
 namespace {
@@ -34,6 +35,7 @@ void BuildLoadingScene(eng::World& world, const GameServices& services) {
     eng::World::Batch batch(world);
     eng::Node& canvasNode = world.CreateNode("CanvasLoading");
     canvasNode.AddComponent<eng::Canvas>();
+    canvasNode.AddComponent<ChangeScaleCanvas>();
     eng::Node& root = wood::Fill(world, "UI_Loading", canvasNode, wood::kTableColor, wood::kTable).GetNode();
     wood::Caption(world, "Title", root, {0.5f, 1}, {1000, 200}, {0, -260}, 130, "Slidewood");
     wood::Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -420}, 46, "a wooden sliding puzzle",

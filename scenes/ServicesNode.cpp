@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
+#include "screens/FPSDisplay.h"
 #include "screens/LoadingManager.h"
 #include "services/AdmobController.h"
 #include "services/BridgeController.h"
@@ -33,6 +34,14 @@ void WireAds(const GameServices& services, BridgeController& bridge, AdmobContro
     bridge.Admob = &admob;
     bridge.Max = &max;
     bridge.isClockStarted = [] { return MyTime::instance && MyTime::instance->isDoneStart; };
+    // Test mode shows the frame-rate display on the bridge's node.
+    bridge.onTestMode = [](bool isOn) {
+        BridgeController* live = BridgeController::instance;
+        if (!live) return;
+        FPSDisplay* display = live->GetNode().GetComponent<FPSDisplay>();
+        if (isOn && !display) display = &live->GetNode().AddComponent<FPSDisplay>();
+        if (display) display->SetEnabled(isOn);
+    };
     admob.sdk = services.adNetwork;
     admob.openAdsId = ids.appOpenAdUnit;
     admob.bannerAdsId = ids.bannerAdUnit;
