@@ -1,6 +1,7 @@
 // AdPanel.cpp: the simulated advertisement's wooden panel, its promotion card and its countdown.
 #include "desktop/AdPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -20,8 +21,8 @@ namespace desktop {
 namespace {
 
 constexpr int kPanelOrder = 20;  // above every screen and panel of the game
-constexpr int kPictureSize = 240;
-const eng::Color kBackdrop{0.08f, 0.06f, 0.05f, 0.96f};
+constexpr float kPictureUnits = 240;  // a picture's size on the card, in canvas units
+const eng::Color kBackdrop{0.08f, 0.06f, 0.05f, 1};
 const eng::Color kFrame{0.36f, 0.22f, 0.10f, 1};
 
 // What an advertisement card promotes: one of the game's own picture packs.
@@ -37,16 +38,17 @@ const Promotion kPromotions[] = {
     {"The Wonders pack", "Night skies, fractals and cities, tile by tile", {"night", "fractal", "city"}},
 };
 
-// Three pictures of the promotion's themes, painted once and kept for the next advertisement.
-const std::vector<eng::TexturePtr>& PromotionPictures(int promotion) {
-    static std::map<int, std::vector<eng::TexturePtr>> painted;
-    auto [it, isNew] = painted.try_emplace(promotion);
+// Three pictures of the promotion's themes, painted at the size they are drawn at (a scaled picture costs a
+// software renderer more than the whole play screen) and kept for the next advertisement.
+const std::vector<eng::TexturePtr>& PromotionPictures(int promotion, int pixels) {
+    static std::map<std::pair<int, int>, std::vector<eng::TexturePtr>> painted;
+    auto [it, isNew] = painted.try_emplace({promotion, pixels});
     if (!isNew) return it->second;
     const Promotion& card = kPromotions[promotion];
     for (const char* theme : card.themes) {
         for (int i = 0; i < art::PictureCount(); ++i) {
             if (art::PictureTheme(i) != theme) continue;
-            auto picture = std::make_shared<eng::Texture>(art::GeneratePicture(i, kPictureSize, kPictureSize, 1));
+            auto picture = std::make_shared<eng::Texture>(art::GeneratePicture(i, pixels, pixels, 1));
             picture->name = "advertisement-" + std::to_string(i);
             it->second.push_back(std::move(picture));
             break;
@@ -75,11 +77,17 @@ AdPanel::AdPanel(eng::World& w, AdPanelKind k, int promotion, std::function<void
     : world(w), kind(k), onEnded(std::move(ended)) {
     const int count = static_cast<int>(std::size(kPromotions));
     const Promotion& card = kPromotions[((promotion % count) + count) % count];
-    const std::vector<eng::TexturePtr>& pictures = PromotionPictures(((promotion % count) + count) % count);
+    // The canvas fits the reference to the screen's width or height, whichever it chooses; at the smaller of the
+    // two scales the picture is never drawn smaller than painted.
+    const float scale = std::min(world.screenWidth / 1080.0f, world.screenHeight / 1920.0f);
+    const int pixels = std::max(1, static_cast<int>(std::lround(kPictureUnits * scale)));
+    const std::vector<eng::TexturePtr>& pictures = PromotionPictures(((promotion % count) + count) % count, pixels);
 
     eng::World::Batch batch(world);
     canvas = &world.CreateNode("CanvasAdvertisement");
-    canvas->AddComponent<eng::Canvas>().sortingOrder = kPanelOrder;
+    auto& screen = canvas->AddComponent<eng::Canvas>();
+    screen.sortingOrder = kPanelOrder;
+    screen.isOpaqueCover = true;
     // On a window wider than a tall phone the panel fits the height, so that it stays whole.
     canvas->AddComponent<ChangeScaleCanvas>();
     canvas->KeepOnSceneChange();

@@ -158,6 +158,8 @@ private:
     double idleAllowance = 0;  // the wait before the next frame, which its delta may take whole
     unsigned long heardChanges = 0;
     double startupMs = -1;
+    long gameFrame = -1;  // the first frame the game scene drew, counted from 1
+    double gameMs = -1;
     std::vector<double> frameMs;
     std::vector<double> intervalMs;  // from one frame's start to the next one's
     Clock::time_point lastBegin;
