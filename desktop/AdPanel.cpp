@@ -20,7 +20,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kPanelOrder = 20;  // above every screen and panel of the game
+constexpr int kPanelOrder = 20;       // above every screen and panel of the game
 constexpr float kPictureUnits = 240;  // a picture's size on the card, in canvas units
 const eng::Color kBackdrop{0.08f, 0.06f, 0.05f, 1};
 const eng::Color kFrame{0.36f, 0.22f, 0.10f, 1};

@@ -155,7 +155,7 @@ bool SimulatedAdNetwork::IsBannerOnScreen() const {
 void SimulatedAdNetwork::ShowAd(Ad& ad) {
     if (showing || ad.isShown) {
         RaiseEvent(ad.events.onFullScreenFailed,
-              AdNetworkError{1, showing ? "Another ad is showing." : "The ad has been shown.", ""});
+                   AdNetworkError{1, showing ? "Another ad is showing." : "The ad has been shown.", ""});
         return;
     }
     ad.isShown = true;

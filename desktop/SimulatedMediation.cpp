@@ -59,7 +59,10 @@ std::optional<MediationErrorCode> SimulatedMediation::DrawLoad(MediationFormat f
 void SimulatedMediation::Initialise(const std::string& sdkKey) {
     if (sdkKey.empty()) eng::Log::Warning("SimulatedMediation: no SDK key; it starts in test mode");
     Invoke(
-        "Start", kStartSeconds, [this] { RaiseEvent(onInitialised, MediationConfiguration{false, "ZZ"}); },
+        "Start", kStartSeconds,
+        [this] {
+            RaiseEvent(onInitialised, MediationConfiguration{false, "ZZ"});
+        },
         eng::Clock::Real);
 }
 
@@ -68,8 +71,8 @@ void SimulatedMediation::Load(MediationFormat format, const std::string& adUnitI
     if (slot.state == State::Loading || slot.state == State::Showing) return;
     slot = {State::Loading, adUnitId};
     Invoke(
-        MediationFormatName(format), SimulationOf(format).latencySeconds, [this, format] { Finish(format, SlotOf(format)); },
-        eng::Clock::Real);
+        MediationFormatName(format), SimulationOf(format).latencySeconds,
+        [this, format] { Finish(format, SlotOf(format)); }, eng::Clock::Real);
 }
 
 bool SimulatedMediation::IsReady(MediationFormat format, const std::string& adUnitId) const {
@@ -82,13 +85,13 @@ bool SimulatedMediation::IsReady(MediationFormat format, const std::string& adUn
 void SimulatedMediation::Show(MediationFormat format, const std::string& adUnitId, const std::string& placement) {
     MediationEvents& events = EventsOf(format);
     if (panel) {
-        RaiseEvent(events.onDisplayFailed, adUnitId, MediationError{MediationErrorCode::AlreadyShowing, "already showing"},
-              Info(format, adUnitId));
+        RaiseEvent(events.onDisplayFailed, adUnitId,
+                   MediationError{MediationErrorCode::AlreadyShowing, "already showing"}, Info(format, adUnitId));
         return;
     }
     if (!IsReady(format, adUnitId)) {
         RaiseEvent(events.onDisplayFailed, adUnitId, MediationError{MediationErrorCode::NotReady, "not ready"},
-              Info(format, adUnitId));
+                   Info(format, adUnitId));
         return;
     }
     SlotOf(format).state = State::Showing;
@@ -134,16 +137,19 @@ void SimulatedMediation::CreateBanner(const std::string& adUnitId, const Mediati
     isBannerLoaded = false;
     bannerSlot = {State::Loading, adUnitId};
     CancelInvoke(kBanner);
-    Invoke(kBanner, banner.latencySeconds, [this] { RefreshBanner(); }, eng::Clock::Real);
+    Invoke(
+        kBanner, banner.latencySeconds, [this] { RefreshBanner(); }, eng::Clock::Real);
 }
 
 void SimulatedMediation::RefreshBanner() {
     const std::optional<MediationErrorCode> failure = DrawLoad(MediationFormat::Banner);
     // The banner keeps loading until one fills, then refreshes itself.
-    Invoke(kBanner, kBannerRefresh, [this] { RefreshBanner(); }, eng::Clock::Real);
+    Invoke(
+        kBanner, kBannerRefresh, [this] { RefreshBanner(); }, eng::Clock::Real);
     if (failure) {
         bannerSlot.state = isBannerLoaded ? State::Ready : State::Idle;
-        RaiseEvent(bannerEvents.onLoadFailed, bannerSlot.unit, MediationError{*failure, MediationErrorCodeName(*failure)});
+        RaiseEvent(bannerEvents.onLoadFailed, bannerSlot.unit,
+                   MediationError{*failure, MediationErrorCodeName(*failure)});
         return;
     }
     isBannerLoaded = true;

@@ -121,7 +121,7 @@ void FakeAdNetworkSdk::ShowAd(Ad& ad) {
     shows.push_back({ad.kind, ad.unit});
     if (showing || ad.isShown) {
         RaiseEvent(ad.events.onFullScreenFailed,
-              AdNetworkError{1, showing ? "Another ad is showing." : "Ad already shown.", ""});
+                   AdNetworkError{1, showing ? "Another ad is showing." : "Ad already shown.", ""});
         return;
     }
     ad.isShown = true;

@@ -52,7 +52,8 @@ void FakeMediationSdk::Load(MediationFormat format, const std::string& adUnitId)
             loaded.readyUnit = adUnitId;
             RaiseEvent(EventsOf(format).onLoaded, adUnitId, Info(format, adUnitId));
         } else {
-            RaiseEvent(EventsOf(format).onLoadFailed, adUnitId, MediationError{end.code, MediationErrorCodeName(end.code)});
+            RaiseEvent(EventsOf(format).onLoadFailed, adUnitId,
+                       MediationError{end.code, MediationErrorCodeName(end.code)});
         }
     });
 }
@@ -68,13 +69,13 @@ void FakeMediationSdk::Show(MediationFormat format, const std::string& adUnitId,
     shows.push_back({format, adUnitId, placement});
     MediationEvents& events = EventsOf(format);
     if (showing) {
-        RaiseEvent(events.onDisplayFailed, adUnitId, MediationError{MediationErrorCode::AlreadyShowing, "already showing"},
-              Info(format, adUnitId));
+        RaiseEvent(events.onDisplayFailed, adUnitId,
+                   MediationError{MediationErrorCode::AlreadyShowing, "already showing"}, Info(format, adUnitId));
         return;
     }
     if (!IsReady(format, adUnitId)) {
         RaiseEvent(events.onDisplayFailed, adUnitId, MediationError{MediationErrorCode::NotReady, "not ready"},
-              Info(format, adUnitId));
+                   Info(format, adUnitId));
         return;
     }
     Of(format).readyUnit.clear();
@@ -106,7 +107,7 @@ void FakeMediationSdk::FailDisplay(MediationErrorCode code) {
     const MediationFormat format = *showing;
     showing.reset();
     RaiseEvent(EventsOf(format).onDisplayFailed, shownUnit, MediationError{code, MediationErrorCodeName(code)},
-          Info(format, shownUnit));
+               Info(format, shownUnit));
 }
 
 void FakeMediationSdk::Click() {

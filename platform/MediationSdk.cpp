@@ -27,9 +27,12 @@ const char* MediationErrorCodeName(MediationErrorCode code) {
 
 const char* MediationFormatName(MediationFormat format) {
     switch (format) {
-        case MediationFormat::Interstitial: return "INTER";
-        case MediationFormat::Rewarded: return "REWARDED";
-        case MediationFormat::Banner: return "BANNER";
+        case MediationFormat::Interstitial:
+            return "INTER";
+        case MediationFormat::Rewarded:
+            return "REWARDED";
+        case MediationFormat::Banner:
+            return "BANNER";
     }
     return "";
 }
