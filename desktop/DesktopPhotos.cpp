@@ -84,8 +84,7 @@ void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {
     CloseList();
     eng::World& world = GetWorld();
     eng::World::Batch batch(world);
-    eng::Node& canvas = world.CreateNode("CanvasGallery");
-    canvas.AddComponent<eng::Canvas>().sortingOrder = kListOrder;
+    eng::Node& canvas = wood::ScreenCanvas(world, "CanvasGallery", kListOrder).GetNode();
     list = &canvas;
     eng::UiImage& backdrop = wood::Fill(world, "Gallery", canvas, kListBackdrop);
     eng::UiText& title =

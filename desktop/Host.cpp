@@ -195,7 +195,6 @@ void Host::UpdateScreen() {
     SDL_GetRendererOutputSize(renderer, &mapping.pixelWidth, &mapping.pixelHeight);
     world->screenWidth = mapping.pixelWidth;
     world->screenHeight = mapping.pixelHeight;
-    cameraFit.Apply(eng::Camera::Main(*world), mapping.pixelWidth, mapping.pixelHeight);
 }
 
 eng::Vec2 Host::CanvasToScreen(eng::Vec2 point) const {
@@ -332,7 +331,6 @@ bool Host::Frame() {
         SDL_Delay(50);
         return !quit;
     }
-    UpdateScreen();  // the game may have changed the camera during the frame
     Render();
     ++frame;
     // A headless run ends after its frames, or else once its script is played out (or at once).

@@ -11,7 +11,6 @@
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
 
-#include "desktop/CameraFit.h"
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
 #include "desktop/ScreenMapping.h"
@@ -113,7 +112,6 @@ private:
     std::unique_ptr<MixerSource> musicSource, effectSource;
     std::vector<std::string> musicClips;  // the clips asked for, by track
     ScreenMapping mapping;
-    CameraFit cameraFit;
     InputRouter router;
     WebClient web;
     bool screenAwake = false;

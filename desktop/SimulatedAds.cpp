@@ -38,8 +38,7 @@ void SimulatedAds::Show(const std::string& where, std::function<void(bool isEarn
 void SimulatedAds::BuildPanel() {
     eng::World& world = GetWorld();
     eng::World::Batch batch(world);
-    eng::Node& canvas = world.CreateNode("CanvasAdvertisement");
-    canvas.AddComponent<eng::Canvas>().sortingOrder = kPanelOrder;
+    eng::Node& canvas = wood::ScreenCanvas(world, "CanvasAdvertisement", kPanelOrder).GetNode();
     canvas.KeepOnSceneChange();
     panel = &canvas;
     // The backdrop takes every press: nothing of the game can be touched while the advertisement is up.

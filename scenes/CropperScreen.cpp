@@ -58,8 +58,7 @@ ChoiceList& BuildSizeChoice(eng::World& world, eng::Node& screen, ImageCropper& 
 }  // namespace
 
 ImageCropper& BuildCropperScreen(eng::World& world) {
-    eng::Node& canvasNode = world.CreateNode("CanvasCropper");
-    canvasNode.AddComponent<eng::Canvas>().sortingOrder = kCanvasOrder;
+    eng::Node& canvasNode = wood::ScreenCanvas(world, "CanvasCropper", kCanvasOrder).GetNode();
     auto& cropper = canvasNode.AddComponent<ImageCropper>();
     eng::UiImage& backdrop = wood::Fill(world, "ImageCropper", canvasNode, kBackdrop);
     eng::Node& screen = backdrop.GetNode();

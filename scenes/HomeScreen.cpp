@@ -20,8 +20,8 @@ void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
     eng::Node& root = screen.GetNode();
     home.objUI_Home = &root;
 
-    Caption(world, "Title", root, {0.5f, 1}, {1000, 200}, {0, -200}, 130, "Slidewood");
-    Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -330}, 46, "a wooden sliding puzzle",
+    Caption(world, "Title", root, {0.5f, 1}, {1000, 200}, {0, -160}, 130, "Slidewood");
+    Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -370}, 46, "a wooden sliding puzzle",
             wood::kPanelColor);
 
     struct Mode {

@@ -38,11 +38,15 @@ MenuFrame BuildMenuFrame(eng::World& world, eng::Node& canvas, HomeCtrll& home, 
         frame.tabs.push_back(tab.GetNode().GetComponent<eng::UiImage>());
     }
 
+    // One page's width in the middle of the screen, masked: on a screen wider than a page, the pages beside the
+    // one in view stay hidden (and take no press) until the strip brings them in.
     eng::Node& pages = world.CreateNode("Pages", frame.root);
     auto& pagesRect = pages.AddComponent<eng::RectTransform>();
     pagesRect.Stretch();
-    pagesRect.sizeDelta = {0, -kHeaderHeight};
+    pagesRect.anchorMin.x = pagesRect.anchorMax.x = 0.5f;
+    pagesRect.sizeDelta = {MenuTabs::kTabWidth, -kHeaderHeight};
     pagesRect.anchoredPosition = {0, -kHeaderHeight / 2};
+    pages.AddComponent<eng::Mask>().showMaskGraphic = false;
     eng::Node& strip = world.CreateNode("Tabs", &pages);
     strip.AddComponent<eng::RectTransform>().Stretch();
     frame.strip = &strip;

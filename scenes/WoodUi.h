@@ -8,6 +8,7 @@
 
 namespace eng {
 class Button;
+class Canvas;
 class Node;
 class UiImage;
 class UiText;
@@ -32,6 +33,9 @@ inline const eng::Color kCream{1, 0.96f, 0.88f, 1};
 inline const eng::Color kInk{0.30f, 0.17f, 0.07f, 1};
 inline const eng::Color kShade{0, 0, 0, 0.55f};
 
+// A root canvas of the game's screens, drawn in `order`: the whole 1080 x 1920 design is in view at every shape
+// of the screen, the canvas growing wider or taller than it to fill the rest.
+eng::Canvas& ScreenCanvas(eng::World& world, const std::string& name, int order);
 // A rect placed at `anchor` of its parent (its pivot there too), moved by `position`.
 eng::Node& Rect(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
                 eng::Vec2 position = {0, 0});

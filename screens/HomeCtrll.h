@@ -46,6 +46,7 @@ public:
     eng::UiText* textTimeWin = nullptr;
     eng::UiText* textBestTimeWin = nullptr;
     eng::UiText* textCamOrStore = nullptr;
+    std::vector<eng::UiText*> textWinCaptions;  // the names over the win panel's times, faded with them
     eng::Node* objBaseNextLevel = nullptr;
     eng::Node* objNextLevelCamOrStore = nullptr;
     eng::Node* objOnSounds = nullptr;

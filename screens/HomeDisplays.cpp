@@ -74,6 +74,8 @@ void HomeCtrll::DisplayCountDownTimeInGame(int sec, int maxSec, bool isSmooth) {
 void HomeCtrll::DisplayInfoWin(int sec, int timeBest) {
     SetText(textTimeWin, ConverIntToStringTime(sec));
     SetText(textBestTimeWin, ConverIntToStringTime(timeBest));
+    // The top bar's best follows the record just made, as it will when the level is played again.
+    SetText(textBestTimeInGame, ConverIntToStringTime(timeBest));
 }
 
 void HomeCtrll::DisplayStatusSounds(bool isMute) {

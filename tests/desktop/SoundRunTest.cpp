@@ -22,7 +22,7 @@ struct SoundCase {
 };
 
 // The tutorial's first press slides tile 1 (cell 3); Refresh is the play screen's first button.
-constexpr const char* kMove = "wait 1.5\nclick 102 462\nwait 0.6\n";
+constexpr const char* kMove = "wait 1.5\nclick 114 486\nwait 0.6\n";
 constexpr const char* kButton = "wait 1.5\nclick 82 857\nwait 0.6\n";
 constexpr const char* kNothing = "wait 2\n";
 

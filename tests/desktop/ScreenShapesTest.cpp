@@ -1,0 +1,127 @@
+// ScreenShapesTest.cpp: the real game scene in the desktop host at six shapes of the screen, from a tall phone to
+// a landscape window: on every screen the board and every control are in the window and nothing overlaps.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/CubeCtrll.h"
+#include "board/GameCtrll.h"
+#include "engine/KeyValueStore.h"
+#include "engine/RectTransform.h"
+#include "scenes/GameScene.h"
+#include "screens/HomeCtrll.h"
+#include "screens/MenuClassic.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/LayoutCheck.h"
+
+namespace desktoptest {
+namespace {
+
+struct Shape {
+    int width, height;
+};
+
+// The game in a fresh data folder, as a returning player, on a window of the shape.
+struct Game {
+    TempDir data;
+    std::unique_ptr<desktop::Host> host;
+
+    explicit Game(Shape shape) {
+        desktop::Options options = Headless(shape.width, shape.height);
+        options.dataFolder = data.File("data");
+        host = std::make_unique<desktop::Host>(options);
+        std::string error;
+        if (!host->Open(error)) throw std::runtime_error("host did not open: " + error);
+        host->World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
+        host->World().Scenes().Register(0, "Game", [](eng::World& world) { BuildGameScene(world); });
+        host->Start(0);
+    }
+    eng::World& World() { return host->World(); }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) host->Frame();
+    }
+    // A press and a release at a screen point, a frame apart, as the mouse gives them.
+    void Press(eng::Vec2 at) {
+        host->Router().PressAt(at);
+        host->Frame();
+        host->Router().ReleaseAt(at);
+        host->Frame();
+    }
+    void PressButton(const std::string& name) {
+        for (const Laid& laid : LaidOut(World(), {}))
+            if (laid.name == name)
+                return Press({laid.rect.x + laid.rect.width / 2, laid.rect.y + laid.rect.height / 2});
+        ADD_FAILURE() << "no button " << name << " to press";
+    }
+    void PressTile(int tileIndex) {
+        const eng::Camera* camera = eng::Camera::Main(World());
+        const eng::Vec3 at = GameCtrll::instance->GetCubeCtrll(tileIndex)->GetNode().WorldPosition();
+        Press(camera->WorldToScreen(at, World().screenWidth, World().screenHeight));
+    }
+    // The faults of the screen as it stands, with the board when it shows.
+    std::vector<std::string> Faults(const std::vector<std::string>& displays, bool withBoard) {
+        std::vector<Laid> laid = LaidOut(World(), displays);
+        if (withBoard) {
+            auto board = BoardOnScreen(World());
+            if (!board) return {"no board shows"};
+            laid.push_back(*board);
+        }
+        return LayoutFaults(World(), laid);
+    }
+};
+
+std::string Lines(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults) text += "\n  " + fault;
+    return text;
+}
+
+class ScreenShapes : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(ScreenShapes, HomeMenuPlayWinAndGameOverKeepEverythingInViewAndApart) {
+    Game game(GetParam());
+    game.Run(0.5);
+    const std::vector<std::string> homeDisplays = {"Title", "Subtitle"};
+    EXPECT_EQ(Lines(game.Faults(homeDisplays, false)), "") << "home";
+    EXPECT_GE(LaidOut(game.World(), {}).size(), 8u) << "the home screen's buttons do not all show";
+
+    game.PressButton("ButtonClassic");
+    game.Run(0.7);
+    ASSERT_TRUE(HomeCtrll::instance->objUI_MenuClassic->ActiveSelf());
+    EXPECT_EQ(Lines(game.Faults({"Title"}, false)), "") << "classic menu";
+
+    const std::vector<std::string> playDisplays = {"KhungInfo", "CountDownTime"};
+    for (int level : {11, 109, 1}) {  // 3 x 5, 12 x 11, and 3 x 3 last, to be won
+        MenuClassic::instance->NextLevel(level, false, true);
+        game.Run(1.5);
+        EXPECT_EQ(Lines(game.Faults(playDisplays, true)), "") << "level " << level;
+    }
+
+    // One move from the end: the tile of index 7 stands on the last cell, the gap beside it.
+    ASSERT_TRUE(GameCtrll::instance->ReplaceLayout({0, 1, 2, 3, 4, 5, 6, 8, 7}));
+    game.PressTile(7);
+    game.Run(3);
+    ASSERT_TRUE(GameCtrll::instance->isComplete);
+    EXPECT_EQ(Lines(game.Faults({"KhungInfo", "PanelWin"}, true)), "") << "win";
+
+    game.PressButton("ButtonNextLevel");
+    game.Run(1.5);
+    ASSERT_FALSE(HomeCtrll::instance->objUI_Win->ActiveSelf());
+    HomeCtrll::instance->DisplayCountDownTimeInGame(0, 60, false);
+    game.Run(0.5);
+    ASSERT_TRUE(GameCtrll::instance->imgPanelGameOver->GetNode().ActiveSelf());
+    EXPECT_EQ(Lines(game.Faults({"TitleGameOver"}, false)), "") << "game over";
+    EXPECT_EQ(LaidOut(game.World(), {}).size(), 3u) << "only the game-over panel's three buttons take a press";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes,
+                         ::testing::Values(Shape{432, 960}, Shape{1080, 2400}, Shape{540, 960}, Shape{800, 800},
+                                           Shape{960, 540}, Shape{300, 1000}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace desktoptest
