@@ -31,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Render.h"
 #include "engine/SceneManager.h"
+#include "engine/UiTree.h"
 #include "engine/World.h"
 #include "platform/AudioDevice.h"
 #include "sound_clock/Vibration.h"
@@ -268,6 +269,16 @@ void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
     for (const ScriptStep& step : script->Due(frame)) {
         eng::Vec2 at =
             step.space == PointSpace::Canvas ? CanvasToScreen(step.point) : mapping.WindowToScreen(step.point);
+        if (step.space == PointSpace::Control) {
+            const std::optional<eng::Vec2> middle = eng::PressPointOf(*world, step.name);
+            if (!middle) {
+                // A replay that cannot press what it means has gone off its course: the run fails.
+                eng::Log::Error("Script: no button " + step.name + " shows to be pressed");
+                ++failedSteps;
+                continue;
+            }
+            at = *middle;
+        }
         switch (step.kind) {
             case ScriptStep::Kind::Press: router.PressAt(at); break;
             case ScriptStep::Kind::Release: router.ReleaseAt(at); break;
@@ -364,7 +375,7 @@ int Host::Run() {
     while (Frame()) {
     }
     if (options.stats) PrintStats();
-    return failedShots > 0 ? 1 : 0;
+    return failedShots > 0 || failedSteps > 0 ? 1 : 0;
 }
 
 namespace {

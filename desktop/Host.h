@@ -125,6 +125,7 @@ private:
     std::vector<double> intervalMs;  // from one frame's start to the next one's
     Clock::time_point lastBegin;
     int failedShots = 0;
+    int failedSteps = 0;  // script presses whose control did not show
 };
 
 }  // namespace desktop

@@ -20,6 +20,7 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
         "release canvas 540.5 100\n"
         "wait 1.5\n"
         "key Escape\n"
+        "click ButtonStage\n"
         "shot won-1\n"
         "wait 0\n"
         "quit\n",
@@ -29,8 +30,8 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
         Kind kind;
         long frame;
     } expected[] = {{Kind::Press, 0},   {Kind::Release, 0}, {Kind::Press, 30}, {Kind::Release, 33},
-                    {Kind::KeyDown, 123}, {Kind::KeyUp, 123}, {Kind::Shot, 123}, {Kind::Quit, 123},
-                    {Kind::End, 123}};
+                    {Kind::KeyDown, 123}, {Kind::KeyUp, 123}, {Kind::Press, 123}, {Kind::Release, 123},
+                    {Kind::Shot, 123},  {Kind::Quit, 123},  {Kind::End, 123}};
     ASSERT_EQ(steps->size(), std::size(expected));
     for (std::size_t i = 0; i < steps->size(); ++i) {
         EXPECT_EQ((*steps)[i].kind, expected[i].kind) << "step " << i;
@@ -40,7 +41,9 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
     EXPECT_EQ((*steps)[2].space, desktop::PointSpace::Canvas);
     EXPECT_FLOAT_EQ((*steps)[2].point.x, 540.5f);
     EXPECT_EQ((*steps)[4].key, eng::Key::Escape);
-    EXPECT_EQ((*steps)[6].name, "won-1");
+    EXPECT_EQ((*steps)[6].space, desktop::PointSpace::Control);
+    EXPECT_EQ((*steps)[7].name, "ButtonStage");
+    EXPECT_EQ((*steps)[8].name, "won-1");
 }
 
 // A frame's picture is drawn after its input: a shot written before a click must not show the click.
@@ -67,6 +70,7 @@ TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
         "jump 1 2",        "click 10",          "click ten 20",       "wait",          "wait -1",
         "wait 2 hours",    "wait 1.5 frames",   "key",                "key hyper",     "shot",
         "shot ../escape",  "press 1 2 3",       "wait nan",           "keydown f13",
+        "click Button/Stage", "move ButtonStage",
     };
     for (const char* line : bad) {
         std::string error;
