@@ -1,10 +1,12 @@
 // GameCtrllSetup.cpp: turning a level into a playable board: play state, frame, tile pool, grid and faces.
+#include <cassert>
 #include <string>
 
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
 #include "board/SelectObject3D.h"
 #include "board/TouchCtrll.h"
+#include "board/model/PuzzleMap.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -110,9 +112,10 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
         world.tweens.Kill(&node.localScale);
         node.SetActive(false);
     }
+    board = Board(info.col, info.row);
     cubeCtrlls.clear();
     for (eng::MeshRenderer* tile : listCube) cubeCtrlls.push_back(tile->GetNode().GetComponent<CubeCtrll>());
-    for (int k = 0; k < count; ++k) cubeCtrlls[k]->SetPosGoal(GetIndexColRow(k + 1));
+    for (int k = 0; k < count; ++k) cubeCtrlls[k]->SetPosGoal(PosOfCell(k, info.col));
 
     for (CubeCtrll* cube : cubeCtrlls) {
         if (IsClassicMode()) {
@@ -167,8 +170,12 @@ void GameCtrll::SetPosJigsaw(const LevelInfo& info) {
 }
 
 void GameCtrll::PlacePuzzleMap(const std::vector<int>& puzzleMap) {
-    for (int k = 0; k < static_cast<int>(puzzleMap.size()); ++k)
-        listCube[puzzleMap[k]]->GetNode().SetSiblingIndex(k);
+    std::optional<Board> laid = Board::FromPuzzleMap(Col(), Row(), puzzleMap);
+    assert(laid && "every layout is checked before it is laid out");
+    if (!laid) return;
+    board = std::move(*laid);
+    // Placing the cells in order never disturbs those already placed: a cell's node stands at or after it.
+    for (int k = 0; k < board.Count(); ++k) listCube[board.TileAt(k)]->GetNode().SetSiblingIndex(k);
 }
 
 bool GameCtrll::ReplaceLayout(const std::vector<int>& puzzleMap) {

@@ -7,6 +7,7 @@
 #include "board/QuentaDelay.h"
 #include "board/Shuffle.h"
 #include "board/TouchCtrll.h"
+#include "board/model/PuzzleMap.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Node.h"

@@ -177,7 +177,7 @@ Handler Print(std::string (*line)(const GameCtrll&)) {
 }
 
 std::string BoardLine(const GameCtrll& game) {
-    std::vector<int> values = game.puzzleMapFromHierarchy();
+    std::vector<int> values = game.GetBoard().PuzzleMap();
     for (int& v : values) v += 1;
     return Join("board", values);
 }

@@ -72,10 +72,28 @@ struct PlayFixture : ::testing::Test {
         for (int v : values) map.push_back(v - 1);
         ASSERT_TRUE(game->ReplaceLayout(map)) << Text(values);
     }
-    std::vector<int> Values() const {
-        std::vector<int> values = game->puzzleMapFromHierarchy();
-        for (int& v : values) v += 1;
-        return values;
+    // The board model's layout; every read also checks that the board node's children stand in its order.
+    std::vector<int> Map() const {
+        const std::vector<int>& map = game->GetBoard().PuzzleMap();
+        EXPECT_EQ(NodeMap(), map) << "the board node's children do not follow the board model" << Text(Plus1(map));
+        return map;
+    }
+    std::vector<int> Values() const { return Plus1(Map()); }
+    // The pool index of the tile node standing on each cell, in the board node's child order.
+    std::vector<int> NodeMap() const {
+        std::vector<int> map;
+        for (int k = 0; k < game->Col() * game->Row(); ++k) {
+            const eng::Node* child = game->trsfParentCube->GetChild(k);
+            int index = 0;
+            while (index < static_cast<int>(game->listCube.size()) && &game->listCube[index]->GetNode() != child)
+                ++index;
+            map.push_back(index);
+        }
+        return map;
+    }
+    static std::vector<int> Plus1(std::vector<int> map) {
+        for (int& v : map) v += 1;
+        return map;
     }
     eng::Node& NodeOn(int cell) const { return *game->trsfParentCube->GetChild(cell); }
     // A player's press on the tile standing on the cell, through its pointer relay.
@@ -97,5 +115,5 @@ struct PlayFixture : ::testing::Test {
         return out.str();
     }
     // The board as rows of values with _ for the empty cell, for failure messages.
-    std::string Board() const { return Text(Values()); }
+    std::string Board() const { return Text(Plus1(game->GetBoard().PuzzleMap())); }
 };

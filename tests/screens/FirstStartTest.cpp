@@ -9,7 +9,7 @@ namespace {
 struct FirstStart : ScreenFixture {
     std::vector<int> BoardValues() const {
         std::vector<int> values;
-        for (int index : Game().puzzleMapFromHierarchy()) values.push_back(index + 1);
+        for (int index : Game().GetBoard().PuzzleMap()) values.push_back(index + 1);
         return values;
     }
 };
