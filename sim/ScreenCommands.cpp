@@ -87,9 +87,10 @@ bool Click(Session& session, const std::vector<std::string>& args, std::string& 
         error = "the button " + args[0] + " is out of view or covered" + (hit ? " by " + hit->name : "");
         return false;
     }
-    session.world.input.PressPointer(point);
-    session.world.input.ReleasePointer(point);
-    session.Frames(1);
+    // A press on one frame and its release on the next, as a mouse click reaches the game.
+    session.input.PressAt(point);
+    session.input.ReleaseAt(point);
+    session.Frames(2);
     return true;
 }
 
@@ -102,12 +103,12 @@ bool Swipe(Session& session, const std::vector<std::string>& args, std::string& 
     const float w = static_cast<float>(session.world.screenWidth), y = session.world.screenHeight * 0.5f;
     const bool isLeft = args[0] == "left";
     const eng::Vec2 from{isLeft ? w * 0.8f : w * 0.2f, y}, to{isLeft ? w * 0.2f : w * 0.8f, y};
-    eng::Input& input = session.world.input;
-    input.PressPointer(from);
+    eng::InputQueue& input = session.input;
+    input.PressAt(from);
     session.Frames(1);
-    input.MovePointer(to);
+    input.MoveTo(to);
     session.Frames(1);
-    input.ReleasePointer(to);
+    input.ReleaseAt(to);
     session.Frames(1);
     return true;
 }

@@ -21,7 +21,10 @@ Session::~Session() {
 }
 
 void Session::Frames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) world.Tick(kFrame);
+    for (std::int64_t i = 0; i < count; ++i) {
+        input.Apply(world.input);
+        world.Tick(kFrame);
+    }
 }
 
 void Session::RunSeconds(double seconds) { Frames(std::llround(seconds * kFramesPerSecond)); }

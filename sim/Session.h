@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/InputQueue.h"
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
 #include "platform/AudioSource.h"
@@ -30,7 +31,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Advances the world by whole frames.
+    // Advances the world by whole frames, each taking its share of the queued input first.
     void Frames(std::int64_t count);
     // Advances the world by a length of time rounded to the nearest whole frame.
     void RunSeconds(double seconds);
@@ -52,5 +53,7 @@ public:
     RecordingAudioSource musicSource;
     RecordingAudioSource effectSource;
     eng::World world;
+    // A player's presses, releases and keys, handed to the game as the desktop host hands a window's.
+    eng::InputQueue input;
     std::ostream& out;
 };
