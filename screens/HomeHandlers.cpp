@@ -68,10 +68,12 @@ void HomeCtrll::_click_Camera() {
     if (BridgeController::instance) BridgeController::instance->ShowBannerCollapsible();
 }
 
+// The classic menu opens on the page the player left it on: its pages are the levels' difficulty, and the
+// player comes back to the one they are working through.
 void HomeCtrll::_click_Classic() {
     ActiveUI_MenuClassic(true);
     _PlayVibration();
-    if (MenuClassic::instance) MenuClassic::instance->_click_Tab(0);
+    if (MenuClassic::instance) MenuClassic::instance->_click_Tab(MenuClassic::instance->currentIndexTab);
     if (TouchCtrll* touch = TouchCtrll::instance) touch->isCheckLeftRight = touch->isClassicMode = true;
 }
 

@@ -14,63 +14,11 @@
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/GameWindow.h"
 #include "tests/desktop/LayoutCheck.h"
 
 namespace desktoptest {
 namespace {
-
-struct Shape {
-    int width, height;
-};
-
-// The game in a fresh data folder, as a returning player, on a window of the shape.
-struct Game {
-    TempDir data;
-    std::unique_ptr<desktop::Host> host;
-
-    explicit Game(Shape shape) {
-        desktop::Options options = Headless(shape.width, shape.height);
-        options.dataFolder = data.File("data");
-        host = std::make_unique<desktop::Host>(options);
-        std::string error;
-        if (!host->Open(error)) throw std::runtime_error("host did not open: " + error);
-        host->World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
-        host->World().Scenes().Register(0, "Game", [](eng::World& world) { BuildGameScene(world); });
-        host->Start(0);
-    }
-    eng::World& World() { return host->World(); }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) host->Frame();
-    }
-    // A press and a release at a screen point, a frame apart, as the mouse gives them.
-    void Press(eng::Vec2 at) {
-        host->Router().PressAt(at);
-        host->Frame();
-        host->Router().ReleaseAt(at);
-        host->Frame();
-    }
-    void PressButton(const std::string& name) {
-        for (const Laid& laid : LaidOut(World(), {}))
-            if (laid.name == name)
-                return Press({laid.rect.x + laid.rect.width / 2, laid.rect.y + laid.rect.height / 2});
-        ADD_FAILURE() << "no button " << name << " to press";
-    }
-    void PressTile(int tileIndex) {
-        const eng::Camera* camera = eng::Camera::Main(World());
-        const eng::Vec3 at = GameCtrll::instance->GetCubeCtrll(tileIndex)->GetNode().WorldPosition();
-        Press(camera->WorldToScreen(at, World().screenWidth, World().screenHeight));
-    }
-    // The faults of the screen as it stands, with the board when it shows.
-    std::vector<std::string> Faults(const std::vector<std::string>& displays, bool withBoard) {
-        std::vector<Laid> laid = LaidOut(World(), displays);
-        if (withBoard) {
-            auto board = BoardOnScreen(World());
-            if (!board) return {"no board shows"};
-            laid.push_back(*board);
-        }
-        return LayoutFaults(World(), laid);
-    }
-};
 
 std::string Lines(const std::vector<std::string>& faults) {
     std::string text;
@@ -87,7 +35,7 @@ TEST_P(ScreenShapes, HomeMenuPlayWinAndGameOverKeepEverythingInViewAndApart) {
     EXPECT_EQ(Lines(game.Faults(homeDisplays, false)), "") << "home";
     EXPECT_GE(LaidOut(game.World(), {}).size(), 8u) << "the home screen's buttons do not all show";
 
-    game.PressButton("ButtonClassic");
+    ASSERT_TRUE(game.PressButton("ButtonClassic"));
     game.Run(0.7);
     ASSERT_TRUE(HomeCtrll::instance->objUI_MenuClassic->ActiveSelf());
     EXPECT_EQ(Lines(game.Faults({"Title"}, false)), "") << "classic menu";
@@ -106,7 +54,7 @@ TEST_P(ScreenShapes, HomeMenuPlayWinAndGameOverKeepEverythingInViewAndApart) {
     ASSERT_TRUE(GameCtrll::instance->isComplete);
     EXPECT_EQ(Lines(game.Faults({"KhungInfo", "PanelWin"}, true)), "") << "win";
 
-    game.PressButton("ButtonNextLevel");
+    ASSERT_TRUE(game.PressButton("ButtonNextLevel"));
     game.Run(1.5);
     ASSERT_FALSE(HomeCtrll::instance->objUI_Win->ActiveSelf());
     HomeCtrll::instance->DisplayCountDownTimeInGame(0, 60, false);

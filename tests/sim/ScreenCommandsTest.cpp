@@ -83,6 +83,20 @@ TEST_F(ScreenScript, SwipesTurnTheClassicTabsAndCoveredOrMissingButtonsAreRefuse
     ASSERT_EQ(Run("print level-buttons photos\n"), 2);
 }
 
+// A press on a level button, whatever column it stands in, never turns the page; leaving the level, or going
+// home and back, finds the menu on the page the player left it on.
+TEST_F(ScreenScript, TheClassicMenuStaysOnThePageThePlayerLeftItOn) {
+    ASSERT_EQ(Run(std::string(kTutorialWin) +
+                  "click ButtonStage\nrun 1\nclick LevelClassic3\nrun 1\nclick ButtonStage\nrun 1\nprint tab classic\n"
+                  "click ButtonBackHome\nclick ButtonClassic\nrun 1\nprint tab classic\n"
+                  "swipe left\nrun 1\nclick LevelClassic33\nrun 1\nclick ButtonStage\nrun 1\nprint tab classic\n"
+                  "click ButtonBackHome\nclick ButtonClassic\nrun 1\nprint tab classic\n"),
+              kExitOk)
+        << errors.str();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"tab 0 strip 0 title Easy", "tab 0 strip 0 title Easy",
+                                                 "tab 1 strip -1620 title Medium", "tab 1 strip -1620 title Medium"}));
+}
+
 TEST_F(ScreenScript, ThePictureTabsTurnOnTheirButtonsAndALevelOfTheSecondPlaysItsOwnPicture) {
     ASSERT_EQ(Run(std::string(kTutorialWin) +
                   "click ButtonBackHomeInGame\nclick ButtonPicture\nrun 0.5\nswipe left\nrun 1\nprint tab picture\n"
