@@ -76,7 +76,7 @@ void BuildSettingsPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
     home.objUI_Setting = &root;
     eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 900}, {0, 0}, wood::kPanelColor).GetNode();
     Caption(world, "Title", panel, {0.5f, 1}, {800, 140}, {0, -40}, 80, "Settings", wood::kInk);
-    eng::Node& table = wood::Rect(world, "SettingTable", panel, {0.5f, 0.5f}, {760, 420}, {0, 0});
+    eng::Node& table = wood::Rect(world, "SettingTable", panel, {0.5f, 0.5f}, {760, 430}, {0, 0});
     home.trsfSettingTable = &table;
 
     struct Toggle {
@@ -88,21 +88,22 @@ void BuildSettingsPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
         eng::Node** off;
     };
     const Toggle toggles[] = {
-        {"ButtonSetSounds", "Sounds", 110, &HomeCtrll::_click_SetSounds, &home.objOnSounds, &home.objOffSounds},
-        {"ButtonSetVibration", "Vibration", -110, &HomeCtrll::_click_SetVibration, &home.objOnVibration,
+        {"ButtonSetSounds", "Sounds", 150, &HomeCtrll::_click_SetSounds, &home.objOnSounds, &home.objOffSounds},
+        {"ButtonSetMusic", "Music", 0, &HomeCtrll::_click_SetMusic, &home.objOnMusic, &home.objOffMusic},
+        {"ButtonSetVibration", "Vibration", -150, &HomeCtrll::_click_SetVibration, &home.objOnVibration,
          &home.objOffVibration},
     };
     for (const Toggle& toggle : toggles) {
-        Caption(world, std::string(toggle.label) + "Caption", table, {0, 0.5f}, {380, 160}, {0, toggle.y}, 60,
+        Caption(world, std::string(toggle.label) + "Caption", table, {0, 0.5f}, {380, 130}, {0, toggle.y}, 60,
                 toggle.label, wood::kInk);
         auto handler = toggle.onClick;
-        eng::Button& button = WoodButton(world, toggle.name, table, {1, 0.5f}, {300, 160}, {0, toggle.y}, "", 56,
+        eng::Button& button = WoodButton(world, toggle.name, table, {1, 0.5f}, {300, 130}, {0, toggle.y}, "", 56,
                                          [&home, handler] { (home.*handler)(); });
         eng::UiImage& on = wood::Fill(world, "On", button.GetNode(), wood::kAccentColor, wood::kButton);
-        Caption(world, "Text", on.GetNode(), {0.5f, 0.5f}, {300, 160}, {0, 0}, 56, "On");
+        Caption(world, "Text", on.GetNode(), {0.5f, 0.5f}, {300, 130}, {0, 0}, 56, "On");
         on.raycastTarget = false;
         eng::UiImage& off = wood::Fill(world, "Off", button.GetNode(), wood::kLockedColor, wood::kButton);
-        Caption(world, "Text", off.GetNode(), {0.5f, 0.5f}, {300, 160}, {0, 0}, 56, "Off");
+        Caption(world, "Text", off.GetNode(), {0.5f, 0.5f}, {300, 130}, {0, 0}, 56, "Off");
         off.raycastTarget = false;
         off.GetNode().SetActive(false);
         *toggle.on = &on.GetNode();

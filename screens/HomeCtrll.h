@@ -51,6 +51,8 @@ public:
     eng::Node* objNextLevelCamOrStore = nullptr;
     eng::Node* objOnSounds = nullptr;
     eng::Node* objOffSounds = nullptr;
+    eng::Node* objOnMusic = nullptr;
+    eng::Node* objOffMusic = nullptr;
     eng::Node* objOnVibration = nullptr;
     eng::Node* objOffVibration = nullptr;
     eng::Node* trsfSettingTable = nullptr;
@@ -86,6 +88,7 @@ public:
     void DisplayCountDownTimeInGame(int sec, int maxSec, bool isSmooth);
     void DisplayInfoWin(int sec, int timeBest);
     void DisplayStatusSounds(bool isMute);
+    void DisplayStatusMusic(bool isMute);
     void DisplayStatusVibration(bool isAllowVibration);
     void ShowCrossBannerInSetting();
     // 28 ms at full strength, unless the vibration setting is 0.
@@ -101,6 +104,7 @@ public:
     void _click_MoreGame();
     void _click_Setting();
     void _click_SetSounds();
+    void _click_SetMusic();
     void _click_SetVibration();
     void _click_CloseSetting();
     void _click_RateGame();

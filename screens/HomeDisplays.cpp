@@ -83,6 +83,11 @@ void HomeCtrll::DisplayStatusSounds(bool isMute) {
     if (objOnSounds) objOnSounds->SetActive(!isMute);
 }
 
+void HomeCtrll::DisplayStatusMusic(bool isMute) {
+    if (objOffMusic) objOffMusic->SetActive(isMute);
+    if (objOnMusic) objOnMusic->SetActive(!isMute);
+}
+
 void HomeCtrll::DisplayStatusVibration(bool isAllowVibration) {
     if (objOnVibration) objOnVibration->SetActive(isAllowVibration);
     if (objOffVibration) objOffVibration->SetActive(!isAllowVibration);

@@ -93,6 +93,7 @@ void HomeCtrll::_click_Setting() {
     Feedback();
     const bool isMuteSounds = SoundMusicController::instance && SoundMusicController::instance->isStatusMuteSound();
     DisplayStatusSounds(isMuteSounds);
+    DisplayStatusMusic(SoundMusicController::instance && SoundMusicController::instance->isStatusMuteMusic());
     DisplayStatusVibration(IsVibrationOn());
     ShowCrossBannerInSetting();
     ActiveUI_Setting(true);
@@ -105,6 +106,16 @@ void HomeCtrll::_click_SetSounds() {
     // Shows the state after the change that follows.
     DisplayStatusSounds(!sound->isStatusMuteSound());
     sound->SetMuteSounds();
+}
+
+void HomeCtrll::_click_SetMusic() {
+    SoundMusicController* sound = SoundMusicController::instance;
+    // The music's own toggle plays the click, except on its very first call: one click a press either way.
+    if (!sound || sound->isFirst) PlayClick();
+    _PlayVibration();
+    if (!sound) return;
+    DisplayStatusMusic(!sound->isStatusMuteMusic());
+    sound->SetMuteMusic(true);
 }
 
 void HomeCtrll::_click_SetVibration() {

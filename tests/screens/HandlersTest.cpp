@@ -1,6 +1,8 @@
 // HandlersTest.cpp: the buttons of the screens: where each leads, through which advertisement, with which
 // sound and vibration; and the settings panel's toggles with their stored values.
+#include "platform/AudioSource.h"
 #include "screens/ChildLevelClassic.h"
+#include "sound_clock/SoundMusicController.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace {
@@ -108,18 +110,21 @@ TEST_F(Handlers, TheWinPanelsNextLevelOpensTheFollowingLevel) {
 
 TEST_F(Handlers, TheSettingsPanelShowsTheStoredStates) {
     struct Case {
-        int sounds, vibration;  // -1: absent
+        int sounds, vibration;  // -1: absent; the music as the sounds
         bool soundsOn, vibrationOn;
     };
     for (const Case& c : {Case{-1, -1, true, true}, Case{0, 0, false, false}, Case{1, 5, true, true}}) {
         store.DeleteAll();
         if (c.sounds >= 0) store.SetInt("Sounds", c.sounds);
+        if (c.sounds >= 0) store.SetInt("Music", c.sounds);
         if (c.vibration >= 0) store.SetInt("Vibration", c.vibration);
         LoadReturningGame();
         ASSERT_TRUE(Click("ButtonSetting"));
         EXPECT_TRUE(Shown(Home().objUI_Setting));
         EXPECT_EQ(Shown(Home().objOnSounds), c.soundsOn);
         EXPECT_EQ(Shown(Home().objOffSounds), !c.soundsOn);
+        EXPECT_EQ(Shown(Home().objOnMusic), c.soundsOn);
+        EXPECT_EQ(Shown(Home().objOffMusic), !c.soundsOn);
         EXPECT_EQ(Shown(Home().objOnVibration), c.vibrationOn);
         EXPECT_EQ(Shown(Home().objOffVibration), !c.vibrationOn);
         ASSERT_TRUE(Click("ButtonCloseSetting"));
@@ -140,6 +145,27 @@ TEST_F(Handlers, TheSoundToggleClicksOnceEachWayAndStoresItsSetting) {
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Button.mp3"})) << "on: silent button, then the toggle's click";
     EXPECT_EQ(store.GetInt("Sounds", -1), 1);
     EXPECT_TRUE(Shown(Home().objOnSounds));
+}
+
+// The music's switch glides the music out and back in, and clicks once a press, its first press too.
+TEST_F(Handlers, TheMusicToggleClicksOnceEachWayFadesTheMusicAndStoresItsSetting) {
+    LoadReturningGame();
+    ASSERT_TRUE(Click("ButtonSetting"));
+    EXPECT_TRUE(Shown(Home().objOnMusic));
+    TakeSounds();
+    ASSERT_TRUE(Click("ButtonSetMusic"));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Button.mp3"}));
+    EXPECT_EQ(store.GetInt("Music", -1), 0);
+    EXPECT_TRUE(Shown(Home().objOffMusic));
+    EXPECT_FALSE(Shown(Home().objOnMusic));
+    Seconds(2);
+    EXPECT_EQ(SoundMusicController::instance->musicSource->Volume(), 0) << "faded out";
+    ASSERT_TRUE(Click("ButtonSetMusic"));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Button.mp3"}));
+    EXPECT_EQ(store.GetInt("Music", -1), 1);
+    EXPECT_TRUE(Shown(Home().objOnMusic));
+    Seconds(2);
+    EXPECT_EQ(SoundMusicController::instance->musicSource->Volume(), 1) << "faded back in";
 }
 
 TEST_F(Handlers, TheVibrationToggleVibratesOnceTurningOffAndTwiceTurningOn) {
