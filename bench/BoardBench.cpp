@@ -14,8 +14,8 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameApp.h"
+#include "screens/TutorialCtrll.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ int RandomNeighbourCell(int empty, bool isRow) {
 struct Game {
     eng::MemoryStore store;
     eng::World world{store};
+    GameApp app{world, GameServices{}};
     GameCtrll* game = nullptr;
 
     Game() {
         eng::Random::Seed(5);
-        RegisterScenes(world);
-        world.Scenes().LoadNow(kSceneGame);
+        app.Start();
         world.Tick(1.0 / 60);
         TutorialCtrll::instance->isDoneTut = true;
         TouchCtrll::instance->SetUp(false, true);

@@ -9,6 +9,7 @@
 
 #include "board/BoardRecords.h"
 #include "board/GenMap.h"
+#include "board/PlayScreens.h"
 #include "board/model/Board.h"
 #include "board/model/MoveRequest.h"
 #include "board/model/PathMove.h"
@@ -51,6 +52,7 @@ public:
     eng::Color colorNumBase;
     eng::Color colorNumOk;
     eng::Color colorNumOk2;
+    PlayScreens screens;  // the hooks to the screens around the board
 
     // Play state.
     int currentLevel = 0;
@@ -132,6 +134,8 @@ public:
     GalleryPicker* galleryPicker = nullptr;  // the host's
     void TakePhoto(int maxSize);
     void PickImage(int maxSize);
+    // The same through another gallery (a file named on the command line answers as one).
+    void PickImage(GalleryPicker& gallery, int maxSize);
     void PickImage(eng::TexturePtr texture);
     // Lays a given layout out in place of the board's, as the QA tool's fixed map does; false, with an error
     // line, when it is not a layout of the board in play.
@@ -192,5 +196,7 @@ private:
     // The nodes of the moved cells take the board's order.
     void FollowMove(const std::vector<int>& cells);
     bool FindInfoScaleLevel(int col, int row, InfoScaleLevel& found) const;
+    bool IsTutorialDone() const { return !screens.isTutorialDone || screens.isTutorialDone(); }
+    bool IsQaToolRunning() const { return screens.isQaToolRunning && screens.isQaToolRunning(); }
     int BoardCount() const { return currentLevelInfo.col * currentLevelInfo.row; }
 };

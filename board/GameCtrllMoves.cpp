@@ -8,7 +8,6 @@
 #include "board/model/MoveHistory.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "hints/QC.h"
 #include "sound_clock/SoundMusicController.h"
 
 void GameCtrll::Click_Jigsaw(int /*value*/, eng::Node* trsf) {
@@ -74,7 +73,7 @@ void GameCtrll::FollowMove(const std::vector<int>& cells) {
 }
 
 void GameCtrll::AddPathMove(int beforeEmpty, std::vector<int> puzzleMap) {
-    if (QC::instance) return;
+    if (IsQaToolRunning()) return;
     ::AddPathMove(pathMoves, beforeEmpty, std::move(puzzleMap));
 }
 

@@ -11,17 +11,13 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
 
 namespace {
 
 bool IsClassicMode() { return TouchCtrll::instance && TouchCtrll::instance->isClassicMode; }
 bool IsStoreMode() { return TouchCtrll::instance && TouchCtrll::instance->isStoreMode; }
-// Without a tutorial controller there is no tutorial to wait for.
-bool IsDoneTut() { return !TutorialCtrll::instance || TutorialCtrll::instance->isDoneTut; }
 
 }  // namespace
 
@@ -38,7 +34,7 @@ void GameCtrll::SetCurrentLevel(int level) {
         currentChildDataPicture = entry ? *entry : ChildDataPicture{};
         bestTime = currentChildDataPicture.bestTime;
     }
-    if (HomeCtrll::instance) HomeCtrll::instance->DisplayBestTimeInGame(bestTime);
+    if (screens.onDisplayBestTimeInGame) screens.onDisplayBestTimeInGame(bestTime);
     if (BridgeController::instance)
         BridgeController::instance->SetUserProperty(IsClassicMode() ? "level_classic" : "level_picture",
                                                     std::to_string(level));
@@ -63,13 +59,12 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
         return;
     }
     eng::World& world = GetWorld();
-    HomeCtrll* home = HomeCtrll::instance;
 
     isComplete = false;
     // A slide cut short by the set-up never finishes: its busy flag must not outlive it.
     isBusyMove = false;
     if (objBoxHint) objBoxHint->SetActive(false);
-    if (home) home->DisplayColRowInGame(info.col, info.row);
+    if (screens.onDisplayColRowInGame) screens.onDisplayColRowInGame(info.col, info.row);
     if (meshDonePicture) {
         world.Destroy(meshDonePicture->GetNode());
         meshDonePicture = nullptr;
@@ -85,12 +80,12 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
     currentLevelInfo = info;
     currentMaxSecForSizeMap = GetCountDownTimeForSizeMap(info.col, info.row);
     StopRoutine(countDownRoutine);
-    if (!IsStoreMode() && IsDoneTut()) {
+    if (!IsStoreMode() && IsTutorialDone()) {
         currentCountDownSec = 0;
-        if (home) home->ActiveCountDownTime(true);
+        if (screens.onActiveCountDownTime) screens.onActiveCountDownTime(true);
         countDownRoutine = StartRoutine(RunCountDownTimer(true));
-    } else if (home) {
-        home->ActiveCountDownTime(false);
+    } else if (screens.onActiveCountDownTime) {
+        screens.onActiveCountDownTime(false);
     }
     genMap.Init(info.col, info.row);
 

@@ -4,7 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/Log.h"
-#include "platform/ChoiceList.h"
+#include "screens/ChoiceList.h"
 #include "tests/board/PictureFixture.h"
 
 struct PhotoPuzzle : PictureFixture {

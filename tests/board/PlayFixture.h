@@ -19,12 +19,12 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/RewardedAds.h"
 #include "progress/GameManager.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameApp.h"
 #include "screens/HomeCtrll.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
 
 struct PlayFixture : ::testing::Test {
@@ -33,26 +33,32 @@ struct PlayFixture : ::testing::Test {
     eng::MemoryStore store;
     FakeRewardedAds ads;
     RecordingAnalytics analytics;
+    GameServices services;  // a fixture that needs more services adds them before SetUp
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<GameApp> app;
     GameCtrll* game = nullptr;
 
     void SetUp() override {
         eng::Random::Seed(7);
-        // A returning player: the first start would open classic level 1 with the tutorial over the board.
-        store.SetInt("vgfhrgs", 1);
         world = std::make_unique<eng::World>(store);
-        RegisterScenes(*world);
-        world->Scenes().LoadNow(kSceneGame);
+        services.rewardedAds = &ads;
+        services.analytics = &analytics;
+        app = std::make_unique<GameApp>(*world, services);
+        // A returning player: the first start would open classic level 1 with the tutorial over the board.
+        StartOptions start;
+        start.isReturningPlayer = true;
+        app->Start(start);
         Frames(1);
-        BridgeController::instance->rewardedAds = &ads;
-        BridgeController::instance->analytics = &analytics;
         TutorialCtrll::instance->isDoneTut = true;
         TouchCtrll::instance->SetUp(false, true);
         // The game opens on the home screen; a level plays in the play area, as a level button shows it.
         HomeCtrll::instance->ActiveUI_GamePlay(true);
         game = GameCtrll::instance;
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override {
+        app.reset();
+        world.reset();
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Tick(1.0 / kFps);

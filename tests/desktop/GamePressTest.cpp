@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "board/GameCtrll.h"
+#include "engine/Render.h"
 #include "progress/GameManager.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameApp.h"
 #include "screens/MenuClassic.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -11,22 +12,27 @@ namespace desktoptest {
 namespace {
 
 TEST(GamePress, APressOnATileNextToTheGapMovesItOnTheFrameOfThePress) {
-    RunningHost run(Headless(), [](eng::World& world) { BuildGameScene(world); });
+    RunningHost run(Headless());
+    GameApp app(run.World(), GameServices{});
+    app.Start();
     run.host->Frame();
     ASSERT_TRUE(MenuClassic::instance && GameManager::instance);
     MenuClassic::instance->NextLevel(1, false, false);  // a first start: the fixed 3 x 3 board, gap in cell 0
-    for (int i = 0; i < 90; ++i) run.host->Frame();      // the tiles grow in
+    for (int i = 0; i < 90; ++i) run.host->Frame();     // the tiles grow in
     GameCtrll& game = *GameCtrll::instance;
     eng::Node& board = *game.trsfParentCube;
     ASSERT_EQ(board.GetChild(3)->name, "0") << "tile 1 is not on cell 3";
     ASSERT_FALSE(game.isBusyMove);
 
-    // Cell 3 (column 0, row 1) is at world (-2.8, 0.3): 60 pixels a unit around the window's centre.
+    // Cell 3 (column 0, row 1), wherever the board camera shows it: at the window point of its tile's centre.
+    const eng::Vec2 at = eng::Camera::Main(run.World())
+                             ->WorldToScreen(board.GetChild(3)->WorldPosition(), run.World().screenWidth,
+                                             run.World().screenHeight);
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 270 - 168;
-    event.button.y = 480 - 18;
+    event.button.x = static_cast<int>(at.x);
+    event.button.y = run.World().screenHeight - static_cast<int>(at.y);
     SDL_PushEvent(&event);
     run.host->Frame();
     EXPECT_TRUE(game.isBusyMove);

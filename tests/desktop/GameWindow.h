@@ -9,9 +9,11 @@
 
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
-#include "engine/KeyValueStore.h"
+#include "desktop/DesktopServices.h"
+#include "desktop/Settings.h"
+#include "engine/Node.h"
 #include "engine/UiTree.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameApp.h"
 #include "screens/MenuClassic.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/desktop/LayoutCheck.h"
@@ -22,20 +24,29 @@ struct Shape {
     int width, height;
 };
 
-// The game in a fresh data folder, as a returning player, on a window of the shape.
+// The game in a fresh data folder, as a returning player, on a window of the shape; with advertisement settings,
+// the desktop's simulated advertisements grant its rewards.
 struct Game {
     TempDir data;
     std::unique_ptr<desktop::Host> host;
+    std::unique_ptr<GameApp> app;
 
-    explicit Game(Shape shape = {540, 960}) {
+    explicit Game(Shape shape = {540, 960}, const desktop::Settings* adSettings = nullptr) {
         desktop::Options options = Headless(shape.width, shape.height);
         options.dataFolder = data.File("data");
         host = std::make_unique<desktop::Host>(options);
         std::string error;
         if (!host->Open(error)) throw std::runtime_error("host did not open: " + error);
-        host->World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
-        host->World().Scenes().Register(0, "Game", [](eng::World& world) { BuildGameScene(world); });
-        host->Start(0);
+        GameServices services;
+        if (adSettings) {
+            eng::Node& node = World().CreateNode("DesktopServices");
+            node.KeepOnSceneChange();
+            node.AddComponent<desktop::DesktopServices>().Provide(*adSettings, host->DataFolder(), 1, services);
+        }
+        app = std::make_unique<GameApp>(World(), services);
+        StartOptions start;
+        start.isReturningPlayer = true;
+        host->Start([this, start] { app->Start(start); });
     }
     eng::World& World() { return host->World(); }
     void Run(double seconds) {

@@ -2,8 +2,6 @@
 // locked level opened by its advertisement and the way back.
 #include <gtest/gtest.h>
 
-#include "desktop/DesktopServices.h"
-#include "engine/Node.h"
 #include "screens/MenuClassic.h"
 #include "tests/desktop/GameWindow.h"
 
@@ -11,12 +9,10 @@ namespace desktoptest {
 namespace {
 
 TEST(MenuPage, AnAdvertisementsCloseAndTheWayBackTurnNoPage) {
-    Game game;
-    eng::Node& node = game.World().CreateNode("DesktopServices");
-    node.KeepOnSceneChange();
-    auto& services = node.AddComponent<desktop::DesktopServices>();
-    services.settings.adFillRate = 1;
-    services.settings.adLatencySeconds = 0.2;
+    desktop::Settings settings;
+    settings.adFillRate = 1;
+    settings.adLatencySeconds = 0.2;
+    Game game({540, 960}, &settings);
     game.Run(0.5);
     ASSERT_TRUE(game.PressButton("ButtonClassic"));
     game.Run(0.7);

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {
@@ -18,10 +18,8 @@ struct SoundCase {
     const char* script;  // on a 540 x 960 window
     const char* start;   // extra options: "--level 1" starts as a returning player, without the tutorial
     int sounds, music;   // the stored settings
-    bool heard;          // in the whole mix, or (with a switch) before it
-    // Seconds of the mix before which the settings panel's switch is pressed and from which the mix must be
-    // silent, its fade over; 0 for a case without a switch.
-    double switchBefore = 0, quietFrom = 0;
+    bool heard;          // in the whole mix, or (with a switch) in its first second, before the switch
+    bool isSwitched = false;  // the settings panel's switch is pressed: the mix's last second must be silent
 };
 
 // The tutorial's first press slides tile 1 (cell 3); Refresh is the play screen's first button.
@@ -30,7 +28,7 @@ constexpr const char* kButton = "wait 1.5\nclick 82 857\nwait 0.6\n";
 constexpr const char* kNothing = "wait 2\n";
 // From the play screen to the settings, where the music is switched off; then its fade of 1.5 s runs out.
 constexpr const char* kMusicOff =
-    "wait 1\nclick ButtonBackHomeInGame\nwait 0.5\nclick ButtonSetting\nwait 0.5\nclick ButtonSetMusic\nwait 3.5\n";
+    "wait 1\nclick ButtonBackHomeInGame\nwait 0.5\nclick ButtonSetting\nwait 0.5\nclick ButtonSetMusic\nwait 4\n";
 
 const SoundCase kCases[] = {
     {"MoveHeard", kMove, "", 1, 0, true},
@@ -39,7 +37,7 @@ const SoundCase kCases[] = {
     {"ButtonSilencedBySounds", kButton, "--level 1", 0, 0, false},
     {"MusicHeard", kNothing, "", 0, 1, true},
     {"MusicSilencedByMusic", kNothing, "", 1, 0, false},
-    {"MusicSwitchedOffInTheSettings", kMusicOff, "--level 1", 0, 1, true, 1.9, 4.4},
+    {"MusicSwitchedOffInTheSettings", kMusicOff, "--level 1", 0, 1, true, true},
 };
 
 void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
@@ -77,11 +75,12 @@ TEST_P(SoundRun, TheMixHoldsWhatThePlayerAllowed) {
                           dir.File("mix.raw") + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     int total = 0;
-    int loud = LoudSamples(dir.File("mix.raw"), total, 0, c.quietFrom > 0 ? c.switchBefore : -1);
+    int loud = LoudSamples(dir.File("mix.raw"), total, 0, c.isSwitched ? 1 : -1);
     ASSERT_GT(total, 44100) << "less than half a second of the mix was recorded";
-    if (c.quietFrom > 0) {
-        ASSERT_GT(total, int(c.quietFrom * 44100 * 2) + 44100) << "the mix ends before its quiet second";
-        EXPECT_EQ(LoudSamples(dir.File("mix.raw"), total, c.quietFrom), 0) << "the music plays on after its switch";
+    if (c.isSwitched) {
+        const double seconds = total / 2 / 44100.0;
+        ASSERT_GT(seconds, 5) << "the mix ends before the switch's fade";
+        EXPECT_EQ(LoudSamples(dir.File("mix.raw"), total, seconds - 1), 0) << "the music plays on after its switch";
     }
     if (c.heard) {
         EXPECT_GT(loud, 500);
