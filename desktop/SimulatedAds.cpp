@@ -33,6 +33,8 @@ void SimulatedAds::Show(const std::string& where, std::function<void(bool isEarn
     state = State::Loading;
     since = Now();
     BuildPanel();
+    // From its loading on, the advertisement covers the game: the game stands still under it.
+    if (onFullScreen) onFullScreen(true);
 }
 
 void SimulatedAds::BuildPanel() {
@@ -93,6 +95,7 @@ void SimulatedAds::Finish(bool isEarned) {
     state = State::Idle;
     if (panel) GetWorld().Destroy(*panel);
     panel = nullptr, title = nullptr, countdown = nullptr, skip = nullptr, close = nullptr;
+    if (onFullScreen) onFullScreen(false);
     // Taken out first: the answer may ask for the next advertisement at once.
     auto closed = std::move(onClosed);
     onClosed = nullptr;
