@@ -60,7 +60,7 @@ void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {
     wood::WoodButton(world, "GalleryCancel", backdrop.GetNode(), {0.5f, 0}, {300, 120}, {0, 130}, "Cancel", 44, [this] {
         CloseList();
         gallery.Choose(std::nullopt);
-    });
+    }).isBack = true;
 }
 
 void DesktopPhotos::CloseList() {

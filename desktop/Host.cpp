@@ -327,6 +327,7 @@ bool Host::Frame() {
     web.Poll();
     UpdateScreen();
     world->Tick(NextDelta());
+    if (world->IsQuitRequested()) quit = true;
     if (world->keepScreenAwake != screenAwake) {
         screenAwake = world->keepScreenAwake;
         screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

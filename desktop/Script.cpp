@@ -29,32 +29,6 @@ bool ReadNumber(std::istringstream& in, double& out) {
 
 }  // namespace
 
-std::optional<eng::Key> KeyByName(const std::string& raw) {
-    std::string name = Lower(raw);
-    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
-        return static_cast<eng::Key>(name[0]);
-    static const std::pair<const char*, eng::Key> named[] = {
-        {"space", eng::Key::Space},   {"escape", eng::Key::Escape}, {"return", eng::Key::Return},
-        {"enter", eng::Key::Return},  {"backspace", eng::Key::Backspace}, {"tab", eng::Key::Tab},
-        {"left", eng::Key::Left},     {"right", eng::Key::Right},   {"up", eng::Key::Up},
-        {"down", eng::Key::Down},
-    };
-    for (auto& [text, key] : named)
-        if (name == text) return key;
-    if (name.size() >= 2 && name[0] == 'f') {
-        int number = 0;
-        try {
-            std::size_t used = 0;
-            number = std::stoi(name.substr(1), &used);
-            if (used != name.size() - 1) return std::nullopt;
-        } catch (...) {
-            return std::nullopt;
-        }
-        if (number >= 1 && number <= 12) return static_cast<eng::Key>(static_cast<int>(eng::Key::F1) + number - 1);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error) {
     std::vector<ScriptStep> steps;
     std::istringstream lines(text);
@@ -116,7 +90,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         } else if (command == "key" || command == "keydown" || command == "keyup") {
             std::string name;
             if (!(in >> name)) return fail(command + " needs a key name");
-            auto key = KeyByName(name);
+            auto key = eng::KeyByName(name);
             if (!key) return fail("unknown key '" + name + "'");
             step.key = *key;
             if (command == "key") kinds = {ScriptStep::Kind::KeyDown, ScriptStep::Kind::KeyUp};

@@ -38,9 +38,6 @@ struct ScriptStep {
 // final wait is played too. A malformed line refuses the whole script, with the line number in `error`.
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
 
-// A key by the name a script gives it ("a", "7", "space", "escape", "left", "f2"), if there is one.
-std::optional<eng::Key> KeyByName(const std::string& name);
-
 // Hands out the steps of a script frame by frame.
 class ScriptPlayer {
 public:

@@ -58,6 +58,8 @@ void SimulatedAds::BuildPanel() {
                  world, "AdvertisementClose", face, {0.5f, 0}, {500, 160}, {0, 200}, "Close", 60,
                  [this] { Finish(state == State::Earned); }, wood::kAccentColor)
                  .GetNode();
+    // The back key skips, or closes once the reward is earned, as the phone's back button would.
+    skip->GetComponent<eng::Button>()->isBack = close->GetComponent<eng::Button>()->isBack = true;
     skip->SetActive(false);
     close->SetActive(false);
 }

@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Button;
 class Canvas;
 class Node;
 class World;
@@ -34,5 +35,9 @@ Node* RaycastUi(const World& world, Vec2 screenPoint);
 // The middle (screen pixels) of the part in view of the topmost shown element named `name` that has a
 // button, when a press there would reach it; none when no such element shows or something covers it.
 std::optional<Vec2> PressPointOf(const World& world, const std::string& name);
+
+// The topmost shown, enabled and interactable back button (Button::isBack) that a press in its middle would
+// reach; none when every back button is hidden or covered.
+Button* BackButtonInView(const World& world);
 
 }  // namespace eng

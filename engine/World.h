@@ -59,6 +59,9 @@ public:
     void SetPaused(bool paused);
     void SetFocus(bool focused);
     bool IsPaused() const { return paused; }
+    // The game asks to end the application; the host ends it after the frame.
+    void Quit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
 
     Time time;
     Input input;
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<EventSystem> events;
     int batchDepth = 0;
     bool paused = false;
+    bool quitRequested = false;
     bool tearingDown = false;
 };
 

@@ -81,7 +81,8 @@ ImageCropper& BuildCropperScreen(eng::World& world) {
     handle.AddComponent<CropDragArea>().isCorner = true;
 
     wood::WoodButton(world, "ButtonCropCancel", screen, {0.5f, 0}, kEntrySize, {-220, 130}, "Cancel", kEntryFont,
-                     [&cropper] { cropper.Cancel(); });
+                     [&cropper] { cropper.Cancel(); })
+        .isBack = true;
     wood::WoodButton(world, "ButtonCropConfirm", screen, {0.5f, 0}, kEntrySize, {220, 130}, "Crop", kEntryFont,
                      [&cropper] { cropper.Confirm(); });
     // Last, so that the open list draws over the picture.

@@ -117,6 +117,7 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
     BuildCameraOrStorePanel(world, screens, home);
     eng::Node& panels = wood::ScreenCanvas(world, "CanvasPanels", 4).GetNode();
     BuildSettingsPanel(world, panels, home);
+    BuildQuitPanel(world, panels, home);
     BuildCropperScreen(world);
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }

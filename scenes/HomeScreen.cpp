@@ -110,7 +110,22 @@ void BuildSettingsPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
         *toggle.off = &off.GetNode();
     }
     WoodButton(world, "ButtonCloseSetting", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Close", 60,
-               [&home] { home._click_CloseSetting(); });
+               [&home] { home._click_CloseSetting(); })
+        .isBack = true;
+    root.SetActive(false);
+}
+
+void BuildQuitPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
+    eng::UiImage& shade = wood::Fill(world, "UI_Quit", canvas, wood::kShade);
+    eng::Node& root = shade.GetNode();
+    home.objUI_Quit = &root;
+    eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 560}, {0, 0}, wood::kPanelColor).GetNode();
+    Caption(world, "Title", panel, {0.5f, 1}, {800, 140}, {0, -60}, 76, "Quit Slidewood?", wood::kInk);
+    WoodButton(world, "ButtonQuit", panel, {0.5f, 0}, {340, 150}, {-190, 70}, "Quit", 60,
+               [&home] { home._click_Quit(); }, wood::kPanelDark);
+    WoodButton(world, "ButtonQuitStay", panel, {0.5f, 0}, {340, 150}, {190, 70}, "Stay", 60,
+               [&home] { home._click_CloseQuit(); }, wood::kAccentColor)
+        .isBack = true;
     root.SetActive(false);
 }
 
@@ -127,6 +142,7 @@ void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& ho
         if (GameCtrll::instance) GameCtrll::instance->PickImage(kPhotoMaxSize);
     });
     WoodButton(world, "ButtonBackHomeFromPhoto", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Back", 60,
-               [&home] { home._click_BackHome(); }, wood::kPanelDark);
+               [&home] { home._click_BackHome(); }, wood::kPanelDark)
+        .isBack = true;
     root.SetActive(false);
 }

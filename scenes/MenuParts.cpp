@@ -25,7 +25,8 @@ MenuFrame BuildMenuFrame(eng::World& world, eng::Node& canvas, HomeCtrll& home, 
     frame.root = &screen.GetNode();
     frame.root->AddComponent<MenuSwipeArea>();
     wood::WoodButton(world, "ButtonBackHome", *frame.root, {0, 1}, {200, 120}, {40, -50}, "Home", 44,
-                     [&home] { home._click_BackHome(); }, wood::kPanelDark);
+                     [&home] { home._click_BackHome(); }, wood::kPanelDark)
+        .isBack = true;
     frame.title = &wood::Caption(world, "Title", *frame.root, {0.5f, 1}, {600, 140}, {0, -40}, 80,
                                  tabNames.empty() ? "" : tabNames[0]);
 

@@ -143,7 +143,8 @@ PlayArea BuildPlayArea(eng::World& world) {
     wood::WoodButton(world, "ButtonReplay", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -20}, "Replay", 56,
                      [&game] { game._click_Replay(); });
     wood::WoodButton(world, "ButtonBackToMenu", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -190}, "Menu", 56,
-                     [&game] { game._click_BackToMenu(); }, wood::kPanelDark);
+                     [&game] { game._click_BackToMenu(); }, wood::kPanelDark)
+        .isBack = true;
     panel.GetNode().SetActive(false);
     return area;
 }

@@ -32,8 +32,10 @@ void BuildPlayInterface(eng::World& world, eng::Node& canvas, HomeCtrll& home, P
 
     layout.buttonHome = rectOf(wood::WoodButton(world, "ButtonBackHomeInGame", ui, {0, 1}, {150, 130}, {24, -40},
                                                 "Home", 36, [&home] { home._click_BackHome(); }, wood::kPanelDark));
-    layout.buttonStage = rectOf(wood::WoodButton(world, "ButtonStage", ui, {1, 1}, {150, 130}, {-24, -40}, "Menu",
-                                                 36, [&home] { home._click_Stage(); }, wood::kPanelDark));
+    eng::Button& stage = wood::WoodButton(world, "ButtonStage", ui, {1, 1}, {150, 130}, {-24, -40}, "Menu", 36,
+                                          [&home] { home._click_Stage(); }, wood::kPanelDark);
+    stage.isBack = true;  // the play screen's way back, to its mode's menu
+    layout.buttonStage = rectOf(stage);
     eng::UiImage& frame = wood::Panel(world, "KhungInfo", ui, {0.5f, 1}, {690, 140}, {0, -36}, wood::kPanelColor);
     home.trsfKhungInfo = &frame.GetNode();
     layout.info = frame.GetNode().GetComponent<eng::RectTransform>();

@@ -15,6 +15,8 @@ class TutorialCtrll;
 // The home screen, the settings panel and the camera-or-gallery panel (HomeScreen.cpp).
 void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home);
 void BuildSettingsPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home);
+// Asked by the back key on the home screen (HomeScreen.cpp).
+void BuildQuitPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home);
 void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& home);
 // The two level menus with their tabs and buttons (MenuScreens.cpp, PictureMenuScreen.cpp).
 void BuildMenuClassic(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuClassic& menu);

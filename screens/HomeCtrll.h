@@ -56,12 +56,15 @@ public:
     eng::Node* objOnVibration = nullptr;
     eng::Node* objOffVibration = nullptr;
     eng::Node* trsfSettingTable = nullptr;
+    eng::Node* objUI_Quit = nullptr;  // asks before the game quits, over the home screen
 
     std::string strLevel = "Level: ";
     std::string keySetVibration = "Vibration";  // 1 on, 0 off, absent on
 
     void Awake() override;
     void Start() override;
+    // The back key (HomeBack.cpp).
+    void Update() override;
     void OnDestroy() override;
 
     // Screens (HomeCtrll.cpp). Each hides the screens it names, then shows its own; false only hides its own.
@@ -113,6 +116,11 @@ public:
     void _click_RefreshLevel();
     void _click_SkipLevel();
     void _click_NextLevel();
+    // The back key, as a phone's back button: it presses the topmost back button in view (a panel's close, a
+    // screen's way back); on the home screen, where there is none, it asks before quitting (HomeBack.cpp).
+    void _click_Back();
+    void _click_Quit();
+    void _click_CloseQuit();
 
 private:
     // The click sound, then the vibration.

@@ -1,6 +1,7 @@
 // ScreenCommands.cpp: a player's presses and swipes through the real pointer, and what the screens show.
 #include "sim/ScreenCommands.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -113,6 +114,20 @@ bool Swipe(Session& session, const std::vector<std::string>& args, std::string& 
     return true;
 }
 
+// A key pressed and released, a frame apart, as a keyboard (or a phone's back button) gives them.
+bool PressKey(Session& session, const std::vector<std::string>& args, std::string& error) {
+    if (!Session::WantArgs(args, 1, error)) return false;
+    const std::optional<eng::Key> key = eng::KeyByName(args[0]);
+    if (!key) {
+        error = "unknown key \"" + args[0] + "\"";
+        return false;
+    }
+    session.input.KeyDown(*key);
+    session.input.KeyUp(*key);
+    session.Frames(2);
+    return true;
+}
+
 bool Shown(const eng::Node* node) {
     return node && node->ActiveInHierarchy();
 }
@@ -138,6 +153,7 @@ bool PrintScreen(Session& session, const std::vector<std::string>& args, std::st
         {"win", home->objUI_Win},
         {"camera-or-store", home->objUI_CameraOrStore},
         {"settings", home->objUI_Setting},
+        {"quit", home->objUI_Quit},
         {"game-over", GameCtrll::instance && GameCtrll::instance->imgPanelGameOver
                           ? &GameCtrll::instance->imgPanelGameOver->GetNode()
                           : nullptr},
@@ -266,6 +282,7 @@ bool PrintSounds(Session& session, const std::vector<std::string>& args, std::st
 void AddScreenCommands(CommandRegistry& registry) {
     registry.Add({"click", "click NAME", Click});
     registry.Add({"swipe", "swipe left|right", Swipe});
+    registry.Add({"key", "key NAME", PressKey});
     registry.Add({"print screen", "print screen", PrintScreen});
     registry.Add({"print level-buttons", "print level-buttons classic|picture", PrintLevelButtons});
     registry.Add({"print tab", "print tab classic|picture", PrintTab});
