@@ -40,6 +40,8 @@ void HomeCtrll::_click_BackHome() {
     Feedback();
     if (!BridgeController::instance) return;
     BridgeController::instance->ShowInterstitial([this] {
+        // Left from the win panel, the win's effect must not burst on over the next level.
+        ActiveEffectWin(false);
         StopHintAndTrackLose();
         ActiveUI_Home(true);
         if (BridgeController::instance) BridgeController::instance->ShowBannerCollapsible();

@@ -76,6 +76,25 @@ TEST_F(Handlers, BackHomeFromALevelStoresItsBoard) {
     EXPECT_TRUE(GameManager::instance->isExistDataSave(true, 1));
 }
 
+// However a win is left, the next level opens without the last win's effect bursting over it.
+TEST_F(Handlers, EveryWayOutOfAWinEndsItsEffect) {
+    const char* ways[] = {"ButtonBackHomeInGame", "ButtonStage", "ButtonNextLevel"};
+    for (const char* way : ways) {
+        PlayClassic(1);
+        WinLevel();
+        ASSERT_TRUE(Home().effectWin->IsPlaying()) << way;
+        ASSERT_TRUE(Click(way)) << way;
+        EXPECT_FALSE(Home().effectWin->IsPlaying()) << way;
+        MenuClassic::instance->NextLevel(2, false, true);
+        Seconds(1);
+        for (const eng::ParticleEffect* effect :
+             Home().effectWin->GetNode().GetComponentsInChildren<eng::ParticleEffect>(true))
+            EXPECT_FALSE(effect->IsPlaying()) << way << ": the next level shows the last win's effect";
+        world.reset();
+        store.DeleteAll();
+    }
+}
+
 TEST_F(Handlers, RefreshIsRefusedUntilTheNewShuffleHasGrownIn) {
     PlayClassic(1);
     ASSERT_TRUE(Click("ButtonRefreshLevel"));
