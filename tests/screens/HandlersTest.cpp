@@ -106,14 +106,22 @@ TEST_F(Handlers, RefreshIsRefusedUntilTheNewShuffleHasGrownIn) {
     EXPECT_TRUE(Home().ButtonRefreshLevel->IsInteractable());
 }
 
+// "New photo" on a photo puzzle's win panel: the photo panel takes the place of the play screen and its win panel.
 TEST_F(Handlers, NextLevelAfterAPhotoPuzzleOpensThePhotoPanelWithoutAClick) {
     PlayClassic(1);
     TouchCtrll::instance->isStoreMode = true;
-    Home()._click_NextLevel();
+    WinLevel();
+    TakeSounds();
+    ASSERT_TRUE(Click("ButtonNewPhoto"));
     EXPECT_TRUE(Shown(Home().objUI_CameraOrStore));
     EXPECT_FALSE(Shown(Home().objGamePlay));
+    Seconds(0.1);
+    EXPECT_FALSE(Shown(Home().objUI_Win)) << "the win panel stays under the photo panel";
+    EXPECT_FALSE(Shown(Home().objUI_GamePlay));
     EXPECT_TRUE(TakeSounds().empty());
     EXPECT_EQ(TakeVibrations(), 0);
+    ASSERT_TRUE(Click("ButtonBackHomeFromPhoto"));
+    EXPECT_TRUE(Shown(Home().objUI_Home));
 }
 
 TEST_F(Handlers, TheWinPanelsNextLevelOpensTheFollowingLevel) {
