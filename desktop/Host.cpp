@@ -64,6 +64,8 @@ std::string RendererName(SDL_Renderer* renderer) {
 Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {}
 
 Host::~Host() {
+    // However the run ends, the game hears that it closes while it can still store what it must.
+    if (world) world->Close();
     world.reset();  // the game's components go before the renderer they may hold textures of
     effectSource.reset();
     musicSource.reset();
@@ -332,7 +334,10 @@ bool Host::Frame() {
         screenAwake = world->keepScreenAwake;
         screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
-    if (minimised) return !quit;  // nothing to draw
+    if (minimised) {  // nothing to draw
+        if (quit) world->Close();
+        return !quit;
+    }
     Render();
     ++frame;
     // A headless run ends after its frames, or else once its script is played out (or at once).
@@ -351,6 +356,9 @@ bool Host::Frame() {
     texts->EndFrame();
     textures->Sweep();
     particles->EndFrame();
+    // The window closed or the script quit: the game hears it before the program exits, as a phone tells a
+    // game it closes, and stores the unfinished board.
+    if (quit) world->Close();
     return !last;
 }
 
@@ -377,6 +385,7 @@ int Host::Run() {
         running = Frame();
         Pace();
     }
+    world->Close();
     if (options.stats) PrintStats();
     return failedShots > 0 || failedSteps > 0 ? 1 : 0;
 }

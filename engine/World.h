@@ -59,6 +59,11 @@ public:
     void SetPaused(bool paused);
     void SetFocus(bool focused);
     bool IsPaused() const { return paused; }
+    bool IsFocused() const { return focused; }
+    // The application closes, as a phone closes a game in the background: focus lost (unless it was), paused,
+    // then every component's OnApplicationQuit. Once; the world stays paused after it.
+    void Close();
+    bool IsClosed() const { return closed; }
     // The game asks to end the application; the host ends it after the frame.
     void Quit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
@@ -105,6 +110,8 @@ private:
     std::unique_ptr<EventSystem> events;
     int batchDepth = 0;
     bool paused = false;
+    bool focused = true;
+    bool closed = false;
     bool quitRequested = false;
     bool tearingDown = false;
 };
