@@ -84,7 +84,7 @@ Host::~Host() {
 }
 
 bool Host::Open(std::string& error) {
-    if (options.seed) eng::Random::Seed(*options.seed);
+    if (const std::optional<unsigned> seed = options.RunSeed()) eng::Random::Seed(*seed);
     if (!options.scriptPath.empty()) {
         std::ifstream in(options.scriptPath, std::ios::binary);
         if (!in) {

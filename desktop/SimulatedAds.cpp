@@ -64,13 +64,34 @@ void SimulatedAds::BuildPanel() {
     close->SetActive(false);
 }
 
+void SimulatedAds::ShowNoFill() {
+    eng::World& world = GetWorld();
+    eng::World::Batch batch(world);
+    if (notice) world.Destroy(*notice);
+    eng::Node& canvas = wood::ScreenCanvas(world, "CanvasAdvertisementNotice", kPanelOrder).GetNode();
+    canvas.KeepOnSceneChange();
+    notice = &canvas;
+    noticeSince = Now();
+    // At the foot of the screen, under a portrait screen's buttons; it takes no press, so the game goes on under
+    // it.
+    eng::UiImage& card = wood::Panel(world, "AdvertisementNoFill", canvas, {0.5f, 0}, {900, 110}, {0, 10},
+                                     wood::kPanelColor);
+    card.raycastTarget = false;
+    wood::Caption(world, "Text", card.GetNode(), {0.5f, 0.5f}, {860, 100}, {0, 0}, 46, kNoFillText, wood::kInk);
+}
+
 void SimulatedAds::Update() {
+    if (notice && Now() - noticeSince >= kNoFillSeconds) {
+        GetWorld().Destroy(*notice);
+        notice = nullptr;
+    }
     const double elapsed = Now() - since;
     if (state == State::Loading && elapsed >= latencySeconds) {
         // One word of the generator a request: the first requests of a seed are then easy to foresee.
         if (static_cast<double>(fills()) / 4294967296.0 >= fillRate) {
             eng::Log::Info("SimulatedAds: no advertisement filled for " + placement);
             Finish(false);
+            ShowNoFill();
             return;
         }
         state = State::Showing;
@@ -106,6 +127,8 @@ void SimulatedAds::Finish(bool isEarned) {
 
 void SimulatedAds::OnDestroy() {
     if (panel) GetWorld().Destroy(*panel);
+    if (notice) GetWorld().Destroy(*notice);
+    notice = nullptr;
     panel = nullptr;
 }
 

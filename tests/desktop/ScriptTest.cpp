@@ -99,6 +99,31 @@ TEST(Script, ThePlayerHandsOutEachStepOnceWhenItsFrameComes) {
     EXPECT_TRUE(player.Finished());
 }
 
+// A check repeats: its draws start where they always do, unless a seed is given; a player's runs each draw a
+// seed of their own from the clock.
+TEST(Options, TheRunsSeedIsTheOneGivenFixedForAChecksAndFromTheClockForAPlayer) {
+    struct Case {
+        std::vector<std::string> args;
+        bool isFromClock;
+        std::optional<unsigned> seed;
+    };
+    const std::vector<Case> cases = {
+        {{"--seed", "7"}, false, 7u},       {{"--headless", "--seed", "9"}, false, 9u},
+        {{"--headless"}, false, std::nullopt}, {{"--script", "s.txt"}, false, std::nullopt},
+        {{}, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto options = desktop::ParseOptions(c.args, error);
+        ASSERT_TRUE(options) << error;
+        if (c.isFromClock) {
+            EXPECT_TRUE(options->RunSeed().has_value()) << "a player's run draws no seed";
+        } else {
+            EXPECT_EQ(options->RunSeed(), c.seed) << c.args.size();
+        }
+    }
+}
+
 TEST(Options, TheCommandLineIsReadAndMistakesAreRefused) {
     std::string error;
     auto options = desktop::ParseOptions({"--headless", "--script", "s.txt", "--screenshot", "out/run.png",
