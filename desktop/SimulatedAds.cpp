@@ -48,7 +48,7 @@ void SimulatedAds::BuildPanel() {
     eng::Node& face = backdrop.GetNode();
     wood::Panel(world, "AdvertisementCard", face, {0.5f, 0.5f}, {900, 700}, {0, 80}, wood::kPanelColor);
     title = &wood::Caption(world, "AdvertisementTitle", face, {0.5f, 0.5f}, {860, 200}, {0, 260}, 52,
-                           "Loading an advertisement...", wood::kCream);
+                           "Loading an advertisement...", wood::kInk);
     countdown =
         &wood::Caption(world, "AdvertisementCountdown", face, {0.5f, 0.5f}, {860, 160}, {0, 40}, 56, "", wood::kInk);
     skip = &wood::WoodButton(world, "AdvertisementSkip", face, {1, 1}, {360, 120}, {-40, -40}, "Skip (no reward)", 36,

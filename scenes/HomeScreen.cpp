@@ -22,7 +22,7 @@ void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
 
     Caption(world, "Title", root, {0.5f, 1}, {1000, 200}, {0, -160}, 130, "Slidewood");
     Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -370}, 46, "a wooden sliding puzzle",
-            wood::kPanelColor);
+            wood::kLightText);
 
     struct Mode {
         const char* name;
@@ -44,7 +44,7 @@ void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
         label->anchoredPosition = {0, mode.levelText ? 25.0f : 0.0f};
         if (mode.levelText)
             *mode.levelText = &Caption(world, "Level", button.GetNode(), {0.5f, 0}, {600, 70}, {0, 20}, 44, "Level: 1",
-                                       wood::kPanelColor);
+                                       wood::kLightText);
         y -= 290;
     }
 

@@ -33,17 +33,17 @@ void BuildPictureButton(eng::Node& row, float x) {
     eng::UiImage& locked = wood::Panel(world, "InfoUnlock", root, {0.5f, 0.5f}, {450, 500}, {0, 0},
                                        wood::kLockedColor);
     locked.raycastTarget = false;
-    wood::Caption(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {420, 100}, {0, 60}, 60, "Locked", wood::kPanelColor);
+    wood::Caption(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {420, 100}, {0, 60}, 60, "Locked", wood::kLightText);
     child.objInfoUnlock = &locked.GetNode();
     child.textInfoColRow_Unlock = &wood::Caption(world, "ColRow", locked.GetNode(), {0.5f, 0.5f}, {420, 90},
-                                                 {0, -60}, 56, "", wood::kPanelColor);
+                                                 {0, -60}, 56, "", wood::kLightText);
 
     eng::UiImage& play = wood::Panel(world, "InfoPlay", root, {0.5f, 0.5f}, {450, 500}, {0, 0}, wood::kPanelColor);
     play.raycastTarget = false;
     child.objInfoPlay = &play.GetNode();
     child.textInfoColRow_Play = &wood::Caption(world, "ColRow", play.GetNode(), {0.5f, 0.5f}, {420, 130}, {0, 50},
-                                               96, "", wood::kInk);
-    wood::Caption(world, "Play", play.GetNode(), {0.5f, 0.5f}, {420, 90}, {0, -90}, 56, "Play", wood::kAccentColor);
+                                               76, "", wood::kInk);
+    wood::Caption(world, "Play", play.GetNode(), {0.5f, 0.5f}, {420, 90}, {0, -90}, 56, "Play", wood::kGoText);
     play.GetNode().SetActive(false);
 
     eng::Node& done = wood::Rect(world, "InfoPlayDone", root, {0.5f, 0.5f}, kButtonSize);

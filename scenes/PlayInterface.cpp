@@ -15,6 +15,11 @@
 
 namespace {
 
+const eng::Color kCountDownGroove{0.40f, 0.26f, 0.13f, 1};
+const eng::Color kCountDownHigh{0.28f, 0.46f, 0.16f, 1};
+const eng::Color kCountDownMid{0.62f, 0.42f, 0.08f, 1};
+const eng::Color kCountDownLow{0.70f, 0.22f, 0.12f, 1};
+
 eng::UiText& InfoColumn(eng::World& world, eng::Node& frame, const char* name, const char* caption, float x) {
     wood::Caption(world, std::string(name) + "Caption", frame, {0.5f, 0.5f}, {170, 50}, {x, 32}, 30, caption,
                   wood::kInk);
@@ -47,17 +52,22 @@ void BuildPlayInterface(eng::World& world, eng::Node& canvas, HomeCtrll& home, P
     home.textColRowInGame = &InfoColumn(world, frame.GetNode(), "ColRowInGame", "Size", 258);
     home.textColRowInGame->text = "";
 
-    eng::UiImage& track = wood::Panel(world, "CountDownTime", ui, {0.5f, 1}, {900, 64}, {0, -200}, wood::kPanelDark);
+    // The count-down in stained woods, moss to ochre to brick as the time runs out, on a dark groove; its text
+    // reads on all of them.
+    eng::UiImage& track = wood::Panel(world, "CountDownTime", ui, {0.5f, 1}, {900, 64}, {0, -200}, kCountDownGroove);
     home.objCountDownTime = &track.GetNode();
     layout.countDown = track.GetNode().GetComponent<eng::RectTransform>();
-    eng::UiImage& bar = wood::Fill(world, "ProcessCountDownTime", track.GetNode(), {0, 1, 0, 1});
+    home.colorCountDownHigh = kCountDownHigh;
+    home.colorCountDownMid = kCountDownMid;
+    home.colorCountDownLow = kCountDownLow;
+    eng::UiImage& bar = wood::Fill(world, "ProcessCountDownTime", track.GetNode(), kCountDownHigh, wood::kPanel);
     bar.GetNode().GetComponent<eng::RectTransform>()->sizeDelta = {-12, -12};
     bar.type = eng::ImageType::Filled;
     bar.fillMethod = eng::FillMethod::Horizontal;
     bar.raycastTarget = false;
     home.processCountDownTime = &bar;
     home.textCountDownTimeInGame = &wood::Caption(world, "CountDownTimeInGame", track.GetNode(), {0.5f, 0.5f},
-                                                  {300, 64}, {0, 0}, 42, "", wood::kInk);
+                                                  {300, 64}, {0, 0}, 42, "", wood::kCream);
 
     home.ButtonRefreshLevel = &wood::WoodButton(world, "ButtonRefreshLevel", ui, {0.5f, 0}, {230, 150}, {-375, 130},
                                                 "Refresh", 40, [&home] { home._click_RefreshLevel(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace eng {
 class Button;
@@ -37,6 +38,10 @@ public:
     eng::Node* objCountDownTime = nullptr;
     eng::UiText* textCountDownTimeInGame = nullptr;
     eng::UiImage* processCountDownTime = nullptr;  // a filled image: its fill amount is the time left
+    // The bar's colours while more than 68 % of the time is left, more than 28 %, and less.
+    eng::Color colorCountDownHigh{0, 1, 0, 1};
+    eng::Color colorCountDownMid{1, 235 / 255.0f, 4 / 255.0f, 1};
+    eng::Color colorCountDownLow{1, 0, 0, 1};
     eng::Node* trsfKhungInfo = nullptr;
     eng::Button* ButtonRefreshLevel = nullptr;  // the shuffle makes it clickable again
     std::vector<eng::UiImage*> UI_Win;

@@ -60,9 +60,9 @@ void HomeCtrll::DisplayCountDownTimeInGame(int sec, int maxSec, bool isSmooth) {
         const double duration = isSmooth ? 1 : 0.01;
         GetWorld().tweens.Kill(processCountDownTime);
         eng::FillTo(*processCountDownTime, ratio, duration).SetEase(eng::Ease::OutSine);
-        const eng::Color color = ratio > 0.68f   ? eng::Color{0, 1, 0, 1}
-                                 : ratio > 0.28f ? eng::Color{1, 235 / 255.0f, 4 / 255.0f, 1}
-                                                 : eng::Color{1, 0, 0, 1};
+        const eng::Color color = ratio > 0.68f   ? colorCountDownHigh
+                                 : ratio > 0.28f ? colorCountDownMid
+                                                 : colorCountDownLow;
         eng::ColorTo(*processCountDownTime, color, duration).SetEase(eng::Ease::OutSine);
     }
     if (sec == 0) {

@@ -24,14 +24,15 @@ struct Shape {
     int width, height;
 };
 
-// The game in a fresh data folder, as a returning player, on a window of the shape; with advertisement settings,
-// the desktop's simulated advertisements grant its rewards.
+// The game in a fresh data folder, as a returning player (or as on the first start, with its tutorial), on a window
+// of the shape; with advertisement settings, the desktop's simulated advertisements grant its rewards.
 struct Game {
     TempDir data;
     std::unique_ptr<desktop::Host> host;
     std::unique_ptr<GameApp> app;
 
-    explicit Game(Shape shape = {540, 960}, const desktop::Settings* adSettings = nullptr) {
+    explicit Game(Shape shape = {540, 960}, const desktop::Settings* adSettings = nullptr,
+                  bool isReturningPlayer = true) {
         desktop::Options options = Headless(shape.width, shape.height);
         options.dataFolder = data.File("data");
         host = std::make_unique<desktop::Host>(options);
@@ -45,7 +46,7 @@ struct Game {
         }
         app = std::make_unique<GameApp>(World(), services);
         StartOptions start;
-        start.isReturningPlayer = true;
+        start.isReturningPlayer = isReturningPlayer;
         host->Start([this, start] { app->Start(start); });
     }
     eng::World& World() { return host->World(); }

@@ -18,8 +18,10 @@ struct SoundCase {
     const char* script;  // on a 540 x 960 window
     const char* start;   // extra options: "--level 1" starts as a returning player, without the tutorial
     int sounds, music;   // the stored settings
-    bool heard;          // in the whole mix, or (with a switch) in its first second, before the switch
-    bool isSwitched = false;  // the settings panel's switch is pressed: the mix's last second must be silent
+    bool heard;          // in the whole mix, or (with a switch) before the switch
+    // The settings panel's switch is pressed 4 s of frames before the end (at least as long in the mix, which
+    // runs at the pace of real time): the mix's last second must be silent, its fade over.
+    bool isSwitched = false;
 };
 
 // The tutorial's first press slides tile 1 (cell 3); Refresh is the play screen's first button.
@@ -75,11 +77,12 @@ TEST_P(SoundRun, TheMixHoldsWhatThePlayerAllowed) {
                           dir.File("mix.raw") + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     int total = 0;
-    int loud = LoudSamples(dir.File("mix.raw"), total, 0, c.isSwitched ? 1 : -1);
+    int loud = LoudSamples(dir.File("mix.raw"), total);
     ASSERT_GT(total, 44100) << "less than half a second of the mix was recorded";
     if (c.isSwitched) {
         const double seconds = total / 2 / 44100.0;
         ASSERT_GT(seconds, 5) << "the mix ends before the switch's fade";
+        loud = LoudSamples(dir.File("mix.raw"), total, 0, seconds - 4.2);
         EXPECT_EQ(LoudSamples(dir.File("mix.raw"), total, seconds - 1), 0) << "the music plays on after its switch";
     }
     if (c.heard) {
