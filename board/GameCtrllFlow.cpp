@@ -16,8 +16,8 @@ void GameCtrll::RefreshLevel() {
 void GameCtrll::TrackingLose() {
     if (move_count <= 0 || isComplete) return;
     if (BridgeController* bridge = BridgeController::instance) {
-        bridge->SetUserProperty("move_count", std::to_string(move_count));
-        bridge->LogEvent("lose");
+        bridge->SetUserProperty(BigQuery_Property::move_count, std::to_string(move_count));
+        bridge->LogEvent(BigQuery_Event::lose);
     }
     StoreBoardInPlay();
     move_count = 0;
@@ -86,5 +86,5 @@ void GameCtrll::ContinueNextLevel(bool isSkip) {
         manager->SaveDataPlayerPicture(*entry, savedLevel, openNext);
     }
     if (!isFound && screens.onBackToMenu) screens.onBackToMenu();
-    if (isSkip && BridgeController::instance) BridgeController::instance->LogEvent("skip_level");
+    if (isSkip && BridgeController::instance) BridgeController::instance->LogEvent(BigQuery_Event::skip_level);
 }

@@ -188,6 +188,7 @@ void World::Tick(double realDelta) {
     time.time += time.deltaTime;
 
     RunStarts();
+    mainThread.RunPosted();
     while (time.fixedTime + time.fixedDeltaTime <= time.time + Time::epsilon) {
         time.fixedTime += time.fixedDeltaTime;
         ForEachLive(&Component::FixedUpdate);

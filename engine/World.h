@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -72,6 +73,8 @@ public:
     Input input;
     Scheduler scheduler{time};
     TweenManager tweens{time};
+    // Answers of platform services posted from other threads; run at the start of each frame that runs.
+    MainThreadQueue mainThread;
     KeyValueStore& store;
     SceneManager& Scenes() { return *scenes; }
     EventSystem& Events() { return *events; }

@@ -16,6 +16,9 @@
 #include "scenes/PictureTabs.h"
 #include "screens/MenuClassic.h"
 #include "services/BridgeController.h"
+#include "services/ConnectInternetManager.h"
+#include "services/RemoteConfig.h"
+#include "sound_clock/MyTime.h"
 #include "sound_clock/Vibration.h"
 
 namespace {
@@ -49,8 +52,15 @@ GameApp::~GameApp() {
     // The host's services may go before the world does: nothing of the game keeps one.
     if (BridgeController* bridge = BridgeController::instance) {
         if (bridge->rewardedAds == services.rewardedAds) bridge->rewardedAds = nullptr;
-        if (bridge->analytics == services.analytics) bridge->analytics = nullptr;
+        if (bridge->analytics.service == services.analytics) bridge->analytics.service = nullptr;
         if (bridge->addressOpener == services.addressOpener) bridge->addressOpener = nullptr;
+    }
+    if (RemoteConfig* config = RemoteConfig::instance; config && config->service == services.remoteConfig)
+        config->service = nullptr;
+    if (MyTime* clock = MyTime::instance; clock && clock->clock == services.clock) clock->clock = nullptr;
+    if (ConnectInternetManager* checker = ConnectInternetManager::instance) {
+        if (checker->lookup == services.nameLookup) checker->lookup = nullptr;
+        if (checker->device == services.deviceNetwork) checker->device = nullptr;
     }
     if (GameCtrll* game = GameCtrll::instance) {
         if (game->cameraPicker == services.cameraPicker) game->cameraPicker = nullptr;

@@ -1,11 +1,10 @@
-// BridgeController.cpp: requests for advertisements and analytics passed to their back ends.
+// BridgeController.cpp: requests for advertisements and community links passed to their back ends.
 #include "services/BridgeController.h"
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "platform/AddressOpener.h"
-#include "platform/AnalyticsSink.h"
 #include "platform/RewardedAds.h"
 
 void BridgeController::Awake() {
@@ -50,14 +49,6 @@ void BridgeController::OnFullScreenAd(bool isShowing) {
         // The rate from before, which the game-over panel keeps at 0 until the continue the reward pays for.
         time.timeScale = timeScaleUnderAd;
     }
-}
-
-void BridgeController::LogEvent(const std::string& eventName) {
-    if (analytics) analytics->LogEvent(eventName);
-}
-
-void BridgeController::SetUserProperty(const std::string& name, const std::string& value) {
-    if (analytics) analytics->SetUserProperty(name, value);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
 #include "sim/ScreenCommands.h"
+#include "sim/ServiceCommands.h"
 
 CommandRegistry AllCommands() {
     CommandRegistry registry;
@@ -19,5 +20,6 @@ CommandRegistry AllCommands() {
     AddLevelCommands(registry);
     AddHintCommands(registry);
     AddPictureCommands(registry);
+    AddServiceCommands(registry);
     return registry;
 }

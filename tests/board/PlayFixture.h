@@ -26,6 +26,7 @@
 #include "screens/HomeCtrll.h"
 #include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
+#include "tests/support/FakeGameServices.h"
 
 struct PlayFixture : ::testing::Test {
     static constexpr int kFps = 60;
@@ -35,6 +36,7 @@ struct PlayFixture : ::testing::Test {
     RecordingAnalytics analytics;
     GameServices services;  // a fixture that needs more services adds them before SetUp
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<FakeGameServices> fakes;
     std::unique_ptr<GameApp> app;
     GameCtrll* game = nullptr;
 
@@ -57,6 +59,8 @@ struct PlayFixture : ::testing::Test {
         world = std::make_unique<eng::World>(store);
         services.rewardedAds = &ads;
         services.analytics = &analytics;
+        fakes = std::make_unique<FakeGameServices>(world->mainThread);
+        fakes->HandTo(services);
         app = std::make_unique<GameApp>(*world, services);
         // A returning player: the first start would open classic level 1 with the tutorial over the board.
         StartOptions start;

@@ -42,7 +42,8 @@ struct Game {
         if (adSettings) {
             eng::Node& node = World().CreateNode("DesktopServices");
             node.KeepOnSceneChange();
-            node.AddComponent<desktop::DesktopServices>().Provide(*adSettings, host->DataFolder(), 1, services);
+            node.AddComponent<desktop::DesktopServices>().Provide(*adSettings, host->DataFolder(), 1, &host->Web(),
+                                                                  services);
         }
         app = std::make_unique<GameApp>(World(), services);
         StartOptions start;

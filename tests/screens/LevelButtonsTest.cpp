@@ -1,5 +1,7 @@
 // LevelButtonsTest.cpp: the level buttons' states, size texts and previews; opening a level through an
 // interstitial or a reward; skipping to a level; the tabs; the picture rows.
+#include <algorithm>
+
 #include "engine/GridLayout.h"
 #include "screens/ChildLevelClassic.h"
 #include "screens/ChildLevelPicture.h"
@@ -8,6 +10,10 @@
 #include "tests/screens/ScreenFixture.h"
 
 namespace {
+
+long Count(const std::vector<std::string>& names, const std::string& name) {
+    return std::count(names.begin(), names.end(), name);
+}
 
 struct LevelButtons : ScreenFixture {
     ChildLevelClassic& ClassicButton(int level) const { return *MenuClassic::instance->childLevelClassics[level - 1]; }
@@ -109,12 +115,12 @@ TEST_F(LevelButtons, AnUnlockedLevelOpensBehindAnInterstitialALockedOneOnlyWithT
     EXPECT_NE(store.GetString("DataPlayerClassic").find("{\"level\":3,\"col\":3,\"row\":3,\"bestTime\":0,"
                                                         "\"isDone\":false,\"isUnlock\":true}"),
               std::string::npos);
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "unlock_level"), 1);
+    EXPECT_EQ(Count(analytics.EventNames(), "unlock_level"), 1);
 
     Home()._click_Stage();
     ASSERT_TRUE(Click("LevelClassic3"));
     EXPECT_EQ(ads.placements.size(), 2u) << "once unlocked it opens behind an interstitial";
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "unlock_level"), 1);
+    EXPECT_EQ(Count(analytics.EventNames(), "unlock_level"), 1);
 }
 
 TEST_F(LevelButtons, SkippingToALockedLevelUnlocksItBeforeItOpens) {

@@ -103,7 +103,8 @@ TEST_F(HintSession, ARewardDuringAHintRestartsItFromTheCurrentBoard) {
     game.objBoxHint->SetActive(false);
     game.ActiveHintRow();
     EXPECT_TRUE(game.objBoxHint->ActiveSelf());
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "hint_row"), 2);
+    const std::vector<std::string> events = analytics.EventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "hint_row"), 2);
     for (int frame = 0; frame < kMaxHintFrames && game.IsHintRowRunning(); ++frame) session->Frames(1);
     EXPECT_FALSE(game.IsHintRowRunning()) << Board();
     EXPECT_GE(FirstUnfinishedRow(), 1) << Board();
