@@ -41,7 +41,8 @@ void PlayLayout::PlacePortrait() {
     for (std::size_t k = 0; k < buttons.size(); ++k)
         Place(buttons[k], {0.5f, 0}, {230, 150}, {-375 + 250.0f * static_cast<float>(k), 130});
     PlaceStretched(winBackdrop, {0, 0}, {1, 0}, {0.5f, 0}, {0, kWinBand});
-    for (eng::RectTransform* card : tutorialCards) Place(card, {0.5f, 1}, {1000, 250}, {0, -16});
+    // Wide enough to cover the top bar's buttons at its sides.
+    for (eng::RectTransform* card : tutorialCards) Place(card, {0.5f, 1}, {1060, 250}, {0, -16});
 }
 
 void PlayLayout::PlaceLandscape() {

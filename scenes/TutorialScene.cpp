@@ -111,6 +111,9 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial, 
         control.GetNode().AddComponent<eng::Button>();  // pressed as a button is, but it acts on the press itself
         card.SetActive(s == 0);
     }
+    for (eng::RectTransform* rect : {layout.buttonHome, layout.buttonStage})
+        if (rect) tutorial.buttonsAside.push_back(rect->GetNode().GetComponent<eng::Button>());
+    for (eng::RectTransform* rect : layout.buttons) tutorial.buttonsAside.push_back(rect->GetNode().GetComponent<eng::Button>());
     mask.GetNode().SetActive(false);
     cards.SetActive(false);
 }

@@ -76,6 +76,8 @@ void WirePlayScreens(GameCtrll& game) {
     screens.onDisplayCountDownTimeInGame = OnHome(&HomeCtrll::DisplayCountDownTimeInGame);
     screens.onActiveCountDownTime = OnHome(&HomeCtrll::ActiveCountDownTime);
     screens.onTilesGrown = [] {
+        // Under the tutorial it stays disabled, as the others do, until the tutorial ends.
+        if (TutorialCtrll::instance && TutorialCtrll::instance->IsShowing()) return;
         if (HomeCtrll::instance && HomeCtrll::instance->ButtonRefreshLevel)
             HomeCtrll::instance->ButtonRefreshLevel->SetInteractable(true);
     };
