@@ -135,12 +135,14 @@ void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& ho
     home.objUI_CameraOrStore = &root;
     eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 900}, {0, 0}, wood::kPanelColor).GetNode();
     Caption(world, "Title", panel, {0.5f, 1}, {800, 140}, {0, -40}, 70, "Your own photo", wood::kInk);
-    WoodButton(world, "ButtonCamera", panel, {0.5f, 0.5f}, {600, 170}, {0, 130}, "Camera", 64, [] {
+    WoodButton(world, "ButtonCamera", panel, {0.5f, 0.5f}, {600, 170}, {0, 175}, "Camera", 64, [] {
         if (GameCtrll::instance) GameCtrll::instance->TakePhoto(kPhotoMaxSize);
     });
-    WoodButton(world, "ButtonGallery", panel, {0.5f, 0.5f}, {600, 170}, {0, -90}, "Gallery", 64, [] {
+    WoodButton(world, "ButtonGallery", panel, {0.5f, 0.5f}, {600, 170}, {0, -25}, "Gallery", 64, [] {
         if (GameCtrll::instance) GameCtrll::instance->PickImage(kPhotoMaxSize);
     });
+    home.textPhotoMessage =
+        &Caption(world, "PhotoMessage", panel, {0.5f, 0.5f}, {800, 110}, {0, -170}, 36, "", wood::kInk);
     WoodButton(world, "ButtonBackHomeFromPhoto", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Back", 60,
                [&home] { home._click_BackHome(); }, wood::kPanelDark)
         .isBack = true;

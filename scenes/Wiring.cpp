@@ -95,6 +95,7 @@ void WirePlayScreens(GameCtrll& game) {
     };
     screens.onCropPicture = ShowInCropper;
     screens.onShowPhotoPlay = OnHome(&HomeCtrll::ActiveUI_GamePlayDesign);
+    screens.onPhotoMessage = OnHome(&HomeCtrll::DisplayPhotoMessage);
     // Without a tutorial controller there is no tutorial to wait for.
     screens.isTutorialDone = [] { return !TutorialCtrll::instance || TutorialCtrll::instance->isDoneTut; };
     screens.onShowTutorial = [] {

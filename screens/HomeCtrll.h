@@ -29,6 +29,7 @@ public:
     eng::Node* objUI_GamePlay = nullptr;
     eng::Node* objUI_Win = nullptr;
     eng::Node* objUI_CameraOrStore = nullptr;
+    eng::UiText* textPhotoMessage = nullptr;  // the photo panel's word on why no photo puzzle came of a pick
     eng::ParticleEffect* effectWin = nullptr;  // its child effects play and stop with it
     eng::UiText* textLevelClassicHome = nullptr;
     eng::UiText* textLevelPictureHome = nullptr;
@@ -95,6 +96,7 @@ public:
     // At 0 seconds the game clock stops and the game-over panel opens.
     void DisplayCountDownTimeInGame(int sec, int maxSec, bool isSmooth);
     void DisplayInfoWin(int sec, int timeBest);
+    void DisplayPhotoMessage(const std::string& message);
     void DisplayStatusSounds(bool isMute);
     void DisplayStatusMusic(bool isMute);
     void DisplayStatusVibration(bool isAllowVibration);

@@ -83,6 +83,8 @@ void HomeCtrll::DisplayStatusSounds(bool isMute) {
     if (objOnSounds) objOnSounds->SetActive(!isMute);
 }
 
+void HomeCtrll::DisplayPhotoMessage(const std::string& message) { SetText(textPhotoMessage, message); }
+
 void HomeCtrll::DisplayStatusMusic(bool isMute) {
     if (objOffMusic) objOffMusic->SetActive(isMute);
     if (objOnMusic) objOnMusic->SetActive(!isMute);

@@ -65,6 +65,7 @@ void HomeCtrll::_click_Stage() {
 
 void HomeCtrll::_click_Camera() {
     if (objUI_CameraOrStore) objUI_CameraOrStore->SetActive(true);
+    DisplayPhotoMessage("");
     // From a photo puzzle's win ("New photo"), the panel takes the place of the play screen and its win panel.
     if (objUI_Win && objUI_Win->ActiveSelf()) ActiveUI_Win(false);
     if (objUI_GamePlay) objUI_GamePlay->SetActive(false);
