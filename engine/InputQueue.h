@@ -30,6 +30,8 @@ public:
     // At the start of a frame: hands this frame's share of the waiting events to `input`.
     void Apply(Input& input);
     bool Idle() const { return queue.empty(); }
+    // A press not yet released, as the queue will leave it: a drag or a hold goes on from frame to frame.
+    bool PointerHeld() const { return pointerHeld; }
 
 private:
     struct Event {
