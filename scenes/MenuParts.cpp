@@ -19,7 +19,8 @@ constexpr float kHeaderHeight = 420;  // title and tab bar above the pages
 }  // namespace
 
 MenuFrame BuildMenuFrame(eng::World& world, eng::Node& canvas, HomeCtrll& home, const std::string& name,
-                         const std::vector<std::string>& tabNames, const std::function<void(int)>& onTab) {
+                         const std::vector<std::string>& tabNames, const std::function<void(int)>& onTab,
+                         const std::vector<const char*>& tabIcons) {
     MenuFrame frame;
     eng::UiImage& screen = wood::Fill(world, name, canvas, wood::kTableColor, wood::kTable);
     frame.root = &screen.GetNode();
@@ -37,6 +38,15 @@ MenuFrame BuildMenuFrame(eng::World& world, eng::Node& canvas, HomeCtrll& home, 
             world, "ButtonTab" + std::to_string(i), *frame.root, {0.5f, 1}, {tabWidth - 16, 110},
             {-480 + tabWidth * (index + 0.5f), -250}, tabNames[i], 40, [onTab, index] { onTab(index); });
         frame.tabs.push_back(tab.GetNode().GetComponent<eng::UiImage>());
+        if (i < tabIcons.size()) {
+            eng::UiImage& icon = wood::Panel(world, "Icon", tab.GetNode(), {0, 0.5f}, {64, 64}, {18, 0}, wood::kCream,
+                                             tabIcons[i]);
+            icon.raycastTarget = false;
+            icon.preserveAspect = true;
+            auto* label = tab.GetNode().Find("Label")->GetComponent<eng::RectTransform>();
+            label->sizeDelta = {-90, 0};
+            label->anchoredPosition = {40, 0};
+        }
     }
 
     // One page's width in the middle of the screen, masked: on a screen wider than a page, the pages beside the

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/Icons.h"
 #include "engine/Button.h"
 #include "engine/GridLayout.h"
 #include "engine/Node.h"
@@ -51,7 +52,10 @@ ChildLevelClassic& BuildLevelButton(eng::World& world, eng::Node& parent, int le
     eng::UiImage& locked = wood::Panel(world, "InfoUnlock", root, {0.5f, 0.5f}, {280, 280}, {0, -30},
                                        wood::kLockedColor);
     locked.raycastTarget = false;
-    wood::Caption(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {260, 90}, {0, 40}, 50, "Locked", wood::kLightText);
+    eng::UiImage& padlock = wood::Panel(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {100, 100}, {0, 40},
+                                        wood::kLightText, art::IconName(art::Icon::Lock));
+    padlock.raycastTarget = false;
+    padlock.preserveAspect = true;
     child.objInfoUnlock = &locked.GetNode();
     child.textInfoColRow_Unlock = &wood::Caption(world, "ColRow", locked.GetNode(), {0.5f, 0.5f}, {260, 80},
                                                  {0, -50}, 46, "", wood::kLightText);

@@ -136,7 +136,10 @@ PlayArea BuildPlayArea(eng::World& world) {
     game.objMaskGamePlay = &mask.GetNode();
     eng::UiImage& panel = wood::Fill(world, "PanelGameOver", canvas, {0, 0, 0, 0.00393f});
     game.imgPanelGameOver = &panel;
-    wood::Caption(world, "TitleGameOver", panel.GetNode(), {0.5f, 0.5f}, {800, 160}, {0, 400}, 90, "Time is up");
+    // A wooden board behind the title and the buttons, on the darkened play screen.
+    wood::Panel(world, "BoardGameOver", panel.GetNode(), {0.5f, 0.5f}, {720, 820}, {0, 110}, wood::kPanelColor);
+    wood::Caption(world, "TitleGameOver", panel.GetNode(), {0.5f, 0.5f}, {660, 160}, {0, 400}, 90, "Time is up",
+                  wood::kInk);
     const eng::Vec2 buttonSize{480, 150};
     wood::WoodButton(world, "ButtonContinue", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, 150}, "+30 s", 56,
                      [&game] { game._click_ContinueWithADS(); }, wood::kAccentColor);
