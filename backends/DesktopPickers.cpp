@@ -15,12 +15,7 @@ eng::TexturePtr DesktopPictureFiles::LoadPicture(const std::string& path, int ma
     eng::TexturePtr picture = LoadPictureFile(path, maxSize, error);
     if (!picture) {
         eng::Log::Warning("Picture file: " + error);
-        // The player knows the file by its name: the folders before it say nothing to them.
-        std::string why = error;
-        const std::string name = std::filesystem::path(path).filename().string();
-        for (std::size_t at = why.find(path); at != std::string::npos; at = why.find(path, at + name.size()))
-            why.replace(at, path.size(), name);
-        lastError = why;
+        lastError = NamedByFile(error, path);
     }
     return picture;
 }

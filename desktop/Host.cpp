@@ -172,7 +172,9 @@ bool Host::OpenWindow(std::string& error) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
+    // Both decoders at once, before any picture is loaded: the gallery's thumbnails decode on a thread of their
+    // own, and a decoder that SDL_image started on first use could be started by two threads together.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // A graphics card draws through OpenGL; where OpenGL would only be emulated in software, SDL's own software
     // renderer draws the same frames with one thread and a fraction of the memory. The window is made for the
     // renderer it gets, as SDL would otherwise make it again for OpenGL.
