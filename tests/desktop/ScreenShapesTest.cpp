@@ -41,18 +41,24 @@ TEST_P(ScreenShapes, HomeMenuPlayWinAndGameOverKeepEverythingInViewAndApart) {
     EXPECT_EQ(Lines(game.Faults({"Title"}, false)), "") << "classic menu";
 
     const std::vector<std::string> playDisplays = {"KhungInfo", "CountDownTime"};
-    for (int level : {11, 109, 1}) {  // 3 x 5, 12 x 11, and 3 x 3 last, to be won
+    // 3 x 5, 12 x 11, 3 x 3 and 11 x 12, each played, and the square and the tallest won too.
+    for (int level : {11, 109, 1, 108}) {
         MenuClassic::instance->NextLevel(level, false, true);
         game.Run(1.5);
         EXPECT_EQ(Lines(game.Faults(playDisplays, true)), "") << "level " << level;
+        if (level != 1 && level != 108) continue;
+        // One move from the end: the last tile but one stands on the last cell, the gap beside it.
+        const int count = GameCtrll::instance->Col() * GameCtrll::instance->Row();
+        std::vector<int> map;
+        for (int k = 0; k < count; ++k) map.push_back(k);
+        std::swap(map[count - 1], map[count - 2]);
+        ASSERT_TRUE(GameCtrll::instance->ReplaceLayout(map));
+        game.PressTile(count - 2);
+        game.Run(3);
+        ASSERT_TRUE(GameCtrll::instance->isComplete) << "level " << level;
+        // The won board stands clear of the panel's darkened backdrop too: it shows bright.
+        EXPECT_EQ(Lines(game.Faults({"KhungInfo", "PanelWin", "UI_Win"}, true)), "") << "won level " << level;
     }
-
-    // One move from the end: the tile of index 7 stands on the last cell, the gap beside it.
-    ASSERT_TRUE(GameCtrll::instance->ReplaceLayout({0, 1, 2, 3, 4, 5, 6, 8, 7}));
-    game.PressTile(7);
-    game.Run(3);
-    ASSERT_TRUE(GameCtrll::instance->isComplete);
-    EXPECT_EQ(Lines(game.Faults({"KhungInfo", "PanelWin"}, true)), "") << "win";
 
     ASSERT_TRUE(game.PressButton("ButtonNextLevel"));
     game.Run(1.5);
