@@ -1,4 +1,4 @@
-// TextCache.cpp: finding the fonts, rendering texts and letting unused ones go.
+// TextCache.cpp: opening the fonts, rendering texts and letting unused ones go.
 #include "desktop/TextCache.h"
 
 #include <algorithm>
@@ -16,31 +16,17 @@ constexpr int kLargestSize = 512;
 constexpr long kKeepFrames = 120;  // two seconds unseen and a text is freed
 }  // namespace
 
-std::string TextCache::FindFont(bool bold) {
-    const std::string file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    const std::string usual = "/usr/share/fonts/truetype/dejavu/" + file;
-    std::error_code ec;
-    if (std::filesystem::exists(usual, ec)) return usual;
-    // Other systems keep their fonts elsewhere below the same root.
-    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        auto it = std::filesystem::recursive_directory_iterator(root, ec);
-        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->path().filename() == file) return it->path().string();
-    }
-    return "";
-}
-
-TextCache::TextCache(SDL_Renderer* r) : renderer(r) {
+TextCache::TextCache(SDL_Renderer* r, const std::string& regularFont, const std::string& boldFont) : renderer(r) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         eng::Log::Error(std::string("Text rendering is unavailable: ") + TTF_GetError());
         return;
     }
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    regularPath = FindFont(false);
-    boldPath = FindFont(true);
-    if (boldPath.empty()) boldPath = regularPath;
-    if (regularPath.empty()) eng::Log::Error("No DejaVu Sans font found: texts will not be drawn");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(regularFont, ec)) regularPath = regularFont;
+    boldPath = std::filesystem::is_regular_file(boldFont, ec) ? boldFont : regularPath;
+    if (regularPath.empty()) eng::Log::Error("The font " + regularFont + " is missing: texts will not be drawn");
 }
 
 TextCache::~TextCache() {

@@ -1,4 +1,4 @@
-// TextCache.h: texts rendered with the system's DejaVu fonts into textures, kept while they are drawn.
+// TextCache.h: texts rendered with the game's fonts into textures, kept while they are drawn.
 #pragma once
 
 #include <map>
@@ -16,7 +16,8 @@ namespace desktop {
 // growing in a tween does not render a new texture each frame.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    // The font files, regular and bold; without the bold one, bold texts are drawn regular.
+    TextCache(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -36,9 +37,6 @@ public:
     // Frees the texts not drawn for a while; called once a frame.
     void EndFrame();
     bool HasFont() const { return !regularPath.empty(); }
-
-    // The DejaVu Sans file (bold or regular) under the system's font folders; empty when absent.
-    static std::string FindFont(bool bold);
 
 private:
     TTF_Font* Font(int size, bool bold);
