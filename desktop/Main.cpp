@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/Pictures.h"
 #include "desktop/DesktopPhotos.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/GameArt.h"
@@ -31,6 +32,7 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     photos->gallery.folder = host.Paths().PicturesFolder();
     services.cameraPicker = &photos->camera;
     services.galleryPicker = &photos->gallery;
+    services.paintThreads = art::MachineThreads();
     return services;
 }
 

@@ -136,7 +136,7 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::Node& screens = wood::ScreenCanvas(world, "CanvasScreens", 2).GetNode();
     BuildHomeScreen(world, screens, home);
     BuildMenuClassic(world, screens, home, menuClassic);
-    BuildMenuPicture(world, screens, home, menuPicture);
+    BuildMenuPicture(world, screens, home, menuPicture, platform.paintThreads);
     BuildCameraOrStorePanel(world, screens, home);
     eng::Node& panels = wood::ScreenCanvas(world, "CanvasPanels", 4).GetNode();
     BuildSettingsPanel(world, panels, home);

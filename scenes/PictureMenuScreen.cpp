@@ -69,9 +69,9 @@ void BuildRow(eng::Node& row) {
 
 }  // namespace
 
-void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu) {
+void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu, int paintThreads) {
     menu.nameTabPicture = GameNameTabPicture();
-    menu.listSourcePicture = GamePictureTabs();
+    menu.listSourcePicture = GamePictureTabs(paintThreads);
     menu.colorOn = wood::kAccentColor;
     menu.colorOff = wood::kButtonColor;
     // Each theme has its own picture on its tab, so the pages differ before any of their pictures is won.

@@ -20,7 +20,7 @@ void BuildQuitPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home);
 void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& home);
 // The two level menus with their tabs and buttons (MenuScreens.cpp, PictureMenuScreen.cpp).
 void BuildMenuClassic(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuClassic& menu);
-void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu);
+void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu, int paintThreads);
 // The play interface and the win panel (PlayInterface.cpp), their controls handed to the layout.
 void BuildPlayInterface(eng::World& world, eng::Node& canvas, HomeCtrll& home, PlayLayout& layout);
 void BuildWinPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home, PlayLayout& layout);

@@ -43,7 +43,7 @@ public:
     eng::Color colorCountDownHigh{0, 1, 0, 1};
     eng::Color colorCountDownMid{1, 235 / 255.0f, 4 / 255.0f, 1};
     eng::Color colorCountDownLow{1, 0, 0, 1};
-    eng::Node* trsfKhungInfo = nullptr;
+    eng::Node* trsfKhungInfo = nullptr;  // Khung: frame; the time, best, moves and size frame
     eng::Button* ButtonRefreshLevel = nullptr;  // the shuffle makes it clickable again
     std::vector<eng::UiImage*> UI_Win;
     eng::UiImage* parentUI_Win = nullptr;
