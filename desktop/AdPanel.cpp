@@ -14,7 +14,6 @@
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
 #include "scenes/WoodUi.h"
-#include "screens/ChangeScaleCanvas.h"
 
 namespace desktop {
 
@@ -24,6 +23,7 @@ constexpr int kPanelOrder = 20;       // above every screen and panel of the gam
 constexpr float kPictureUnits = 240;  // a picture's size on the card, in canvas units
 const eng::Color kBackdrop{0.08f, 0.06f, 0.05f, 1};
 const eng::Color kFrame{0.36f, 0.22f, 0.10f, 1};
+const eng::Color kDarkGreen{0.07f, 0.22f, 0.04f, 1};  // reads at 4.5 : 1 on the card's wood
 
 // What an advertisement card promotes: one of the game's own picture packs.
 struct Promotion {
@@ -84,12 +84,10 @@ AdPanel::AdPanel(eng::World& w, AdPanelKind k, int promotion, std::function<void
     const std::vector<eng::TexturePtr>& pictures = PromotionPictures(((promotion % count) + count) % count, pixels);
 
     eng::World::Batch batch(world);
-    canvas = &world.CreateNode("CanvasAdvertisement");
-    auto& screen = canvas->AddComponent<eng::Canvas>();
-    screen.sortingOrder = kPanelOrder;
+    // The whole panel fits on any window: the canvas grows wider or taller than it to fill the rest.
+    eng::Canvas& screen = wood::ScreenCanvas(world, "CanvasAdvertisement", kPanelOrder);
     screen.isOpaqueCover = true;
-    // On a window wider than a tall phone the panel fits the height, so that it stays whole.
-    canvas->AddComponent<ChangeScaleCanvas>();
+    canvas = &screen.GetNode();
     canvas->KeepOnSceneChange();
     // The backdrop takes every press: nothing of the game can be touched while the advertisement is up.
     eng::Node& face = wood::Fill(world, "Advertisement", *canvas, kBackdrop).GetNode();
@@ -114,18 +112,22 @@ AdPanel::AdPanel(eng::World& w, AdPanelKind k, int promotion, std::function<void
     wood::Caption(world, "AdvertisementTagline", cardNode, {0.5f, 0.5f}, {860, 120}, {0, -150}, 38, card.tagline,
                   wood::kInk);
     wood::Caption(world, "AdvertisementWhere", cardNode, {0.5f, 0}, {860, 110}, {0, 140}, 42,
-                  "Free in the Picture menu", wood::kAccentColor);
+                  "Free in the Picture menu", kDarkGreen);
 
     countdown =
         &wood::Caption(world, "AdvertisementCountdown", face, {0.5f, 0}, {860, 120}, {0, 420}, 52, "", wood::kCream);
-    if (kind == AdPanelKind::Rewarded)
-        skip = &wood::WoodButton(world, "AdvertisementSkip", face, {1, 1}, {360, 120}, {-40, -40}, "Skip (no reward)",
-                                 36, [this] { Close(); })
-                    .GetNode();
-    close = &wood::WoodButton(
-                 world, "AdvertisementClose", face, {0.5f, 0}, {500, 160}, {0, 200},
-                 kind == AdPanelKind::AppOpen ? "Continue" : "Close", 60, [this] { Close(); }, wood::kAccentColor)
-                 .GetNode();
+    if (kind == AdPanelKind::Rewarded) {
+        eng::Button& button = wood::WoodButton(world, "AdvertisementSkip", face, {1, 1}, {360, 120}, {-40, -40},
+                                               "Skip (no reward)", 36, [this] { Close(); });
+        skip = &button.GetNode();
+        // The back key skips, as the phone's back button would.
+        button.isBack = true;
+    }
+    eng::Button& closeButton =
+        wood::WoodButton(world, "AdvertisementClose", face, {0.5f, 0}, {500, 160}, {0, 200},
+                         kind == AdPanelKind::AppOpen ? "Continue" : "Close", 60, [this] { Close(); }, wood::kAccentColor);
+    closeButton.isBack = true;  // once it shows
+    close = &closeButton.GetNode();
     close->SetActive(false);
 }
 

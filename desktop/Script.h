@@ -13,8 +13,9 @@
 namespace desktop {
 
 // Window points have their origin at the top left, as a window system reports a mouse; canvas
-// points are units of the UI canvas with the origin at its lower left, as the scenes lay it out.
-enum class PointSpace { Window, Canvas };
+// points are units of the UI canvas with the origin at its lower left, as the scenes lay it out; a
+// control is a shown button named by its node, pressed in the middle of its part in view.
+enum class PointSpace { Window, Canvas, Control };
 
 struct ScriptStep {
     enum class Kind { Press, Release, Move, KeyDown, KeyUp, Shot, Quit, WaitGame, End } kind;
@@ -22,7 +23,7 @@ struct ScriptStep {
     eng::Vec2 point;
     PointSpace space = PointSpace::Window;
     eng::Key key = eng::Key::Space;
-    std::string name;  // of a shot
+    std::string name;  // of a shot, or of the control pressed
 };
 
 // One command a line; '#' starts a comment:
@@ -30,6 +31,7 @@ struct ScriptStep {
 //   wait game                         hold the steps below until the game scene has taken over from the loading
 //                                     screen (at most a minute); their waits count from then
 //   press|release|move|click [canvas] X Y    click is a press and a release
+//   press|release|click NAME          at the middle of the shown button named NAME
 //   key NAME | keydown NAME | keyup NAME     key is a press and a release
 //   shot NAME                         save a screenshot named NAME
 //   quit                              stop
@@ -41,9 +43,6 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
 // Reads the script file `path` (a regular file of at most a few megabytes) and parses it; the file's name and
 // what is wrong in `error`.
 std::optional<std::vector<ScriptStep>> LoadScript(const std::string& path, std::string& error);
-
-// A key by the name a script gives it ("a", "7", "space", "escape", "left", "f2"), if there is one.
-std::optional<eng::Key> KeyByName(const std::string& name);
 
 // Hands out the steps of a script frame by frame.
 class ScriptPlayer {

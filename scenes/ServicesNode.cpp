@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
+#include "scenes/NoVideoNotice.h"
 #include "screens/FPSDisplay.h"
 #include "screens/LoadingManager.h"
 #include "services/AdmobController.h"
@@ -34,6 +35,9 @@ void WireAds(const GameServices& services, BridgeController& bridge, AdmobContro
     bridge.Admob = &admob;
     bridge.Max = &max;
     bridge.isClockStarted = [] { return MyTime::instance && MyTime::instance->isDoneStart; };
+    bridge.onRewardedUnavailable = [] {
+        if (BridgeController::instance) ShowNoVideoNotice(BridgeController::instance->GetWorld());
+    };
     // Test mode shows the frame-rate display on the bridge's node.
     bridge.onTestMode = [](bool isOn) {
         BridgeController* live = BridgeController::instance;

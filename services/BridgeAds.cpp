@@ -93,9 +93,12 @@ void BridgeController::ShowRewarded(const std::optional<std::string>& placement,
     }
     if (!Max) {
         eng::Log::Warning("BridgeController: no rewarded advertisement can be shown");
+        if (onRewardedUnavailable) onRewardedUnavailable();
         return;
     }
+    const bool isReady = IsRewardReady();
     Max->ShowRewarded(placement, std::move(onRewarded), std::move(onFailed));
+    if (!isReady && onRewardedUnavailable) onRewardedUnavailable();
 }
 
 void BridgeController::ShowIntersitialRewardedAd(std::function<void()> onRewarded, std::function<void()>) {

@@ -61,6 +61,8 @@ public:
     // waits for it; without the hook it does not wait), and the frame-rate display that test mode shows.
     std::function<bool()> isClockStarted;
     std::function<void(bool isOn)> onTestMode;
+    // Wired by the scene: tells the player that no rewarded advertisement was there to show.
+    std::function<void()> onRewardedUnavailable;
 
     // The stored properties: typed views on the store, tuned by the remote settings (GetData).
     StoredFlag CanShowAds{*this, "CanShowAds", "CanShowAds", true};

@@ -6,23 +6,29 @@ namespace {
 
 using Answers = std::vector<std::string>;
 
+// A returning player: the tutorial of the first start would hold the play screen's controls.
+constexpr const char* kReturning = "set int vgfhrgs 1\nset int Tutorial 3\n";
+
 TEST_F(ScriptSession, AHeldRewardedAdvertisementPaysOnlyWhenClosedEarned) {
-    EXPECT_EQ(AnswersOf("level classic 1\nad hold on\nrun 1\nskip\nprint ads\nprint ad-timers\nrun 10\n"
+    EXPECT_EQ(AnswersOf(std::string(kReturning) +
+                        "level classic 1\nad hold on\nrun 1\nskip\nprint ads\nprint ad-timers\nrun 10\n"
                         "print time\nad close earned\nrun 1\nprint ads\nprint ad-shows\n"),
               (Answers{"ads showing rewarded banner 0 collapsible 1 ready interstitial 1 rewarded 0 "
                        "admob-interstitial 1 app-open 1",
-                       "ad-timers since-interstitial 1 spacing 20 idle 4.93 idle-after 40 first-shown 1 "
+                       "ad-timers since-interstitial 4.93 spacing 20 idle 4.93 idle-after 40 first-shown 0 "
                        "resume-from-ads 1 paused 1 revenue 0",
                        "time 0 countdown 60",
-                       "ads showing none banner 0 collapsible 1 ready interstitial 1 "
+                       "ads showing interstitial banner 0 collapsible 1 ready interstitial 0 "
                        "rewarded 1 admob-interstitial 1 app-open 1",
-                       "ad-shows 2", "show interstitial placement -", "show rewarded placement -"}))
-        << "the level's clock stands still under the advertisement";
+                       "ad-shows 2", "show rewarded placement -", "show interstitial placement -"}))
+        << "the level's clock stands still under the advertisement; the skipped-to level opens behind the start's "
+           "first interstitial, held too";
     EXPECT_EQ(AnswersOf("print level-buttons classic\n")[1].rfind("2 playable", 0), 0u) << "the skip was granted";
 }
 
 TEST_F(ScriptSession, AFailedLoadLeavesNothingToShowUntilItsRetry) {
-    EXPECT_EQ(AnswersOf("load game\nad next rewarded fail NoFill\nlevel classic 1\nskip\nrun 1\nprint ads\n"
+    EXPECT_EQ(AnswersOf(std::string(kReturning) +
+                        "load game\nad next rewarded fail NoFill\nlevel classic 1\nskip\nrun 1\nprint ads\n"
                         "skip\nrun 2.1\nprint ads\n"),
               (Answers{"ads showing none banner 0 collapsible 1 ready interstitial 1 rewarded 0 "
                        "admob-interstitial 1 app-open 1",
