@@ -70,6 +70,10 @@ public:
         if (strip) strip->SetShown(false);
     }
     std::string ResponseInfo() const override { return "simulated banner response " + std::to_string(id); }
+    float HeightPixels() const override {
+        if (!strip || !strip->IsShown() || !network) return 0;
+        return strip->HeightPoints() * (network->pixelsPerPoint ? network->pixelsPerPoint() : 1);
+    }
 
     SimulatedAdNetwork* network;
     int id;

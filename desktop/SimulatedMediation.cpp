@@ -172,6 +172,11 @@ void SimulatedMediation::HideBanner(const std::string& adUnitId) {
     if (strip && adUnitId == bannerSlot.unit) strip->SetShown(false);
 }
 
+float SimulatedMediation::BannerHeightPixels(const std::string& adUnitId) const {
+    if (!strip || !strip->IsShown() || !isBannerLoaded || adUnitId != bannerSlot.unit) return 0;
+    return strip->HeightPoints() * (pixelsPerPoint ? pixelsPerPoint() : 1);
+}
+
 void SimulatedMediation::Update() {
     endedPanel.reset();
     if (strip) strip->Fit(pixelsPerPoint ? pixelsPerPoint() : 1);

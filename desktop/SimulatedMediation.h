@@ -38,6 +38,7 @@ public:
     void CreateBanner(const std::string& adUnitId, const MediationBannerOptions& options) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
+    float BannerHeightPixels(const std::string& adUnitId) const override;
     void OpenMediationDebugger() override {}
     void OpenCreativeDebugger() override {}
 

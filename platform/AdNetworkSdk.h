@@ -65,6 +65,8 @@ public:
     virtual void LoadAd(const AdNetworkRequest& request) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Its height on the screen, in pixels; 0 while it is hidden or empty.
+    virtual float HeightPixels() const = 0;
     virtual std::string ResponseInfo() const = 0;
 };
 

@@ -59,6 +59,7 @@ public:
     }
     void Show() override { isHidden = false; }
     void Hide() override { isHidden = true; }
+    float HeightPixels() const override { return isLoaded && !isHidden ? 150 : 0; }
     std::string ResponseInfo() const override { return "fake banner response " + std::to_string(id); }
 
     FakeAdNetworkSdk* sdk;

@@ -75,6 +75,7 @@ public:
     std::string bannerUnit;
     MediationBannerOptions bannerOptions;
     bool isBannerShown = false;
+    float bannerHeightPixels = 150;  // a phone's 50 points, at three pixels a point
     void RefreshBanner();
 
     bool isMediationDebuggerOpen = false;
@@ -87,6 +88,9 @@ public:
     void CreateBanner(const std::string& adUnitId, const MediationBannerOptions& options) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
+    float BannerHeightPixels(const std::string& adUnitId) const override {
+        return isBannerShown && adUnitId == bannerUnit && banner.readyUnit == bannerUnit ? bannerHeightPixels : 0;
+    }
     void OpenMediationDebugger() override { isMediationDebuggerOpen = true; }
     void OpenCreativeDebugger() override { isCreativeDebuggerOpen = true; }
 

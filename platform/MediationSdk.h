@@ -103,6 +103,8 @@ public:
     virtual void CreateBanner(const std::string& adUnitId, const MediationBannerOptions& options) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
+    // The banner's height on the screen, in pixels; 0 while it is hidden or empty.
+    virtual float BannerHeightPixels(const std::string& adUnitId) const = 0;
     virtual void OpenMediationDebugger() = 0;
     virtual void OpenCreativeDebugger() = 0;
 };

@@ -1,5 +1,6 @@
 // BridgeAds.cpp: the ad policy: when an interstitial may show and from which back end, the idle interstitial,
 // the banners, the rewarded requests, and the game standing still under a full-screen advertisement.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -128,6 +129,13 @@ void BridgeController::HideBanner() {
     if (Max) Max->HideBanner();
     if (Admob) Admob->HideBanner();
     eng::Log::Info("=====Banner Hide success!=====");
+}
+
+float BridgeController::BannerOnScreenPixels() const {
+    float height = 0;
+    if (Max && Max->sdk && IsBannerShowing) height = Max->sdk->BannerHeightPixels(Max->BannerAdUnitId);
+    if (Admob && Admob->bannerAd) height = std::max(height, Admob->bannerAd->HeightPixels());
+    return height;
 }
 
 bool BridgeController::HasInternet() const {

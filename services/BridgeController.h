@@ -125,6 +125,9 @@ public:
     void HideBanner();
     bool IsShowingBanner() const { return IsBannerShowing; }
     float GetBannerHeightInPixels() const { return 150; }
+    // The height of the banner on the screen now, in pixels, as its SDK tells: 0 when none shows. The play
+    // screen keeps that much free at its foot, so that a banner never covers the board or its controls.
+    float BannerOnScreenPixels() const;
     // True unless the device reports its network as not reachable.
     bool HasInternet() const;
     void LoadNative(int id);
