@@ -126,8 +126,11 @@ void SimulatedAds::Finish(bool isEarned) {
 }
 
 void SimulatedAds::OnDestroy() {
-    if (panel) GetWorld().Destroy(*panel);
-    if (notice) GetWorld().Destroy(*notice);
+    // The panel and the notice are roots of their own: an ending world destroys them itself, perhaps already.
+    if (!GetWorld().IsTearingDown()) {
+        if (panel) GetWorld().Destroy(*panel);
+        if (notice) GetWorld().Destroy(*notice);
+    }
     notice = nullptr;
     panel = nullptr;
 }
