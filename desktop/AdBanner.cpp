@@ -47,8 +47,9 @@ AdBanner::AdBanner(eng::World& w, const std::string& name, bool collapsible, int
     canvas->SetActive(false);
 }
 
+// The canvas is a root of its own: an ending world destroys it itself, perhaps already.
 AdBanner::~AdBanner() {
-    if (canvas) world.Destroy(*canvas);
+    if (canvas && !world.IsTearingDown()) world.Destroy(*canvas);
 }
 
 void AdBanner::Fill(int promotion) {

@@ -131,8 +131,9 @@ AdPanel::AdPanel(eng::World& w, AdPanelKind k, int promotion, std::function<void
     close->SetActive(false);
 }
 
+// The canvas is a root of its own: an ending world destroys it itself, perhaps already.
 AdPanel::~AdPanel() {
-    if (canvas) world.Destroy(*canvas);
+    if (canvas && !world.IsTearingDown()) world.Destroy(*canvas);
 }
 
 std::string AdPanel::CountdownText(int seconds) const {

@@ -291,11 +291,19 @@ void Host::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: quit = true; break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
             // A phone puts the game in the background; the same pause.
-            case SDL_APP_WILLENTERBACKGROUND: world->SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: world->SetPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                world->SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                world->SetPaused(false);
+                break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 backdrop->Invalidate();
@@ -429,8 +437,7 @@ bool Host::Frame() {
     if (startupMs < 0) {
         startupMs = Milliseconds(Clock::now() - started);
         if (!audio->IsOpen())
-            audio->OpenInBackground(
-                [clips = musicClips](bool isHeard) { return PrepareGameSounds(isHeard, clips); });
+            audio->OpenInBackground([clips = musicClips](bool isHeard) { return PrepareGameSounds(isHeard, clips); });
     }
     if (audio->FinishOpening()) {
         musicSource->PlayIfWaiting();

@@ -61,7 +61,8 @@ void FPSDisplay::OnDisable() {
 }
 
 void FPSDisplay::OnDestroy() {
-    if (canvas) GetWorld().Destroy(*canvas);
+    // Its canvas is a root of its own: an ending world destroys it itself, perhaps already.
+    if (canvas && !GetWorld().IsTearingDown()) GetWorld().Destroy(*canvas);
     canvas = nullptr;
     label = nullptr;
 }
