@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/Pictures.h"
+#include "art/Wood.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kPanelOrder = 20;       // above every screen and panel of the game
 constexpr float kPictureUnits = 240;  // a picture's size on the card, in canvas units
+constexpr float kCardUnits = 980;     // the card's side
 const eng::Color kBackdrop{0.08f, 0.06f, 0.05f, 1};
 const eng::Color kFrame{0.36f, 0.22f, 0.10f, 1};
 const eng::Color kDarkGreen{0.07f, 0.22f, 0.04f, 1};  // reads at 4.5 : 1 on the card's wood
@@ -55,6 +57,18 @@ const std::vector<eng::TexturePtr>& PromotionPictures(int promotion, int pixels)
         }
     }
     return it->second;
+}
+
+// The card's wood, painted at the size it is drawn at, like the pictures, and kept.
+eng::TexturePtr WoodCard(int pixels) {
+    static std::map<int, eng::TexturePtr> painted;
+    eng::TexturePtr& card = painted[pixels];
+    if (!card) {
+        auto wood = std::make_shared<eng::Texture>(art::GenerateWoodTile(pixels, 1, false));
+        wood->name = "advertisement-card-" + std::to_string(pixels);
+        card = std::move(wood);
+    }
+    return card;
 }
 
 const char* Heading(AdPanelKind kind) {
@@ -95,8 +109,10 @@ AdPanel::AdPanel(eng::World& w, AdPanelKind k, int promotion, std::function<void
                   wood::kCream);
     wood::Caption(world, "AdvertisementTag", face, {0, 1}, {160, 70}, {100, -60}, 34, "Ad", wood::kPanelColor);
 
-    eng::Node& cardNode =
-        wood::Panel(world, "AdvertisementCard", face, {0.5f, 0.5f}, {920, 1040}, {0, 100}, wood::kPanelColor).GetNode();
+    eng::UiImage& cardImage = wood::Panel(world, "AdvertisementCard", face, {0.5f, 0.5f}, {kCardUnits, kCardUnits},
+                                          {0, 100}, wood::kPanelColor, nullptr);
+    cardImage.texture = WoodCard(std::max(1, static_cast<int>(std::lround(kCardUnits * scale))));
+    eng::Node& cardNode = cardImage.GetNode();
     wood::Caption(world, "AdvertisementPack", cardNode, {0.5f, 1}, {860, 120}, {0, -90}, 66, card.title, wood::kInk);
     const float step = 280;
     float x = -step * (static_cast<float>(pictures.size()) - 1) / 2;
@@ -123,9 +139,9 @@ AdPanel::AdPanel(eng::World& w, AdPanelKind k, int promotion, std::function<void
         // The back key skips, as the phone's back button would.
         button.isBack = true;
     }
-    eng::Button& closeButton =
-        wood::WoodButton(world, "AdvertisementClose", face, {0.5f, 0}, {500, 160}, {0, 200},
-                         kind == AdPanelKind::AppOpen ? "Continue" : "Close", 60, [this] { Close(); }, wood::kAccentColor);
+    eng::Button& closeButton = wood::WoodButton(
+        world, "AdvertisementClose", face, {0.5f, 0}, {500, 160}, {0, 200},
+        kind == AdPanelKind::AppOpen ? "Continue" : "Close", 60, [this] { Close(); }, wood::kAccentColor);
     closeButton.isBack = true;  // once it shows
     close = &closeButton.GetNode();
     close->SetActive(false);

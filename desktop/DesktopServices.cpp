@@ -18,8 +18,8 @@ std::string GameStorePage(const Settings& settings) {
     return page.substr(0, at) + settings.storeAppId + page.substr(at + 3);
 }
 
-void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
-                              WebRequests* web, GameServices& services, std::function<float()> pixelsPerPoint) {
+void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
+                              GameServices& services, std::function<float()> pixelsPerPoint) {
     eng::World& world = GetWorld();
     mediation = &GetNode().AddComponent<SimulatedMediation>();
     mediation->interstitial = settings.Simulation(AdFormat::Interstitial);

@@ -337,15 +337,30 @@ void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
             at = *middle;
         }
         switch (step.kind) {
-            case ScriptStep::Kind::Press: router.PressAt(at); break;
-            case ScriptStep::Kind::Release: router.ReleaseAt(at); break;
-            case ScriptStep::Kind::Move: router.MoveTo(at); break;
-            case ScriptStep::Kind::KeyDown: router.KeyDown(step.key); break;
-            case ScriptStep::Kind::KeyUp: router.KeyUp(step.key); break;
-            case ScriptStep::Kind::Shot: shotNames.push_back(step.name), shotNow = true; break;
-            case ScriptStep::Kind::Quit: quit = true; break;
+            case ScriptStep::Kind::Press:
+                router.PressAt(at);
+                break;
+            case ScriptStep::Kind::Release:
+                router.ReleaseAt(at);
+                break;
+            case ScriptStep::Kind::Move:
+                router.MoveTo(at);
+                break;
+            case ScriptStep::Kind::KeyDown:
+                router.KeyDown(step.key);
+                break;
+            case ScriptStep::Kind::KeyUp:
+                router.KeyUp(step.key);
+                break;
+            case ScriptStep::Kind::Shot:
+                shotNames.push_back(step.name), shotNow = true;
+                break;
+            case ScriptStep::Kind::Quit:
+                quit = true;
+                break;
             case ScriptStep::Kind::WaitGame:
-            case ScriptStep::Kind::End: break;
+            case ScriptStep::Kind::End:
+                break;
         }
     }
 }

@@ -25,7 +25,7 @@ struct AdSimulation {
 // The simulated formats, each with its own member of "ads" that may set any of the four values.
 enum class AdFormat { AppOpen, Interstitial, Rewarded, Banner, CollapsibleBanner };
 inline constexpr std::array<const char*, 5> kAdFormatNames = {"appOpen", "interstitial", "rewarded", "banner",
-                                                             "collapsibleBanner"};
+                                                              "collapsibleBanner"};
 
 struct AdFormatOverride {
     std::optional<double> latencySeconds, fillRate, failureRate, paidValue;
@@ -60,7 +60,7 @@ struct Settings {
     std::string mediationRewardedAdUnit = AdIdentifiers::Test().mediationRewardedAdUnit;
     std::string attributionToken = AdIdentifiers::Test().attributionToken;  // 12 lower-case letters and digits
     AdIdentifiers Identifiers() const;
-    std::string storeAppId;        // this game's identifier in the app store, for its store page
+    std::string storeAppId;  // this game's identifier in the app store, for its store page
 
     std::string storePageAddress;  // the app store's page of an app, "{0}" standing for its identifier
     std::string socialPageAddress, developerPageAddress, videoChannelAddress;

@@ -90,9 +90,9 @@ TEST(ServicesRun, TheAnalyticsOfAWonFirstLevelHoldItsPropertiesAndEventsInOrder)
         if (line.value("event", "") == "win") win = line;
     }
     // The services start on the loading screen, before the game scene's first start opens its level.
-    const std::vector<std::string> expected = {"event app_open",           "user-id",
-                                               "property retent_type 0",   "property level_classic 1",
-                                               "property move_count 3",    "event win"};
+    const std::vector<std::string> expected = {"event app_open",         "user-id",
+                                               "property retent_type 0", "property level_classic 1",
+                                               "property move_count 3",  "event win"};
     EXPECT_EQ(sequence, expected);
     EXPECT_EQ(win["userProperties"], (nlohmann::json{{"app_version", SLIDEWOOD_VERSION},
                                                      {"level_classic", "1"},

@@ -44,7 +44,8 @@ TEST_F(Handlers, SkippingNeedsTheRewardAndThenOpensTheNextLevelUnlocked) {
     ASSERT_TRUE(Click("ButtonSkipLevel"));
     Seconds(1);
     EXPECT_EQ(Game().currentLevel, 2);
-    EXPECT_EQ(ads->RewardedPlacements().size(), 2u) << "the skipped-to level opens behind an interstitial, not a second reward";
+    EXPECT_EQ(ads->RewardedPlacements().size(), 2u)
+        << "the skipped-to level opens behind an interstitial, not a second reward";
     EXPECT_TRUE(GameManager::instance->GetChildDataClassic(2)->isUnlock);
     EXPECT_FALSE(GameManager::instance->GetChildDataClassic(1)->isDone) << "a skipped level is not done";
     EXPECT_TRUE(Shown(Home().objGamePlay));

@@ -56,9 +56,9 @@ TEST_F(ScriptSession, TheAnalyticsOfAWonLevelComeInOrderAndArePrintedOnce) {
     }
     // On the loading screen the mediation loads, the services start and the ad network loads; the first start's
     // level opens without an advertisement.
-    EXPECT_EQ(adverts, (Answers{"event ad_inter_load", "event ads_reward_load", "event ad_admob_inter_load",
-                                "property level_reach 1", "property app_version " SLIDEWOOD_VERSION,
-                                "event ad_aoa_load"}));
+    EXPECT_EQ(adverts,
+              (Answers{"event ad_inter_load", "event ads_reward_load", "event ad_admob_inter_load",
+                       "property level_reach 1", "property app_version " SLIDEWOOD_VERSION, "event ad_aoa_load"}));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "event app_open");
     EXPECT_EQ(lines[1], "collection on");
