@@ -1,7 +1,10 @@
 // DrawList.cpp: recording, replaying and comparing a frame's drawing.
 #include "desktop/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace desktop {
 
@@ -12,6 +15,50 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 // The pixels SDL's software renderer covers with a rect: its corner and size, each truncated.
 bool SameWholeRect(float ax, float ay, float aw, float ah, float bx, float by, float bw, float bh) {
     return int(ax) == int(bx) && int(ay) == int(by) && int(aw) == int(bw) && int(ah) == int(bh);
+}
+
+// Covering every pixel a rasteriser may touch for points between `x0, y0` and `x1, y1`.
+SDL_Rect Around(float x0, float y0, float x1, float y1) {
+    const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
+    return {left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.w <= 0 || inner.h <= 0 ||
+           (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+            inner.y + inner.h <= outer.y + outer.h);
+}
+
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&a, &b, &r)) return {0, 0, 0, 0};
+    return r;
+}
+
+SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    SDL_UnionRect(&a, &b, &r);
+    return r;
+}
+
+// Adds `rect` to the parts to draw again, joined with those it overlaps.
+void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (Overlap(parts[i], rect)) {
+                rect = Join(rect, parts[i]);
+                parts.erase(parts.begin() + std::ptrdiff_t(i));
+                joined = true;
+                break;
+            }
+    }
+    parts.push_back(rect);
 }
 
 }  // namespace
@@ -36,6 +83,23 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, co
              v[1].position.x == v[2].position.x && v[2].position.y == v[3].position.y &&
              v[3].position.x == v[0].position.x && SameColor(v[0].color, v[1].color) &&
              SameColor(v[0].color, v[2].color) && SameColor(v[0].color, v[3].color);
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    c.bounds = Around(x0, y0, x1, y1);
+    if (c.quad && texture && x0 >= 0 && y0 >= 0 && v[0].tex_coord.x == 0 && v[0].tex_coord.y == 0 &&
+        v[2].tex_coord.x == 1 && v[2].tex_coord.y == 1) {
+        // The whole texture at its own size: SDL's software renderer copies it pixel for pixel, from the truncated
+        // corner.
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (int(v[2].position.x - x0) == w && int(v[2].position.y - y0) == h) {
+            c.bounds = {int(x0), int(y0), w, h};
+            c.clipSafe = true;
+        }
+    }
     vertices.insert(vertices.end(), v, v + count);
     indices.insert(indices.end(), index, index + indexCount);
     commands.push_back(c);
@@ -44,6 +108,8 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, co
 void DrawList::Fill(const SDL_FRect& rect, SDL_Color color) {
     Command c{Kind::Fill};
     c.rect = rect, c.color = color;
+    c.bounds = Around(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    c.clipSafe = true;
     commands.push_back(c);
 }
 
@@ -81,6 +147,106 @@ void DrawList::Replay(SDL_Renderer* renderer) const {
                 break;
         }
     }
+}
+
+bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int width, int height) const {
+    if (!wholePixels || commands.size() != before.commands.size() || width <= 0 || height <= 0) return false;
+    const SDL_Rect screen{0, 0, width, height};
+    // The parts of the screen where the two lists draw differently: under each command that changed, before and now.
+    std::vector<SDL_Rect> parts;
+    SDL_Rect clip = screen;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command &now = commands[i], &then = before.commands[i];
+        if (now.kind != then.kind) return false;
+        const bool same = SameCommand(before, now, then);
+        switch (now.kind) {
+            case Kind::Clip:
+            case Kind::NoClip:
+                if (!same) return false;
+                clip = now.kind == Kind::Clip ? Meet(now.clip, screen) : screen;
+                continue;
+            case Kind::Clear:
+            case Kind::Cover:
+                if (!same) return false;
+                continue;
+            case Kind::Geometry:
+            case Kind::Fill:
+                if (same) continue;
+                AddPart(parts, Meet(Meet(now.bounds, clip), screen));
+                AddPart(parts, Meet(Meet(then.bounds, clip), screen));
+                break;
+        }
+    }
+    // A stretched texture or a triangle drawn through a clip that cuts it is sampled otherwise than drawn whole: a
+    // part that reaches into one takes it whole.
+    for (bool grown = true; grown;) {
+        grown = false;
+        clip = screen;
+        for (const Command& c : commands) {
+            if (c.kind == Kind::Clip || c.kind == Kind::NoClip) {
+                clip = c.kind == Kind::Clip ? Meet(c.clip, screen) : screen;
+                continue;
+            }
+            if (c.kind == Kind::Clear) continue;
+            SDL_Rect drawn = c.kind == Kind::Cover ? screen : Meet(c.bounds, clip);
+            if (c.kind == Kind::Cover) {
+                int w = 0, h = 0;
+                SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+                if (w == width && h == height) continue;
+            } else if (c.clipSafe) {
+                continue;
+            }
+            grown = std::any_of(parts.begin(), parts.end(),
+                                [&](const SDL_Rect& part) { return Overlap(part, drawn) && !Holds(part, drawn); });
+            if (grown) {
+                AddPart(parts, drawn);
+                break;
+            }
+        }
+    }
+    long area = 0;
+    for (const SDL_Rect& part : parts) area += long(part.w) * part.h;
+    if (area * 2 > long(width) * height) return false;  // drawn whole, it costs no more
+    for (const SDL_Rect& part : parts) {
+        clip = screen;
+        for (const Command& c : commands) {
+            if (c.kind == Kind::Clip || c.kind == Kind::NoClip) {
+                clip = c.kind == Kind::Clip ? Meet(c.clip, screen) : screen;
+                continue;
+            }
+            const SDL_Rect drawn = c.kind == Kind::Clear                              ? screen
+                                   : c.kind == Kind::Geometry || c.kind == Kind::Fill ? Meet(c.bounds, clip)
+                                                                                      : clip;
+            if (!Overlap(drawn, part)) continue;
+            const SDL_Rect cut = c.kind == Kind::Clear ? part : Meet(clip, part);
+            SDL_RenderSetClipRect(renderer, &cut);
+            switch (c.kind) {
+                case Kind::Clear:
+                    // A clear ignores the clip: the same colour filled, unblended.
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, 255);
+                    SDL_RenderFillRect(renderer, &cut);
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    break;
+                case Kind::Geometry:
+                    SDL_RenderGeometry(renderer, c.texture, &vertices[c.firstVertex], c.vertexCount,
+                                       &indices[c.firstIndex], c.indexCount);
+                    break;
+                case Kind::Fill:
+                    SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+                    SDL_RenderFillRectF(renderer, &c.rect);
+                    break;
+                case Kind::Cover:
+                    SDL_RenderCopy(renderer, c.texture, nullptr, nullptr);
+                    break;
+                case Kind::Clip:
+                case Kind::NoClip:
+                    break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return true;
 }
 
 bool DrawList::SameCommand(const DrawList& other, const Command& a, const Command& b) const {

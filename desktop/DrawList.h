@@ -26,6 +26,12 @@ public:
     void Clip(const SDL_Rect* rect);
 
     void Replay(SDL_Renderer* renderer) const;
+    // Draws on a screen that shows `before` (of the same renderer and size, `width` × `height`) only the parts where
+    // the two differ, each clipped to them, so that the screen ends as Replay would leave it. Only SDL's software
+    // renderer keeps the screen between frames; false, with nothing drawn, where this list must be drawn whole: on
+    // another renderer, where the lists differ in their shape (other commands, clips, a clear or a cover), or where
+    // most of the screen changes.
+    bool ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int width, int height) const;
     // Whether replaying both would put the same pixels on the screen.
     bool SameAs(const DrawList& other) const;
     bool Empty() const { return commands.empty(); }
@@ -40,6 +46,10 @@ private:
         SDL_Rect clip{};
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool quad = false;
+        // The pixels it may touch; whether drawing it clipped puts the same pixels inside the clip as drawing it
+        // whole (plain colour, or a texture copied unscaled), so that a clip may cut it anywhere.
+        SDL_Rect bounds{};
+        bool clipSafe = false;
     };
     bool SameCommand(const DrawList& other, const Command& a, const Command& b) const;
 

@@ -394,9 +394,15 @@ bool Host::Render() {
     if (!options.FixedClock() && !mustDraw && drawing.SameAs(shown) && uploads == shownUploads &&
         backdrop->Version() == shownBackdrop)
         return false;
-    drawing.Replay(renderer);
+    // SDL's software renderer keeps the screen it drew: what did not change since the last frame stays as it is.
+    const long frees = TextureCache::Frees();
+    const bool sameScreen = !mustDraw && frees == shownFrees && backdrop->Version() == shownBackdrop &&
+                            mapping.pixelWidth == shownWidth && mapping.pixelHeight == shownHeight;
+    if (!sameScreen || !drawing.ReplayChanges(renderer, shown, mapping.pixelWidth, mapping.pixelHeight))
+        drawing.Replay(renderer);
     std::swap(drawing, shown);
-    shownUploads = uploads, shownBackdrop = backdrop->Version();
+    shownUploads = uploads, shownBackdrop = backdrop->Version(), shownFrees = frees;
+    shownWidth = mapping.pixelWidth, shownHeight = mapping.pixelHeight;
     mustDraw = false;
     return true;
 }
@@ -459,6 +465,7 @@ bool Host::Frame() {
         effectSource->PlayIfWaiting();
     }
     texts->EndFrame();
+    sprites->EndFrame();
     textures->Sweep();
     particles->EndFrame();
     // The window closed or the script quit: the game hears it before the program exits, as a phone tells a

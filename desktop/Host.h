@@ -141,7 +141,8 @@ private:
     std::unique_ptr<MixerSource> musicSource, effectSource;
     std::vector<std::string> musicClips;  // the clips asked for, by track
     DrawList drawing, shown;              // the frame being drawn; the one on the screen
-    long shownUploads = -1;
+    long shownUploads = -1, shownFrees = -1;
+    int shownWidth = 0, shownHeight = 0;
     int shownBackdrop = -1;
     bool mustDraw = true;
     ScreenMapping mapping;

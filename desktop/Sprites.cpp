@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "desktop/StretchedCopy.h"
 #include "desktop/TextureCache.h"
 
 namespace desktop {
@@ -12,6 +13,7 @@ namespace desktop {
 namespace {
 
 constexpr int kShapeSize = 64;
+constexpr long kKeepFrames = 120;  // two seconds unseen and a copy is freed
 
 // A white rounded square of `radius` pixels at the corners, its edge smoothed over one pixel.
 Sprite MakeRounded(SDL_Renderer* renderer, float radius) {
@@ -42,6 +44,8 @@ bool IsRound(const std::string& name) {
 }  // namespace
 
 Sprites::Sprites(SDL_Renderer* r) : renderer(r) {
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     panel = MakeRounded(renderer, 24);
     disc = MakeRounded(renderer, kShapeSize / 2.0f);
 }
@@ -49,6 +53,7 @@ Sprites::Sprites(SDL_Renderer* r) : renderer(r) {
 Sprites::~Sprites() {
     SDL_DestroyTexture(panel.texture);
     SDL_DestroyTexture(disc.texture);
+    for (auto& [key, copy] : copies) SDL_DestroyTexture(copy.texture);
     for (auto& [name, sprite] : named) SDL_DestroyTexture(sprite.texture);
 }
 
@@ -59,7 +64,11 @@ void Sprites::Register(const std::string& name, const eng::Texture& texture, int
     SDL_Texture* copy = TextureCache::Upload(renderer, texture.width, texture.height, texture.pixels->data());
     if (!copy) return;
     auto [it, added] = named.try_emplace(name);
-    if (!added) SDL_DestroyTexture(it->second.texture);
+    if (!added) {
+        FreeCopiesOf(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        TextureCache::CountFree();
+    }
     border = std::clamp(border, 0, std::min(texture.width, texture.height) / 2);
     it->second = {copy, texture.width, texture.height, border, pixelsPerUnit};
 }
@@ -67,6 +76,41 @@ void Sprites::Register(const std::string& name, const eng::Texture& texture, int
 const Sprite& Sprites::Get(const std::string& name) const {
     if (auto it = named.find(name); it != named.end()) return it->second;
     return IsRound(name) ? disc : panel;
+}
+
+SDL_Texture* Sprites::AtSize(const Sprite& sprite, const SDL_FRect& dest, int screenWidth, int screenHeight) {
+    int w = 0, h = 0;
+    if (!software || !sprite.texture ||
+        !StretchedSize(dest, sprite.width, sprite.height, screenWidth, screenHeight, w, h))
+        return sprite.texture;
+    Copy& copy = copies[{sprite.texture, w, h}];
+    if (!copy.texture) copy.texture = MakeStretchedCopy(renderer, sprite.texture, w, h);
+    if (!copy.texture) {
+        copies.erase({sprite.texture, w, h});
+        return sprite.texture;
+    }
+    copy.lastUsed = frame;
+    return copy.texture;
+}
+
+void Sprites::FreeCopiesOf(SDL_Texture* texture) {
+    for (auto it = copies.begin(); it != copies.end();) {
+        if (std::get<0>(it->first) == texture) {
+            SDL_DestroyTexture(it->second.texture);
+            it = copies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Sprites::EndFrame() {
+    ++frame;
+    std::erase_if(copies, [this](auto& entry) {
+        if (frame - entry.second.lastUsed <= kKeepFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
@@ -36,9 +37,23 @@ public:
     void Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit = 0);
     const Sprite& Get(const std::string& name) const;
     bool IsRegistered(const std::string& name) const { return named.count(name) != 0; }
+    // The copy of `sprite`'s whole texture stretched to the size it lands at in `dest` (StretchedCopy.h), or its own
+    // texture where no copy draws the same: another renderer, or a rect reaching past the screen.
+    SDL_Texture* AtSize(const Sprite& sprite, const SDL_FRect& dest, int screenWidth, int screenHeight);
+    // Frees the copies not drawn for a while; called once a frame.
+    void EndFrame();
 
 private:
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        long lastUsed = 0;
+    };
+    void FreeCopiesOf(SDL_Texture* texture);
+
     SDL_Renderer* renderer;
+    bool software = false;
+    std::map<std::tuple<SDL_Texture*, int, int>, Copy> copies;  // by source and whole-pixel size
+    long frame = 0;
     std::map<std::string, Sprite> named;
     Sprite panel, disc;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "desktop/StretchedCopy.h"
 #include "desktop/TextureCache.h"
 #include "engine/Log.h"
 
@@ -87,34 +88,14 @@ void TextCache::Free(Entry& entry) {
 SDL_Texture* TextCache::AtSize(const Rendered& rendered, const SDL_FRect& dest, int screenWidth, int screenHeight) {
     auto* entry = static_cast<Entry*>(const_cast<void*>(rendered.entry));
     if (!software || !entry || rendered.texture != entry->texture) return rendered.texture;
-    // The software renderer's rect: its corner and size, each truncated.
-    const int x = int(dest.x), y = int(dest.y), w = int(dest.w), h = int(dest.h);
-    if (w <= 0 || h <= 0 || (w == entry->width && h == entry->height) || dest.x < 0 || dest.y < 0 ||
-        x + w > screenWidth || y + h > screenHeight)
-        return rendered.texture;
+    int w = 0, h = 0;
+    if (!StretchedSize(dest, entry->width, entry->height, screenWidth, screenHeight, w, h)) return rendered.texture;
     SDL_Texture*& copy = entry->scaled[{w, h}];
-    if (copy) return copy;
-    copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) copy = MakeStretchedCopy(renderer, entry->texture, w, h);
     if (!copy) {
         entry->scaled.erase({w, h});
         return rendered.texture;
     }
-    TextureCache::CountUpload();
-    SDL_Texture* before = SDL_GetRenderTarget(renderer);
-    SDL_Rect clip;
-    const bool clipped = SDL_RenderIsClipEnabled(renderer);
-    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
-    SDL_SetRenderTarget(renderer, copy);
-    // Unblended and untinted, as SDL stretches into its temporary surface; the tint and blending come when drawn.
-    SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(entry->texture, 255);
-    SDL_RenderCopy(renderer, entry->texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer, before);
-    if (clipped) SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     return copy;
 }
 

@@ -29,10 +29,8 @@ public:
     };
     // `text` at `pixelSize` (the font's em), wrapped at `wrapWidth` pixels when above 0.
     Rendered Get(const std::string& text, float pixelSize, bool bold, float wrapWidth = 0);
-    // SDL's software renderer stretches a text drawn at another size through two temporary surfaces on every draw;
-    // the same stretch done once into a copy of the size it lands at, drawn unscaled, puts the same pixels on the
-    // screen. The copy for `rendered` drawn at `dest`, or its own texture where no copy is the same: another
-    // renderer, or a rect reaching past the screen of `screenWidth` × `screenHeight` (SDL stretches those alike).
+    // The copy of `rendered` stretched to the size it lands at in `dest` (StretchedCopy.h), or its own texture where
+    // no copy draws the same: another renderer, or a rect reaching past the screen of `screenWidth` × `screenHeight`.
     SDL_Texture* AtSize(const Rendered& rendered, const SDL_FRect& dest, int screenWidth, int screenHeight);
     // Frees the texts not drawn for a while; called once a frame.
     void EndFrame();

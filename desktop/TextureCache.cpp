@@ -23,6 +23,7 @@ SDL_Texture* TextureCache::Get(const eng::TexturePtr& texture) {
     if (texture->pixels->size() < std::size_t(texture->width) * std::size_t(texture->height) * 4) return nullptr;
     Entry& entry = entries[texture.get()];
     if (entry.copy && entry.version == texture->version && entry.source.lock() == texture) return entry.copy;
+    if (entry.copy) CountFree();
     SDL_DestroyTexture(entry.copy);
     entry = {texture, texture->version, Upload(renderer, texture->width, texture->height, texture->pixels->data())};
     return entry.copy;
@@ -32,6 +33,7 @@ void TextureCache::Sweep() {
     for (auto it = entries.begin(); it != entries.end();) {
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.copy);
+            CountFree();
             it = entries.erase(it);
         } else {
             ++it;

@@ -33,6 +33,11 @@ public:
     // of one freed, so a frame drawn after one is not the same as the frame before even where it names the same.
     static long Uploads() { return uploads; }
     static void CountUpload() { ++uploads; }
+    // Counts the textures freed that the last frame may have drawn: one made afterwards may take such an address,
+    // so that the same name in the next frame's list may stand for other pixels. (The texts and the stretched copies
+    // are freed only once unseen for many frames.)
+    static long Frees() { return frees; }
+    static void CountFree() { ++frees; }
 
 private:
     struct Entry {
@@ -43,6 +48,7 @@ private:
     SDL_Renderer* renderer;
     std::unordered_map<const eng::Texture*, Entry> entries;
     static inline long uploads = 0;
+    static inline long frees = 0;
 };
 
 }  // namespace desktop

@@ -75,7 +75,8 @@ void DrawImage(RenderContext& context, const eng::UiImage& image, SDL_FRect d, f
             DrawSliced(context.list, texture, sprite->width, sprite->height, sprite->border, d, sprite->border * scale,
                        color);
         else
-            DrawQuad(context.list, texture, d, {}, color);
+            DrawQuad(context.list, sprite ? context.sprites.AtSize(*sprite, d, context.width, context.height) : texture,
+                     d, {}, color);
         return;
     }
     float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);

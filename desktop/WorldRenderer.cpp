@@ -76,7 +76,8 @@ struct Painter {
                                                     : share * std::min(dest.w, dest.h);
             DrawSliced(context.list, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border, color);
         } else {
-            DrawQuad(context.list, sprite.texture, dest, {}, color);
+            DrawQuad(context.list, context.sprites.AtSize(sprite, dest, context.width, context.height), dest, {},
+                     color);
         }
     }
 
