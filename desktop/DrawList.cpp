@@ -121,6 +121,14 @@ void DrawList::Clip(const SDL_Rect* rect) {
     commands.push_back(c);
 }
 
+void DrawList::Translate(float dx, float dy) {
+    for (SDL_Vertex& v : vertices) v.position.x += dx, v.position.y += dy;
+    for (Command& c : commands) {
+        c.rect.x += dx, c.rect.y += dy;
+        c.bounds.x += int(dx), c.bounds.y += int(dy);
+    }
+}
+
 void DrawList::Replay(SDL_Renderer* renderer) const {
     for (const Command& c : commands) {
         switch (c.kind) {

@@ -25,6 +25,8 @@ public:
     void Cover(SDL_Texture* texture);
     void Clip(const SDL_Rect* rect);
 
+    // Moves everything drawn by `dx`, `dy` pixels (whole ones keep every truncated corner and size as it was).
+    void Translate(float dx, float dy);
     void Replay(SDL_Renderer* renderer) const;
     // Draws on a screen that shows `before` (of the same renderer and size, `width` × `height`) only the parts where
     // the two differ, each clipped to them, so that the screen ends as Replay would leave it. Only SDL's software

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "desktop/Draw.h"
+#include "desktop/DrawList.h"
 #include "desktop/StretchedCopy.h"
 #include "desktop/TextureCache.h"
 
@@ -54,6 +56,7 @@ Sprites::~Sprites() {
     SDL_DestroyTexture(panel.texture);
     SDL_DestroyTexture(disc.texture);
     for (auto& [key, copy] : copies) SDL_DestroyTexture(copy.texture);
+    for (auto& [key, copy] : sliced) SDL_DestroyTexture(copy.texture);
     for (auto& [name, sprite] : named) SDL_DestroyTexture(sprite.texture);
 }
 
@@ -70,7 +73,9 @@ void Sprites::Register(const std::string& name, const eng::Texture& texture, int
         TextureCache::CountFree();
     }
     border = std::clamp(border, 0, std::min(texture.width, texture.height) / 2);
-    it->second = {copy, texture.width, texture.height, border, pixelsPerUnit};
+    bool opaque = true;
+    for (std::size_t i = 3; i < texture.pixels->size() && opaque; i += 4) opaque = (*texture.pixels)[i] == 255;
+    it->second = {copy, texture.width, texture.height, border, pixelsPerUnit, opaque};
 }
 
 const Sprite& Sprites::Get(const std::string& name) const {
@@ -93,24 +98,62 @@ SDL_Texture* Sprites::AtSize(const Sprite& sprite, const SDL_FRect& dest, int sc
     return copy.texture;
 }
 
+SDL_Texture* Sprites::SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder, SDL_FRect& at) {
+    if (!software || !sprite.texture || !sprite.opaque || sprite.border <= 0 || dest.x < 0 || dest.y < 0 ||
+        dest.w <= 0 || dest.h <= 0)
+        return nullptr;
+    const float left = std::floor(dest.x), top = std::floor(dest.y);
+    at = {left, top, std::ceil(dest.x + dest.w) - left, std::ceil(dest.y + dest.h) - top};
+    Copy& copy = sliced[{sprite.texture, dest.x - left, dest.y - top, dest.w, dest.h, destBorder}];
+    const bool seen = copy.lastUsed == frame - 1 || copy.texture;
+    copy.lastUsed = frame;
+    if (copy.texture || !seen) return copy.texture;
+    copy.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(at.w), int(at.h));
+    if (!copy.texture) return nullptr;
+    TextureCache::CountUpload();
+    // The pieces as the screen would get them, moved by whole pixels, which moves every corner the renderer truncates
+    // by as many; unblended, as each covers its pixels whole, and clear between them as the screen shows through.
+    DrawList pieces(true);
+    DrawSliced(pieces, sprite.texture, sprite.width, sprite.height, sprite.border, dest, destBorder,
+               {255, 255, 255, 255});
+    pieces.Translate(-left, -top);
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+    SDL_SetRenderTarget(renderer, copy.texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
+    pieces.Replay(renderer);
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, before);
+    if (clipped) SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    return copy.texture;
+}
+
 void Sprites::FreeCopiesOf(SDL_Texture* texture) {
-    for (auto it = copies.begin(); it != copies.end();) {
-        if (std::get<0>(it->first) == texture) {
-            SDL_DestroyTexture(it->second.texture);
-            it = copies.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    auto ofTexture = [texture](auto& entry) {
+        if (std::get<0>(entry.first) != texture) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    };
+    std::erase_if(copies, ofTexture);
+    std::erase_if(sliced, ofTexture);
 }
 
 void Sprites::EndFrame() {
     ++frame;
-    std::erase_if(copies, [this](auto& entry) {
-        if (frame - entry.second.lastUsed <= kKeepFrames) return false;
+    auto unseen = [this](auto& entry) {
+        // A place seen once and not again is let go at once.
+        if (frame - entry.second.lastUsed <= (entry.second.texture ? kKeepFrames : 1)) return false;
         SDL_DestroyTexture(entry.second.texture);
         return true;
-    });
+    };
+    std::erase_if(copies, unseen);
+    std::erase_if(sliced, unseen);
 }
 
 }  // namespace desktop

@@ -22,6 +22,7 @@ struct Sprite {
     int width = 0, height = 0;
     int border = 0;
     float pixelsPerUnit = 0;
+    bool opaque = false;  // every pixel of it
 };
 
 // Names that no picture was registered for get a plain rounded panel (or a disc for the round
@@ -40,6 +41,11 @@ public:
     // The copy of `sprite`'s whole texture stretched to the size it lands at in `dest` (StretchedCopy.h), or its own
     // texture where no copy draws the same: another renderer, or a rect reaching past the screen.
     SDL_Texture* AtSize(const Sprite& sprite, const SDL_FRect& dest, int screenWidth, int screenHeight);
+    // An opaque sliced sprite drawn at `dest` with borders of `destBorder` pixels (Draw.h's DrawSliced), painted once
+    // into a copy as the software renderer paints it there, to be drawn unscaled at `at`: none for another sprite or
+    // renderer, or before the sprite has been drawn at that place on two frames running (one that moves would be
+    // painted anew each frame).
+    SDL_Texture* SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder, SDL_FRect& at);
     // Frees the copies not drawn for a while; called once a frame.
     void EndFrame();
 
@@ -53,6 +59,9 @@ private:
     SDL_Renderer* renderer;
     bool software = false;
     std::map<std::tuple<SDL_Texture*, int, int>, Copy> copies;  // by source and whole-pixel size
+    // Sliced copies by source, place within its pixel, size and border; an entry without a texture is a place seen
+    // once.
+    std::map<std::tuple<SDL_Texture*, float, float, float, float, float>, Copy> sliced;
     long frame = 0;
     std::map<std::string, Sprite> named;
     Sprite panel, disc;

@@ -74,7 +74,12 @@ struct Painter {
             float share = float(sprite.border) / float(std::min(sprite.width, sprite.height));
             float border = sprite.pixelsPerUnit > 0 ? sprite.border / sprite.pixelsPerUnit * pixelsPerUnit
                                                     : share * std::min(dest.w, dest.h);
-            DrawSliced(context.list, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border, color);
+            SDL_FRect at;
+            if (SDL_Texture* copy = context.sprites.SlicedAt(sprite, dest, border, at))
+                DrawQuad(context.list, copy, at, {}, color);
+            else
+                DrawSliced(context.list, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border,
+                           color);
         } else {
             DrawQuad(context.list, context.sprites.AtSize(sprite, dest, context.width, context.height), dest, {},
                      color);
