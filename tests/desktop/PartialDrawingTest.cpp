@@ -1,0 +1,291 @@
+// PartialDrawingTest.cpp: a frame drawn only where it differs from the last one, and the copies painted once, leave
+// the same pixels as drawing everything anew.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#define SDL_DISABLE_IMMINTRIN_H
+#include <SDL.h>
+
+#include "desktop/Draw.h"
+#include "desktop/DrawList.h"
+#include "desktop/Sprites.h"
+#include "engine/Render.h"
+
+namespace desktoptest {
+namespace {
+
+using desktop::DrawList;
+
+constexpr int kWidth = 240, kHeight = 160;
+
+// A screen of SDL's software renderer in memory, as the game's window has it.
+struct Screen {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    Screen() { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
+    ~Screen() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    std::vector<Uint32> Pixels() const {
+        std::vector<Uint32> pixels(std::size_t(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(&pixels[std::size_t(y) * kWidth],
+                        static_cast<const char*>(surface->pixels) + y * surface->pitch, kWidth * 4);
+        return pixels;
+    }
+};
+
+// Grain in every pixel, so that a picture sampled a pixel off shows it; `alpha` below 255 at the left half.
+eng::Texture Pattern(int width, int height, unsigned char alpha) {
+    eng::Texture texture;
+    texture.width = width, texture.height = height;
+    auto pixels = std::make_shared<std::vector<unsigned char>>(std::size_t(width) * height * 4);
+    texture.pixels = pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char* p = &(*pixels)[(std::size_t(y) * width + x) * 4];
+            p[0] = static_cast<unsigned char>(x * 37 + y * 11), p[1] = static_cast<unsigned char>(x * 5 + y * 53);
+            p[2] = static_cast<unsigned char>((x ^ y) * 29), p[3] = x < width / 2 ? alpha : 255;
+        }
+    return texture;
+}
+
+struct Art {
+    SDL_Texture* backdrop;  // the screen's size
+    SDL_Texture* tile;      // 16 × 16, drawn at its size or stretched
+    SDL_Texture* glass;     // 16 × 16, half see-through
+};
+
+using Frame = std::function<void(DrawList&, const Art&)>;
+
+void Tile(DrawList& list, SDL_Texture* texture, SDL_FRect at, SDL_Color color = {255, 255, 255, 255}) {
+    desktop::DrawQuad(list, texture, at, {}, color);
+}
+
+struct Change {
+    std::string name;
+    Frame before, after;
+    bool partial;  // whether only the changed parts are drawn
+};
+
+const Change kChanges[] = {
+    {"a tile moves over a still backdrop",
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), l.Cover(a.backdrop), Tile(l, a.tile, {10.3f, 20.7f, 16, 16});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), l.Cover(a.backdrop), Tile(l, a.tile, {30.6f, 21.2f, 16, 16});
+     },
+     true},
+    {"a tile moves half over a stretched picture, which is drawn again whole",
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255});
+         Tile(l, a.glass, {40.5f, 40.5f, 77.3f, 59.1f});
+         Tile(l, a.tile, {20.2f, 50.4f, 16, 16});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255});
+         Tile(l, a.glass, {40.5f, 40.5f, 77.3f, 59.1f});
+         Tile(l, a.tile, {33.7f, 52.9f, 16, 16});
+     },
+     true},
+    {"a stretched tile grows over a tile of its size",
+     [](DrawList& l, const Art& a) {
+         Tile(l, a.tile, {100, 100, 16, 16});
+         Tile(l, a.glass, {90.25f, 95.5f, 23.5f, 21.75f}, {200, 255, 180, 230});
+     },
+     [](DrawList& l, const Art& a) {
+         Tile(l, a.tile, {100, 100, 16, 16});
+         Tile(l, a.glass, {89.5f, 94.75f, 25.25f, 23.5f}, {200, 255, 180, 230});
+     },
+     true},
+    {"a fill fades within a clip, over a sliced picture",
+     [](DrawList& l, const Art& a) {
+         desktop::DrawSliced(l, a.glass, 16, 16, 5, {5.5f, 5.25f, 120.5f, 90.75f}, 7.5f, {255, 255, 255, 255});
+         const SDL_Rect clip{20, 20, 50, 40};
+         l.Clip(&clip);
+         l.Fill({10.5f, 10.5f, 100, 30}, {250, 10, 10, 100});
+         l.Clip(nullptr);
+     },
+     [](DrawList& l, const Art& a) {
+         desktop::DrawSliced(l, a.glass, 16, 16, 5, {5.5f, 5.25f, 120.5f, 90.75f}, 7.5f, {255, 255, 255, 255});
+         const SDL_Rect clip{20, 20, 50, 40};
+         l.Clip(&clip);
+         l.Fill({10.5f, 10.5f, 100, 30}, {250, 10, 10, 160});
+         l.Clip(nullptr);
+     },
+     true},
+    {"a fan sweeps further",
+     [](DrawList& l, const Art& a) {
+         l.Cover(a.backdrop);
+         const SDL_FPoint points[] = {{200, 100}, {220, 120}, {200, 140}}, uvs[] = {{0, 0}, {1, 0}, {1, 1}};
+         desktop::DrawFan(l, a.glass, points, uvs, 3, {190, 120}, {0.5f, 0.5f}, {255, 255, 255, 255});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Cover(a.backdrop);
+         const SDL_FPoint points[] = {{200, 100}, {220, 120}, {180, 150}}, uvs[] = {{0, 0}, {1, 0}, {1, 1}};
+         desktop::DrawFan(l, a.glass, points, uvs, 3, {190, 120}, {0.5f, 0.5f}, {255, 255, 255, 255});
+     },
+     true},
+    {"nothing changes",
+     [](DrawList& l, const Art& a) {
+         l.Cover(a.backdrop), Tile(l, a.tile, {10, 20, 16, 16});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Cover(a.backdrop), Tile(l, a.tile, {10, 20, 16, 16});
+     },
+     true},
+    {"the clear's colour changes",
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), Tile(l, a.tile, {10, 20, 16, 16});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Clear({21, 30, 40, 255}), Tile(l, a.tile, {10, 20, 16, 16});
+     },
+     false},
+    {"a tile more",
+     [](DrawList& l, const Art& a) {
+         l.Cover(a.backdrop), Tile(l, a.tile, {10, 20, 16, 16});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Cover(a.backdrop), Tile(l, a.tile, {10, 20, 16, 16}), Tile(l, a.tile, {50, 20, 16, 16});
+     },
+     false},
+    {"a clip moves",
+     [](DrawList& l, const Art& a) {
+         const SDL_Rect clip{20, 20, 50, 40};
+         l.Clip(&clip), Tile(l, a.tile, {30, 30, 16, 16}), l.Clip(nullptr);
+     },
+     [](DrawList& l, const Art& a) {
+         const SDL_Rect clip{21, 20, 50, 40};
+         l.Clip(&clip), Tile(l, a.tile, {30, 30, 16, 16}), l.Clip(nullptr);
+     },
+     false},
+    {"most of the screen changes",
+     [](DrawList& l, const Art& a) {
+         Tile(l, a.glass, {0, 0, 200, 150});
+     },
+     [](DrawList& l, const Art& a) {
+         Tile(l, a.glass, {1, 0, 200, 150});
+     },
+     false},
+};
+
+class PartialDrawing : public ::testing::TestWithParam<Change> {
+protected:
+    static SDL_Texture* Upload(SDL_Renderer* renderer, const eng::Texture& t) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+        SDL_UpdateTexture(texture, nullptr, t.pixels->data(), t.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    }
+    static Art Make(SDL_Renderer* renderer) {
+        return {Upload(renderer, Pattern(kWidth, kHeight, 255)), Upload(renderer, Pattern(16, 16, 255)),
+                Upload(renderer, Pattern(16, 16, 120))};
+    }
+};
+
+TEST_P(PartialDrawing, LeavesTheScreenAsTheWholeFrameWould) {
+    const Change& change = GetParam();
+    Screen partly, wholly;
+    const Art a = Make(partly.renderer), b = Make(wholly.renderer);
+    DrawList before(true), after(true), whole(true);
+    change.before(before, a);
+    before.Replay(partly.renderer);
+    change.after(after, a);
+    const std::vector<Uint32> untouched = partly.Pixels();
+    const bool drawn = after.ReplayChanges(partly.renderer, before, kWidth, kHeight);
+    ASSERT_EQ(drawn, change.partial);
+    if (!drawn) {
+        EXPECT_EQ(partly.Pixels(), untouched) << "nothing is drawn when the frame must be drawn whole";
+        after.Replay(partly.renderer);
+    }
+    // Drawn whole over the frame before, as the screen had it.
+    DrawList first(true);
+    change.before(first, b);
+    first.Replay(wholly.renderer);
+    change.after(whole, b);
+    whole.Replay(wholly.renderer);
+    EXPECT_EQ(partly.Pixels(), wholly.Pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PartialDrawing, ::testing::ValuesIn(kChanges), [](const auto& info) {
+    std::string name;
+    for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(PartialDrawing, AnotherRendererIsAlwaysDrawnWhole) {
+    Screen screen;
+    DrawList before(false), after(false);
+    before.Fill({10, 10, 5, 5}, {255, 0, 0, 255});
+    after.Fill({11, 10, 5, 5}, {255, 0, 0, 255});
+    EXPECT_FALSE(after.ReplayChanges(screen.renderer, before, kWidth, kHeight));
+}
+
+// Copies painted once, drawn unscaled, against the sprite drawn as it is at places that fall between pixels.
+struct Place {
+    SDL_FRect dest;
+    float border;  // 0: the whole sprite stretched
+};
+
+class SpriteCopies : public ::testing::TestWithParam<Place> {};
+
+TEST_P(SpriteCopies, DrawTheSamePixelsAsTheSpriteDrawnDirectly) {
+    const Place place = GetParam();
+    Screen copied, direct;
+    desktop::Sprites sprites(copied.renderer), plain(direct.renderer);
+    sprites.Register("wood", Pattern(32, 32, 255), 6);
+    plain.Register("wood", Pattern(32, 32, 255), 6);
+    const desktop::Sprite &sprite = sprites.Get("wood"), &same = plain.Get("wood");
+    DrawList withCopy(true), without(true);
+    withCopy.Clear({10, 60, 90, 255}), without.Clear({10, 60, 90, 255});
+    if (place.border > 0) {
+        SDL_FRect at;
+        EXPECT_EQ(sprites.SlicedAt(sprite, place.dest, place.border, at), nullptr) << "first seen, not yet copied";
+        sprites.EndFrame();
+        SDL_Texture* copy = sprites.SlicedAt(sprite, place.dest, place.border, at);
+        ASSERT_NE(copy, nullptr);
+        desktop::DrawQuad(withCopy, copy, at, {}, {255, 255, 255, 255});
+        desktop::DrawSliced(without, same.texture, same.width, same.height, same.border, place.dest, place.border,
+                            {255, 255, 255, 255});
+    } else {
+        SDL_Texture* copy = sprites.AtSize(sprite, place.dest, kWidth, kHeight);
+        ASSERT_NE(copy, sprite.texture);
+        desktop::DrawQuad(withCopy, copy, place.dest, {}, {200, 230, 255, 180});
+        desktop::DrawQuad(without, same.texture, place.dest, {}, {200, 230, 255, 180});
+    }
+    withCopy.Replay(copied.renderer);
+    without.Replay(direct.renderer);
+    EXPECT_EQ(copied.Pixels(), direct.Pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SpriteCopies,
+                         ::testing::Values(Place{{10.37f, 5.81f, 150.4f, 97.3f}, 7.3f},
+                                           Place{{0.5f, 0.25f, 61.75f, 150.5f}, 11.9f},
+                                           Place{{33.9f, 12.1f, 20.3f, 20.3f}, 12},
+                                           Place{{12.6f, 40.4f, 81.3f, 47.9f}, 0}, Place{{3, 3, 9.5f, 70.2f}, 0}));
+
+TEST(SpriteCopies, ASeeThroughSpriteOrAnotherRendererIsDrawnAsItIs) {
+    Screen screen;
+    desktop::Sprites sprites(screen.renderer);
+    sprites.Register("glass", Pattern(32, 32, 120), 6);
+    SDL_FRect at;
+    sprites.SlicedAt(sprites.Get("glass"), {10, 10, 100, 100}, 6, at);
+    sprites.EndFrame();
+    EXPECT_EQ(sprites.SlicedAt(sprites.Get("glass"), {10, 10, 100, 100}, 6, at), nullptr);
+    // Reaching past the screen, SDL stretches it through another path: no copy.
+    EXPECT_EQ(sprites.AtSize(sprites.Get("glass"), {200.5f, 10, 50, 50}, kWidth, kHeight),
+              sprites.Get("glass").texture);
+}
+
+}  // namespace
+}  // namespace desktoptest
