@@ -89,13 +89,9 @@ SDL_Texture* Sprites::AtSize(const Sprite& sprite, const SDL_FRect& dest, int sc
         !StretchedSize(dest, sprite.width, sprite.height, screenWidth, screenHeight, w, h))
         return sprite.texture;
     Copy& copy = copies[{sprite.texture, w, h}];
+    if (!Steady(copy)) return sprite.texture;
     if (!copy.texture) copy.texture = MakeStretchedCopy(renderer, sprite.texture, w, h);
-    if (!copy.texture) {
-        copies.erase({sprite.texture, w, h});
-        return sprite.texture;
-    }
-    copy.lastUsed = frame;
-    return copy.texture;
+    return copy.texture ? copy.texture : sprite.texture;
 }
 
 SDL_Texture* Sprites::SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder, SDL_FRect& at) {
@@ -105,9 +101,7 @@ SDL_Texture* Sprites::SlicedAt(const Sprite& sprite, const SDL_FRect& dest, floa
     const float left = std::floor(dest.x), top = std::floor(dest.y);
     at = {left, top, std::ceil(dest.x + dest.w) - left, std::ceil(dest.y + dest.h) - top};
     Copy& copy = sliced[{sprite.texture, dest.x - left, dest.y - top, dest.w, dest.h, destBorder}];
-    const bool seen = copy.lastUsed == frame - 1 || copy.texture;
-    copy.lastUsed = frame;
-    if (copy.texture || !seen) return copy.texture;
+    if (!Steady(copy) || copy.texture) return copy.texture;
     copy.texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(at.w), int(at.h));
     if (!copy.texture) return nullptr;
@@ -132,6 +126,12 @@ SDL_Texture* Sprites::SlicedAt(const Sprite& sprite, const SDL_FRect& dest, floa
     if (clipped) SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     return copy.texture;
+}
+
+bool Sprites::Steady(Copy& copy) const {
+    const bool steady = copy.texture || copy.lastUsed == frame - 1;
+    copy.lastUsed = frame;
+    return steady;
 }
 
 void Sprites::FreeCopiesOf(SDL_Texture* texture) {

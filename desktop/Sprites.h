@@ -38,8 +38,9 @@ public:
     void Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit = 0);
     const Sprite& Get(const std::string& name) const;
     bool IsRegistered(const std::string& name) const { return named.count(name) != 0; }
-    // The copy of `sprite`'s whole texture stretched to the size it lands at in `dest` (StretchedCopy.h), or its own
-    // texture where no copy draws the same: another renderer, or a rect reaching past the screen.
+    // The copy of `sprite`'s whole texture stretched to the size it lands at in `dest` (StretchedCopy.h), once it has
+    // been drawn at that size on two frames running; else its own texture, as where no copy draws the same: another
+    // renderer, or a rect reaching past the screen.
     SDL_Texture* AtSize(const Sprite& sprite, const SDL_FRect& dest, int screenWidth, int screenHeight);
     // An opaque sliced sprite drawn at `dest` with borders of `destBorder` pixels (Draw.h's DrawSliced), painted once
     // into a copy as the software renderer paints it there, to be drawn unscaled at `at`: none for another sprite or
@@ -52,8 +53,11 @@ public:
 private:
     struct Copy {
         SDL_Texture* texture = nullptr;
-        long lastUsed = 0;
+        long lastUsed = -2;  // the frame it was last asked for
     };
+    // Whether a copy is worth having: one asked for on the frame before too (a sprite that grows or moves in a tween
+    // would have one made anew each frame), noting that it is asked for now.
+    bool Steady(Copy& copy) const;
     void FreeCopiesOf(SDL_Texture* texture);
 
     SDL_Renderer* renderer;

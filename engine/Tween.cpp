@@ -2,6 +2,7 @@
 #include "engine/Tween.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -73,19 +74,32 @@ Tween& TweenManager::ScaleTo(Node& node, Vec3 to, double duration) {
 }
 
 Tween& TweenManager::FloatTo(const void* target, const Node* owner, std::function<float()> get,
-                             std::function<void(float)> set, float to, double duration) {
-    return Add(target, owner, duration, [get = std::move(get), set = std::move(set), to]() {
+                             std::function<void(float)> set, float to, double duration,
+                             std::function<std::int64_t(float)> shown) {
+    Tween& tween = Add(target, owner, duration, nullptr);
+    tween.begin = [&tween, get = std::move(get), set = std::move(set), to, shown = std::move(shown)]() {
         float from = get();
+        if (shown) tween.shownAt = [shown, from, to](float t) { return shown(Towards(from, to, t)); };
         return std::function<void(float)>([set, from, to](float t) { set(Towards(from, to, t)); });
-    });
+    };
+    return tween;
 }
 
 Tween& TweenManager::ColorTo(const void* target, const Node* owner, std::function<Color()> get,
                              std::function<void(Color)> set, Color to, double duration) {
-    return Add(target, owner, duration, [get = std::move(get), set = std::move(set), to]() {
+    Tween& tween = Add(target, owner, duration, nullptr);
+    tween.begin = [&tween, get = std::move(get), set = std::move(set), to]() {
         Color from = get();
+        tween.shownAt = [from, to](float t) {
+            const Color c = Towards(from, to, t);
+            std::int64_t step = 0;
+            for (float channel : {c.r, c.g, c.b, c.a})
+                step = step * 256 + std::int64_t(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+            return step;
+        };
         return std::function<void(float)>([set, from, to](float t) { set(Towards(from, to, t)); });
-    });
+    };
+    return tween;
 }
 
 Tween& TweenManager::Delay(const void* target, const Node* owner, double duration) {
@@ -129,10 +143,33 @@ int TweenManager::ActiveCount() const {
     return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return !t->finished; }));
 }
 
-bool TweenManager::IsAnimating() const {
-    return std::any_of(tweens.begin(), tweens.end(), [&](const auto& t) {
-        return !t->finished && !t->paused && (t->ignoreTimeScale || time.timeScale > 0);
-    });
+double TweenManager::SecondsUntilChange() const {
+    // Looked ahead in steps finer than a frame: the frame after a wait shows the step reached.
+    constexpr double kLook = 1.0 / 240;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& owned : tweens) {
+        const Tween& t = *owned;
+        if (t.finished || t.paused) continue;
+        const double rate = t.ignoreTimeScale ? 1 : time.timeScale;  // its seconds to a real one
+        if (rate <= 0) continue;
+        // Not started yet (its start may do anything), or a property that shows in every frame.
+        if (!t.started || !t.shownAt || t.duration <= 0) return 0;
+        const double run = t.elapsed - t.delay;
+        auto at = [&](double r) {
+            return t.shownAt(Evaluate(t.ease, static_cast<float>(std::min(r / t.duration, 1.0))));
+        };
+        const std::int64_t now = at(run);
+        // Its end is a change of its own: the last value is set exactly and the completion runs.
+        double change = t.duration - run;
+        for (double r = run + kLook; r < t.duration; r += kLook)
+            if (at(r) != now) {
+                change = r - run;
+                break;
+            }
+        soonest = std::min(soonest, std::max(change, 0.0) / rate);
+        if (soonest <= 0) return 0;
+    }
+    return soonest;
 }
 
 void TweenManager::Update() {

@@ -61,6 +61,9 @@ private:
     std::int64_t createdFrame = 0;
     std::function<std::function<void(float)>()> begin;  // captures the start value, gives the setter
     std::function<void(float)> apply;
+    // What shows of the value at an eased progress, once the start value is known: a step such as a pixel of a bar's
+    // width; the frames within one step show nothing new. None: every frame may.
+    std::function<std::int64_t(float)> shownAt;
     std::function<void()> onStart, onComplete;
 };
 
@@ -73,9 +76,10 @@ public:
     Tween& MoveLocalAxis(Node& node, int axis, float to, double duration);
     Tween& ScaleTo(Node& node, Vec3 to, double duration);
     // A float or colour property reached through a getter and a setter; `target` identifies it for
-    // Kill and Pause, `owner` is the node whose destruction kills it.
+    // Kill and Pause, `owner` is the node whose destruction kills it. `shown`, when given, tells the step of what is
+    // drawn of a float value (the whole pixels of a bar's fill); a colour shows in steps of its 8-bit channels.
     Tween& FloatTo(const void* target, const Node* owner, std::function<float()> get, std::function<void(float)> set,
-                   float to, double duration);
+                   float to, double duration, std::function<std::int64_t(float)> shown = nullptr);
     Tween& ColorTo(const void* target, const Node* owner, std::function<Color()> get, std::function<void(Color)> set,
                    Color to, double duration);
     // Waits, then runs its completion action; a tween with no property.
@@ -88,8 +92,10 @@ public:
     void Play(const void* target);
     int ActiveCount(const void* target) const;
     int ActiveCount() const;
-    // Whether a tween runs on the next frame: one neither paused nor held by a time scale of 0.
-    bool IsAnimating() const;
+    // Real seconds until a tween shows something new: 0 while one that is neither paused nor held by a time scale of 0
+    // may change what is drawn on the next frame; else when the next one's shown step changes or it ends (infinity
+    // with none running).
+    double SecondsUntilChange() const;
 
     void Update();
 

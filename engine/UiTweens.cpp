@@ -2,8 +2,11 @@
 #include "engine/UiTweens.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/Node.h"
+#include "engine/RectTransform.h"
 #include "engine/Render.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
@@ -41,9 +44,17 @@ Tween& ColorTo(TextMesh& text, Color to, double duration) { return Recolor(text,
 
 Tween& FillTo(UiImage& image, float amount, double duration) {
     UiImage* i = &image;
+    // A bar filled across or up shows its fill in whole pixels of its width or height on the screen.
+    auto shown = [i](float f) -> std::int64_t {
+        const RectTransform* rect = i->GetNode().GetComponent<RectTransform>();
+        if (!rect || i->type != ImageType::Filled || i->fillMethod == FillMethod::Radial360)
+            return std::int64_t(f * 1e6f);
+        const Rect screen = rect->ScreenRect();
+        return std::int64_t(std::floor(f * (i->fillMethod == FillMethod::Horizontal ? screen.width : screen.height)));
+    };
     return image.GetWorld().tweens.FloatTo(
         i, &image.GetNode(), [i] { return i->fillAmount; }, [i](float f) { i->fillAmount = f; },
-        std::clamp(amount, 0.0f, 1.0f), duration);
+        std::clamp(amount, 0.0f, 1.0f), duration, shown);
 }
 
 }  // namespace eng

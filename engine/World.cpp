@@ -173,10 +173,12 @@ void World::RunStarts() {
 double World::SecondsUntilChange() const {
     if (!pendingLifecycle.empty() || !nodesToDestroy.empty() || !componentsToDestroy.empty()) return 0;
     if (!mainThread.IsEmpty()) return 0;
-    if (tweens.IsAnimating() || scenes->IsBusy()) return 0;
+    if (scenes->IsBusy()) return 0;
+    const double tweened = tweens.SecondsUntilChange();
+    if (tweened <= 0) return 0;
     for (const Component* c : live)
         if (c && !c->destroyPending && c->enabledCalled && (!c->started || c->IsAnimating())) return 0;
-    return scheduler.SecondsUntilDue();
+    return std::min(tweened, scheduler.SecondsUntilDue());
 }
 
 void World::ForEachLive(void (Component::*hook)()) {

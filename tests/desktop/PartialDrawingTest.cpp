@@ -258,6 +258,8 @@ TEST_P(SpriteCopies, DrawTheSamePixelsAsTheSpriteDrawnDirectly) {
         desktop::DrawSliced(without, same.texture, same.width, same.height, same.border, place.dest, place.border,
                             {255, 255, 255, 255});
     } else {
+        EXPECT_EQ(sprites.AtSize(sprite, place.dest, kWidth, kHeight), sprite.texture) << "first seen, not yet copied";
+        sprites.EndFrame();
         SDL_Texture* copy = sprites.AtSize(sprite, place.dest, kWidth, kHeight);
         ASSERT_NE(copy, sprite.texture);
         desktop::DrawQuad(withCopy, copy, place.dest, {}, {200, 230, 255, 180});

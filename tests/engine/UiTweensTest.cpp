@@ -1,7 +1,9 @@
 // UiTweensTest.cpp: fades, colour and fill tweens of UI and world graphics, and their killing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/Tween.h"
@@ -83,6 +85,40 @@ TEST_F(UiTweenTest, ColourAndFillReachTheirEndsFillKeptInRange) {
     Frames(12);
     EXPECT_EQ(image.color, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(image.fillAmount, 1);
+}
+
+// A count-down bar 450 pixels wide loses 4.5 of them in its second: between two pixels no frame shows anything new,
+// and a colour tween to the colour it has shows nothing until it ends; the values each frame stay as they were.
+TEST_F(UiTweenTest, ABarsFillShowsANewFrameOnlyWhenItsDrawnWidthChangesByAPixel) {
+    Node& bar = Panel("bar", canvasNode, {100, 100}, {450, 40});
+    auto& image = *bar.GetComponent<UiImage>();
+    image.type = ImageType::Filled;
+    image.fillMethod = FillMethod::Horizontal;
+    image.fillAmount = 0.5f;
+    image.color = {0, 1, 0, 1};
+    FillTo(image, 0.49f, 1).SetEase(Ease::Linear);
+    ColorTo(image, {0, 1, 0, 1}, 1);
+    Frames(1);                    // both start: the width falls below 225 pixels at once
+    std::vector<double> changes;  // the seconds from each frame to the bar's next pixel, where it says so
+    for (int frame = 1; frame < 60; ++frame) {
+        const double wait = world.tweens.SecondsUntilChange();
+        const double elapsed = frame * uitest::kFrame;
+        // The fill after `elapsed` seconds covers 225 - 4.5 × elapsed pixels: the next whole one is lost at...
+        const double next = (std::floor(225 - 4.5 * elapsed + 1e-6) - 225) / -4.5 + 1e-9;
+        EXPECT_NEAR(wait, std::min(next, 1.0) - elapsed, 1.0 / 240 + 1e-6) << "frame " << frame;
+        EXPECT_NEAR(image.fillAmount, 0.5f - 0.01f * float(elapsed), 1e-5f);
+        Frames(1);
+    }
+    Frames(1);
+    EXPECT_EQ(world.tweens.SecondsUntilChange(), std::numeric_limits<double>::infinity()) << "both ended";
+    // Moved by a pixel a frame, a bar wants every frame; so does a tween whose property shows in each one.
+    FillTo(image, 1, 0.5f);
+    Frames(2);
+    EXPECT_LT(world.tweens.SecondsUntilChange(), uitest::kFrame);
+    world.tweens.Kill(&image);
+    world.tweens.MoveLocal(node, {1, 0, 0}, 1);
+    Frames(2);
+    EXPECT_EQ(world.tweens.SecondsUntilChange(), 0);
 }
 
 }  // namespace
