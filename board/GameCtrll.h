@@ -97,6 +97,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The play screen left: a picture level gives its picture back, as the next level opened brings its own.
+    void OnDisable() override;
     void OnDestroy() override;
     // A phone pauses, hides or closes a game without asking: the unfinished board is stored each time, as
     // leaving the level stores it, but nothing is reported as lost (GameCtrllFlow.cpp).
@@ -129,6 +131,7 @@ public:
 
     // Picture levels and photo puzzles (GameCtrllPicture.cpp): the pieces, the full picture and the win wave.
     void InitMaterialPicture(const LevelInfo& info);
+    void ReleasePicture();
     void SetWinPicture(const LevelInfo& levelInfo);
     static std::vector<int> makeIndexWinPicture(bool isReverse, int count, int index, int step);
     void WinPicture();

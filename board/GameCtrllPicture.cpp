@@ -69,6 +69,16 @@ void GameCtrll::SetWinPicture(const LevelInfo& levelInfo) {
     listWinPicture.insert(listWinPicture.end(), lower.rbegin(), lower.rend());
 }
 
+void GameCtrll::OnDisable() { ReleasePicture(); }
+
+void GameCtrll::ReleasePicture() {
+    if (!currentLevelInfo.pictureSource) return;
+    currentLevelInfo.pictureSource.reset();
+    for (eng::MeshRenderer* tile : listCube)
+        if (tile && tile->material) tile->material->texture.reset();
+    if (meshDonePicture && meshDonePicture->material) meshDonePicture->material->texture.reset();
+}
+
 void GameCtrll::InitMaterialPicture(const LevelInfo& info) {
     const int col = info.col, row = info.row;
     SetWinPicture(info);

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <numeric>
 
 #include <SDL_image.h>
@@ -48,8 +51,18 @@ constexpr double kFixedDelta = 1.0 / 60.0;
 // A frame longer than this (the window dragged, the computer asleep) counts as this long, so that
 // no timer of the game jumps ahead when the game comes back.
 constexpr double kLongestDelta = 0.1;
+// A wait at least this long finds the screen settled: what it does not show is let go.
+constexpr double kSettledWait = 0.25;
 // The longest wait for an event when nothing is due: a frame now and then costs nothing worth saving.
 constexpr double kLongestWait = 10;
+
+// The C library keeps the memory of freed pictures for later ones; while the game waits, it goes back to the
+// system, so that a level left does not keep its share of the machine.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 double Milliseconds(Host::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -464,9 +477,9 @@ bool Host::Frame() {
         musicSource->PlayIfWaiting();
         effectSource->PlayIfWaiting();
     }
-    texts->EndFrame();
-    sprites->EndFrame();
-    textures->Sweep();
+    // Each cache sweeps, whatever the others freed.
+    const bool freedTexts = texts->EndFrame(), freedCopies = sprites->EndFrame(), freedTextures = textures->Sweep();
+    untrimmed = untrimmed || freedTexts || freedCopies || freedTextures;
     particles->EndFrame();
     // The window closed or the script quit: the game hears it before the program exits, as a phone tells a
     // game it closes, and stores the unfinished board.
@@ -502,6 +515,12 @@ void Host::Pace() {
         // next second); the screen stays as it is until then, and the frame after the wait makes up the time.
         double idle = SecondsUntilChange();
         if (idle > 1.0 / rate) {
+            if (idle >= kSettledWait) {
+                // A screen that stays as it is needs none of the texts and copies it does not show.
+                const bool freedTexts = texts->FreeUnseen(), freedCopies = sprites->FreeUnseen();
+                if (untrimmed || freedTexts || freedCopies) GiveBackFreedMemory();
+                untrimmed = false;
+            }
             WaitForEvents(idle - spent);
             idleAllowance = std::min(idle, kLongestWait);
             return;

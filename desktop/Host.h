@@ -145,6 +145,7 @@ private:
     int shownWidth = 0, shownHeight = 0;
     int shownBackdrop = -1;
     bool mustDraw = true;
+    bool untrimmed = false;  // pictures freed since their memory last went back to the system
     ScreenMapping mapping;
     InputRouter router;
     WebClient web;

@@ -15,7 +15,6 @@ namespace desktop {
 namespace {
 
 constexpr int kShapeSize = 64;
-constexpr long kKeepFrames = 120;  // two seconds unseen and a copy is freed
 
 // A white rounded square of `radius` pixels at the corners, its edge smoothed over one pixel.
 Sprite MakeRounded(SDL_Renderer* renderer, float radius) {
@@ -144,16 +143,19 @@ void Sprites::FreeCopiesOf(SDL_Texture* texture) {
     std::erase_if(sliced, ofTexture);
 }
 
-void Sprites::EndFrame() {
-    ++frame;
-    auto unseen = [this](auto& entry) {
+bool Sprites::FreeUnseenFor(long frames, bool endsFrame) {
+    if (endsFrame) ++frame;
+    std::size_t freed = 0;
+    auto unseen = [this, frames, &freed](auto& entry) {
         // A place seen once and not again is let go at once.
-        if (frame - entry.second.lastUsed <= (entry.second.texture ? kKeepFrames : 1)) return false;
+        if (frame - entry.second.lastUsed <= (entry.second.texture ? frames : 1)) return false;
+        if (entry.second.texture) ++freed;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     };
     std::erase_if(copies, unseen);
     std::erase_if(sliced, unseen);
+    return freed > 0;
 }
 
 }  // namespace desktop

@@ -47,8 +47,10 @@ public:
     // renderer, or before the sprite has been drawn at that place on two frames running (one that moves would be
     // painted anew each frame).
     SDL_Texture* SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder, SDL_FRect& at);
-    // Frees the copies not drawn for a while; called once a frame.
-    void EndFrame();
+    // Frees the copies not drawn for a while; called once a frame. Whether it freed any.
+    bool EndFrame() { return FreeUnseenFor(kKeepFrames, true); }
+    // Frees the copies the last frame did not draw, as the game waits with the screen as it is.
+    bool FreeUnseen() { return FreeUnseenFor(1, false); }
 
 private:
     struct Copy {
@@ -59,6 +61,8 @@ private:
     // would have one made anew each frame), noting that it is asked for now.
     bool Steady(Copy& copy) const;
     void FreeCopiesOf(SDL_Texture* texture);
+    static constexpr long kKeepFrames = 120;  // two seconds unseen and a copy is freed
+    bool FreeUnseenFor(long frames, bool endsFrame);
 
     SDL_Renderer* renderer;
     bool software = false;

@@ -14,7 +14,6 @@ namespace desktop {
 namespace {
 constexpr int kSizeStep = 4;
 constexpr int kLargestSize = 512;
-constexpr long kKeepFrames = 120;  // two seconds unseen and a text is freed
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* r, const std::string& regularFont, const std::string& boldFont) : renderer(r) {
@@ -99,16 +98,18 @@ SDL_Texture* TextCache::AtSize(const Rendered& rendered, const SDL_FRect& dest, 
     return copy;
 }
 
-void TextCache::EndFrame() {
-    ++frame;
+bool TextCache::FreeUnseenFor(long frames, bool endsFrame) {
+    if (endsFrame) ++frame;
+    const std::size_t before = texts.size();
     for (auto it = texts.begin(); it != texts.end();) {
-        if (frame - it->second.lastUsed > kKeepFrames) {
+        if (frame - it->second.lastUsed > frames) {
             Free(it->second);
             it = texts.erase(it);
         } else {
             ++it;
         }
     }
+    return texts.size() != before;
 }
 
 }  // namespace desktop

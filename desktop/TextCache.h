@@ -32,11 +32,15 @@ public:
     // The copy of `rendered` stretched to the size it lands at in `dest` (StretchedCopy.h), or its own texture where
     // no copy draws the same: another renderer, or a rect reaching past the screen of `screenWidth` × `screenHeight`.
     SDL_Texture* AtSize(const Rendered& rendered, const SDL_FRect& dest, int screenWidth, int screenHeight);
-    // Frees the texts not drawn for a while; called once a frame.
-    void EndFrame();
+    // Frees the texts not drawn for a while; called once a frame. Whether it freed any.
+    bool EndFrame() { return FreeUnseenFor(kKeepFrames, true); }
+    // Frees the texts the last frame did not draw, as the game waits with the screen as it is.
+    bool FreeUnseen() { return FreeUnseenFor(1, false); }
     bool HasFont() const { return !regularPath.empty(); }
 
 private:
+    static constexpr long kKeepFrames = 120;  // two seconds unseen and a text is freed
+    bool FreeUnseenFor(long frames, bool endsFrame);
     TTF_Font* Font(int size, bool bold);
 
     struct Entry {

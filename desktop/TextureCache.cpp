@@ -29,7 +29,8 @@ SDL_Texture* TextureCache::Get(const eng::TexturePtr& texture) {
     return entry.copy;
 }
 
-void TextureCache::Sweep() {
+bool TextureCache::Sweep() {
+    const std::size_t before = entries.size();
     for (auto it = entries.begin(); it != entries.end();) {
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.copy);
@@ -39,6 +40,7 @@ void TextureCache::Sweep() {
             ++it;
         }
     }
+    return entries.size() != before;
 }
 
 }  // namespace desktop

@@ -23,8 +23,8 @@ public:
 
     // None for a missing texture or one without pixels.
     SDL_Texture* Get(const eng::TexturePtr& texture);
-    // Frees the copies of textures that no longer exist; called once a frame.
-    void Sweep();
+    // Frees the copies of textures that no longer exist; called once a frame. Whether it freed any.
+    bool Sweep();
     int Count() const { return static_cast<int>(entries.size()); }
 
     // An SDL texture made from RGBA pixels, row 0 at the top, blending with alpha.

@@ -175,3 +175,19 @@ TEST_F(PictureTiles, AnotherBoardShapeStillGetsAWholeWaveAndFullPicture) {
     EXPECT_EQ(Groups(game->listWinPicture).substr(0, 12), "[0][1 5][2 6");
     EXPECT_EQ(game->listWinPicture.size(), 8u);
 }
+
+// Left for a menu, a picture level lets its picture go: nothing of the board holds it any longer; the next
+// picture level brings its own.
+TEST_F(PictureTiles, APictureLevelLeftLetsItsPictureGo) {
+    HomeCtrll::instance->ActiveUI_GamePlay(true);
+    eng::TexturePtr picture = Picture(40, 40);
+    const std::weak_ptr<const eng::Texture> held = picture;
+    game->InitLevel({std::move(picture), 4, 4});
+    Seconds(0.2);
+    ASSERT_FALSE(held.expired()) << "the tiles show it";
+    HomeCtrll::instance->ActiveUI_MenuPicture(true);
+    EXPECT_TRUE(held.expired());
+    HomeCtrll::instance->ActiveUI_GamePlay(true);
+    StartPicture(3, 3);
+    EXPECT_NE(Face(0).texture, nullptr) << "the next picture level shows its own";
+}
