@@ -5,7 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"

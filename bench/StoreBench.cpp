@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 
 namespace {
 

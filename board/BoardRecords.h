@@ -4,23 +4,9 @@
 
 #include <vector>
 
+#include "board/model/BoardPos.h"
 #include "engine/Math.h"
 #include "engine/Render.h"
-
-// A position on the board: column and row, row 0 at the top.
-struct BoardPos {
-    int col = -1;
-    int row = -1;
-    friend bool operator==(BoardPos, BoardPos) = default;
-};
-
-// A position with its cell number (col + row × columns).
-struct BoardCell {
-    int col = -1;
-    int row = -1;
-    int cell = -1;
-    friend bool operator==(BoardCell, BoardCell) = default;
-};
 
 // What a level is set up from; a numbers level has no picture.
 struct LevelInfo {

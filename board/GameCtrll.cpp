@@ -1,8 +1,6 @@
 // GameCtrll.cpp: the play controller's lifecycle, its keys, and the board's positions and layout.
 #include "board/GameCtrll.h"
 
-#include <charconv>
-
 #include "board/CubeCtrll.h"
 #include "board/GameHintBoard.h"
 #include "engine/Node.h"
@@ -45,31 +43,10 @@ void GameCtrll::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-BoardPos GameCtrll::GetIndexColRow(int valueJigsaw) const {
-    const int index = valueJigsaw - 1;
-    if (index < 0 || index >= static_cast<int>(listCube.size()) || Col() <= 0) return {};
-    const int cell = listCube[index]->GetNode().GetSiblingIndex();
-    return {cell % Col(), cell / Col()};
-}
+BoardPos GameCtrll::GetIndexColRow(int valueJigsaw) const { return board.PosOfTile(valueJigsaw - 1); }
 
 void GameCtrll::SetPosEmpty() {
-    const int count = BoardCount();
-    if (count <= 0 || count > static_cast<int>(listCube.size())) return;
-    const int cell = listCube[count - 1]->GetNode().GetSiblingIndex();
-    posEmpty = {cell % Col(), cell / Col(), cell};
-}
-
-std::vector<int> GameCtrll::puzzleMapFromHierarchy() const {
-    std::vector<int> map;
-    const int count = BoardCount();
-    map.reserve(count);
-    for (int k = 0; k < count && k < trsfParentCube->ChildCount(); ++k) {
-        const std::string& name = trsfParentCube->GetChild(k)->name;
-        int value = -1;
-        std::from_chars(name.data(), name.data() + name.size(), value);
-        map.push_back(value);
-    }
-    return map;
+    if (board.Count() > 0) posEmpty = board.EmptyCell();
 }
 
 CubeCtrll* GameCtrll::GetCubeCtrll(int index) const {
@@ -83,13 +60,3 @@ eng::Vec3 GameCtrll::CellCentre(int cell, float depth) const {
 }
 
 bool GameCtrll::IsGameOverShown() const { return imgPanelGameOver && imgPanelGameOver->GetNode().ActiveSelf(); }
-
-bool IsPuzzleMapOf(const std::vector<int>& puzzleMap, int count) {
-    if (static_cast<int>(puzzleMap.size()) != count) return false;
-    std::vector<bool> seen(count, false);
-    for (int value : puzzleMap) {
-        if (value < 0 || value >= count || seen[value]) return false;
-        seen[value] = true;
-    }
-    return true;
-}

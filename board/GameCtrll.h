@@ -9,8 +9,10 @@
 
 #include "board/BoardRecords.h"
 #include "board/GenMap.h"
-#include "board/MoveRequest.h"
-#include "board/PathMove.h"
+#include "board/PlayScreens.h"
+#include "board/model/Board.h"
+#include "board/model/MoveRequest.h"
+#include "board/model/PathMove.h"
 #include "engine/Component.h"
 #include "engine/Render.h"
 #include "engine/Template.h"
@@ -50,6 +52,7 @@ public:
     eng::Color colorNumBase;
     eng::Color colorNumOk;
     eng::Color colorNumOk2;
+    PlayScreens screens;  // the hooks to the screens around the board
 
     // Play state.
     int currentLevel = 0;
@@ -96,14 +99,14 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // The board (GameCtrll.cpp).
+    // The board (GameCtrll.cpp). The model holds the rules; the board node's child order follows it.
+    const Board& GetBoard() const { return board; }
     BoardPos GetIndexColRow(int valueJigsaw) const;
     BoardPos GetIndexColRowEmpty() const { return {posEmpty.col, posEmpty.row}; }
     int GetIndexColEmpty() const { return posEmpty.col; }
     int GetIndexRowEmpty() const { return posEmpty.row; }
     int GetIndexEmpty() const { return posEmpty.cell; }
     void SetPosEmpty();
-    std::vector<int> puzzleMapFromHierarchy() const;
     std::vector<int> puzzleMapFromListRows(const Lines& rows) const { return PuzzleMapFromListRows(rows); }
     CubeCtrll* GetCubeCtrll(int index) const;
     // The centre of a cell in the board node's space.
@@ -131,6 +134,8 @@ public:
     GalleryPicker* galleryPicker = nullptr;  // the host's
     void TakePhoto(int maxSize);
     void PickImage(int maxSize);
+    // The same through another gallery (a file named on the command line answers as one).
+    void PickImage(GalleryPicker& gallery, int maxSize);
     void PickImage(eng::TexturePtr texture);
     // Lays a given layout out in place of the board's, as the QA tool's fixed map does; false, with an error
     // line, when it is not a layout of the board in play.
@@ -171,6 +176,8 @@ public:
     std::function<void(const std::string&)> onDebugRed;
 
 private:
+    // Changed only together with the board node's children (InitLevel, PlacePuzzleMap, MoveJigsaw).
+    Board board;
     std::unique_ptr<GameHintBoard> hintBoard;
     std::unique_ptr<HintControl> hintControl;
 
@@ -184,10 +191,12 @@ private:
     void ClosePanelGameOver();
     int MaxSecForCountDown() const;
     void ContinueNextLevel(bool isSkip);
+    // Lays out a layout already checked to fit the board in play.
     void PlacePuzzleMap(const std::vector<int>& puzzleMap);
+    // The nodes of the moved cells take the board's order.
+    void FollowMove(const std::vector<int>& cells);
     bool FindInfoScaleLevel(int col, int row, InfoScaleLevel& found) const;
+    bool IsTutorialDone() const { return !screens.isTutorialDone || screens.isTutorialDone(); }
+    bool IsQaToolRunning() const { return screens.isQaToolRunning && screens.isQaToolRunning(); }
     int BoardCount() const { return currentLevelInfo.col * currentLevelInfo.row; }
 };
-
-// Whether a stored layout can be laid out on a board of `count` cells: each tile index exactly once.
-bool IsPuzzleMapOf(const std::vector<int>& puzzleMap, int count);

@@ -5,9 +5,6 @@
 #include "board/GameCtrll.h"
 #include "board/TouchCtrll.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
-#include "screens/MenuClassic.h"
-#include "screens/MenuPicture.h"
 #include "services/BridgeController.h"
 
 void GameCtrll::RefreshLevel() {
@@ -55,21 +52,21 @@ void GameCtrll::ContinueNextLevel(bool isSkip) {
     const int levelNext = currentLevel + 1;
     const int savedLevel = isSkip ? -1 : currentLevel;
     bool isFound = false;
+    // The hook itself waits with the store's delay: the play controller may be gone by then.
+    auto openNext = [onNextLevel = screens.onNextLevel, isClassic, levelNext, isSkip] {
+        if (onNextLevel) onNextLevel(isClassic, levelNext, isSkip);
+    };
     if (isClassic) {
         if (ChildDataClassic* entry = manager ? manager->GetChildDataClassic(currentLevel) : nullptr) {
             isFound = true;
             entry->isUnlock = true;
-            manager->SaveDataPlayerClassic(*entry, savedLevel, [levelNext, isSkip] {
-                if (MenuClassic::instance) MenuClassic::instance->NextLevel(levelNext, false, isSkip);
-            });
+            manager->SaveDataPlayerClassic(*entry, savedLevel, openNext);
         }
     } else if (ChildDataPicture* entry = manager ? manager->GetChildDataPicture(currentLevel) : nullptr) {
         isFound = true;
         entry->isUnlock = true;
-        manager->SaveDataPlayerPicture(*entry, savedLevel, [levelNext, isSkip] {
-            if (MenuPicture::instance) MenuPicture::instance->NextLevel(levelNext, false, isSkip);
-        });
+        manager->SaveDataPlayerPicture(*entry, savedLevel, openNext);
     }
-    if (!isFound && HomeCtrll::instance) HomeCtrll::instance->_click_Stage();
+    if (!isFound && screens.onBackToMenu) screens.onBackToMenu();
     if (isSkip && BridgeController::instance) BridgeController::instance->LogEvent("skip_level");
 }

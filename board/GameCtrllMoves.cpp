@@ -1,11 +1,13 @@
-// GameCtrllMoves.cpp: the move rules: which cells a tap moves, the slide, the history and the in-place colouring.
+// GameCtrllMoves.cpp: a tap played on the scene: the board model's move, the slide, the history and the in-place
+// colouring.
 #include <algorithm>
+#include <cassert>
 
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
+#include "board/model/MoveHistory.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "hints/QC.h"
 #include "sound_clock/SoundMusicController.h"
 
 void GameCtrll::Click_Jigsaw(int /*value*/, eng::Node* trsf) {
@@ -13,48 +15,20 @@ void GameCtrll::Click_Jigsaw(int /*value*/, eng::Node* trsf) {
     MoveJigsaw(isAllowMove(trsf->GetSiblingIndex()));
 }
 
-MoveRequest GameCtrll::isAllowMove(int index) const {
-    MoveRequest request;
-    const int count = BoardCount();
-    if (index < 0 || index >= count) return request;
-    auto emptyIn = [this](const std::vector<int>& line) {
-        for (int cell : line)
-            if (trsfParentCube->GetChild(cell)->tag == tagEmpty) return cell;
-        return -1;
-    };
-    auto cellsBetween = [](const std::vector<int>& line, int a, int b) {
-        std::vector<int> cells;
-        for (int cell : line)
-            if (cell >= std::min(a, b) && cell <= std::max(a, b)) cells.push_back(cell);
-        return cells;
-    };
-    const std::vector<int>& rowLine = genMap.Rows[index / Col()];
-    if (int empty = emptyIn(rowLine); empty >= 0) {
-        request.isAllow = request.isRow = true;
-        request.beforeEmpty = empty;
-        request.isRowMoveRight = index < empty;
-        request.cells = cellsBetween(rowLine, index, empty);
-        return request;
-    }
-    const std::vector<int>& colLine = genMap.Cols[index % Col()];
-    if (int empty = emptyIn(colLine); empty >= 0) {
-        request.isAllow = request.isCol = true;
-        request.beforeEmpty = empty;
-        request.isColMoveUp = empty < index;
-        request.cells = cellsBetween(colLine, index, empty);
-    }
-    return request;
-}
+MoveRequest GameCtrll::isAllowMove(int index) const { return board.isAllowMove(index); }
 
 void GameCtrll::MoveJigsaw(const MoveRequest& request) {
     if (!(objBoxHint && objBoxHint->ActiveSelf()) && SoundMusicController::instance)
         SoundMusicController::instance->PlaySound_Move();
     if (!request.isAllow || isBusyMove || request.cells.empty()) return;
-    isBusyMove = true;
-    move_count += 1;
 
     std::vector<eng::Node*> L;
     for (int cell : request.cells) L.push_back(trsfParentCube->GetChild(cell));
+    // A request made on another layout than the one in play moves nothing.
+    if (!board.Apply(request)) return;
+    isBusyMove = true;
+    move_count += 1;
+
     const int n = static_cast<int>(L.size());
     const float a = static_cast<float>(n - 1);
     // The empty node is last when the tiles move toward higher cells, first otherwise.
@@ -77,47 +51,48 @@ void GameCtrll::MoveJigsaw(const MoveRequest& request) {
             SetPosEmpty();
         });
 
-    // The board's order changes at once: the empty node goes to the other end of the line.
-    std::vector<eng::Node*> after = L;
-    if (isEmptyLast)
-        std::rotate(after.rbegin(), after.rbegin() + 1, after.rend());
-    else
-        std::rotate(after.begin(), after.begin() + 1, after.end());
-    if (request.isCol && request.isColMoveUp) {
-        for (int j = n - 1; j >= 0; --j) after[j]->SetSiblingIndex(request.cells[j]);
-    } else {
-        for (int j = 0; j < n; ++j) after[j]->SetSiblingIndex(request.cells[j]);
-    }
-
-    if (isAllowAddPathMove) AddPathMove(request.beforeEmpty, puzzleMapFromHierarchy());
+    FollowMove(request.cells);
+    if (isAllowAddPathMove) AddPathMove(request.beforeEmpty, board.PuzzleMap());
     if (isWin(request.cells.back())) Win();
 }
 
-void GameCtrll::AddPathMove(int beforeEmpty, std::vector<int> puzzleMap) {
-    if (QC::instance) return;
-    auto found = std::find_if(pathMoves.begin(), pathMoves.end(),
-                              [&](const PathMove& move) { return move.puzzleMap == puzzleMap; });
-    if (found == pathMoves.end())
-        pathMoves.emplace_back(beforeEmpty, std::move(puzzleMap));
+// Moving a node to a child position shifts the nodes between by one, and the cells of a column are not next to
+// each other. Starting at the cell the empty tile lands on, each later node is found one place off its cell, and
+// placing it puts the nodes it passes back where they were: only the line's nodes change places.
+void GameCtrll::FollowMove(const std::vector<int>& cells) {
+    auto place = [this](int cell) { listCube[board.TileAt(cell)]->GetNode().SetSiblingIndex(cell); };
+    if (board.TileAt(cells.back()) == board.EmptyTile())
+        std::for_each(cells.rbegin(), cells.rend(), place);
     else
-        pathMoves.erase(found + 1, pathMoves.end());
+        std::for_each(cells.begin(), cells.end(), place);
+    assert(std::all_of(cells.begin(), cells.end(),
+                       [this](int cell) {
+                           return trsfParentCube->GetChild(cell) == &listCube[board.TileAt(cell)]->GetNode();
+                       }) &&
+           "the board node's children follow the board model");
 }
 
+void GameCtrll::AddPathMove(int beforeEmpty, std::vector<int> puzzleMap) {
+    if (IsQaToolRunning()) return;
+    ::AddPathMove(pathMoves, beforeEmpty, std::move(puzzleMap));
+}
+
+// The colours follow where each tile's node stands, which is where the board model has it.
 bool GameCtrll::isWin(int max) {
     const int n = static_cast<int>(cubeCtrlls.size());
-    if (n - 1 <= 0) return true;
     int firstWrong = -1;
     for (int j = 0; j < n - 1; ++j)
         if (!cubeCtrlls[j]->isOK()) {
             firstWrong = j;
             break;
         }
-    if (firstWrong < 0) return true;
-    for (int j = 0; j <= max && j < n; ++j) {
-        if (j < firstWrong)
-            cubeCtrlls[j]->CheckColor();
-        else
-            cubeCtrlls[j]->SetColorBase();
+    if (firstWrong >= 0) {
+        for (int j = 0; j <= max && j < n; ++j) {
+            if (j < firstWrong)
+                cubeCtrlls[j]->CheckColor();
+            else
+                cubeCtrlls[j]->SetColorBase();
+        }
     }
-    return false;
+    return board.IsSolved();
 }

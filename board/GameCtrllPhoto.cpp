@@ -4,22 +4,8 @@
 
 #include "board/GameCtrll.h"
 #include "engine/Log.h"
-#include "platform/ImageCropper.h"
 #include "platform/PicturePickers.h"
-#include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
-
-namespace {
-
-// Every crop starts at 3 x 3: a square selection until the player chooses another size.
-CropSettings PhotoCropSettings() {
-    CropSettings settings;
-    settings.selectionMinAspectRatio = settings.selectionMaxAspectRatio = 1;
-    settings.imageBackground = {0, 0, 0, 0};
-    return settings;
-}
-
-}  // namespace
 
 void GameCtrll::TakePhoto(int maxSize) {
     if (!cameraPicker) {
@@ -39,7 +25,11 @@ void GameCtrll::PickImage(int maxSize) {
         eng::Log::Warning("GameCtrll: this device has no gallery picker");
         return;
     }
-    GalleryPicker* gallery = galleryPicker;
+    PickImage(*galleryPicker, maxSize);
+}
+
+void GameCtrll::PickImage(GalleryPicker& picker, int maxSize) {
+    GalleryPicker* gallery = &picker;
     const PickerPermission permission = gallery->PickPicture(
         [this, gallery, maxSize](std::optional<std::string> path) { LoadAndCrop(*gallery, path, maxSize); }, "",
         "image/*");
@@ -60,23 +50,14 @@ void GameCtrll::LoadAndCrop(PictureLoader& loader, const std::optional<std::stri
 void GameCtrll::PickImage(eng::TexturePtr texture) { CropPhoto(std::move(texture), false); }
 
 void GameCtrll::CropPhoto(eng::TexturePtr picture, bool isDesign) {
-    ImageCropper* cropper = ImageCropper::instance;
-    if (!cropper) {
-        eng::Log::Error("GameCtrll: there is no cropper to frame the photo in");
-        return;
-    }
     // The uncropped picture is let go as soon as the cropper is done with it; the cropped one stays as the
     // level's picture until another level replaces it.
-    cropper->Show(
-        std::move(picture),
-        [this, isDesign](bool result, eng::TexturePtr, eng::TexturePtr cropped) {
-            if (!result || !cropped) return;
-            ImageCropper* shown = ImageCropper::instance;
-            const int col = shown ? shown->col : 3, row = shown ? shown->row : 3;
-            if (isDesign && HomeCtrll::instance) HomeCtrll::instance->ActiveUI_GamePlayDesign();
-            InitLevel({std::move(cropped), col, row});
-            if (isDesign && BridgeController::instance)
-                BridgeController::instance->SetUserProperty("make_level", std::to_string(col * row));
-        },
-        PhotoCropSettings());
+    auto onCropped = [this, isDesign](eng::TexturePtr cropped, int col, int row) {
+        if (isDesign && screens.onShowPhotoPlay) screens.onShowPhotoPlay();
+        InitLevel({std::move(cropped), col, row});
+        if (isDesign && BridgeController::instance)
+            BridgeController::instance->SetUserProperty("make_level", std::to_string(col * row));
+    };
+    const bool isShown = screens.onCropPicture && screens.onCropPicture(std::move(picture), std::move(onCropped));
+    if (!isShown) eng::Log::Error("GameCtrll: there is no cropper to frame the photo in");
 }

@@ -1,25 +1,23 @@
 // GameCtrllSetup.cpp: turning a level into a playable board: play state, frame, tile pool, grid and faces.
+#include <cassert>
 #include <string>
 
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
 #include "board/SelectObject3D.h"
 #include "board/TouchCtrll.h"
+#include "board/model/PuzzleMap.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
 
 namespace {
 
 bool IsClassicMode() { return TouchCtrll::instance && TouchCtrll::instance->isClassicMode; }
 bool IsStoreMode() { return TouchCtrll::instance && TouchCtrll::instance->isStoreMode; }
-// Without a tutorial controller there is no tutorial to wait for.
-bool IsDoneTut() { return !TutorialCtrll::instance || TutorialCtrll::instance->isDoneTut; }
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void GameCtrll::SetCurrentLevel(int level) {
         currentChildDataPicture = entry ? *entry : ChildDataPicture{};
         bestTime = currentChildDataPicture.bestTime;
     }
-    if (HomeCtrll::instance) HomeCtrll::instance->DisplayBestTimeInGame(bestTime);
+    if (screens.onDisplayBestTimeInGame) screens.onDisplayBestTimeInGame(bestTime);
     if (BridgeController::instance)
         BridgeController::instance->SetUserProperty(IsClassicMode() ? "level_classic" : "level_picture",
                                                     std::to_string(level));
@@ -61,13 +59,12 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
         return;
     }
     eng::World& world = GetWorld();
-    HomeCtrll* home = HomeCtrll::instance;
 
     isComplete = false;
     // A slide cut short by the set-up never finishes: its busy flag must not outlive it.
     isBusyMove = false;
     if (objBoxHint) objBoxHint->SetActive(false);
-    if (home) home->DisplayColRowInGame(info.col, info.row);
+    if (screens.onDisplayColRowInGame) screens.onDisplayColRowInGame(info.col, info.row);
     if (meshDonePicture) {
         world.Destroy(meshDonePicture->GetNode());
         meshDonePicture = nullptr;
@@ -83,12 +80,12 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
     currentLevelInfo = info;
     currentMaxSecForSizeMap = GetCountDownTimeForSizeMap(info.col, info.row);
     StopRoutine(countDownRoutine);
-    if (!IsStoreMode() && IsDoneTut()) {
+    if (!IsStoreMode() && IsTutorialDone()) {
         currentCountDownSec = 0;
-        if (home) home->ActiveCountDownTime(true);
+        if (screens.onActiveCountDownTime) screens.onActiveCountDownTime(true);
         countDownRoutine = StartRoutine(RunCountDownTimer(true));
-    } else if (home) {
-        home->ActiveCountDownTime(false);
+    } else if (screens.onActiveCountDownTime) {
+        screens.onActiveCountDownTime(false);
     }
     genMap.Init(info.col, info.row);
 
@@ -110,9 +107,10 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
         world.tweens.Kill(&node.localScale);
         node.SetActive(false);
     }
+    board = Board(info.col, info.row);
     cubeCtrlls.clear();
     for (eng::MeshRenderer* tile : listCube) cubeCtrlls.push_back(tile->GetNode().GetComponent<CubeCtrll>());
-    for (int k = 0; k < count; ++k) cubeCtrlls[k]->SetPosGoal(GetIndexColRow(k + 1));
+    for (int k = 0; k < count; ++k) cubeCtrlls[k]->SetPosGoal(PosOfCell(k, info.col));
 
     for (CubeCtrll* cube : cubeCtrlls) {
         if (IsClassicMode()) {
@@ -167,8 +165,12 @@ void GameCtrll::SetPosJigsaw(const LevelInfo& info) {
 }
 
 void GameCtrll::PlacePuzzleMap(const std::vector<int>& puzzleMap) {
-    for (int k = 0; k < static_cast<int>(puzzleMap.size()); ++k)
-        listCube[puzzleMap[k]]->GetNode().SetSiblingIndex(k);
+    std::optional<Board> laid = Board::FromPuzzleMap(Col(), Row(), puzzleMap);
+    assert(laid && "every layout is checked before it is laid out");
+    if (!laid) return;
+    board = std::move(*laid);
+    // Placing the cells in order never disturbs those already placed: a cell's node stands at or after it.
+    for (int k = 0; k < board.Count(); ++k) listCube[board.TileAt(k)]->GetNode().SetSiblingIndex(k);
 }
 
 bool GameCtrll::ReplaceLayout(const std::vector<int>& puzzleMap) {

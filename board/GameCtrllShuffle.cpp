@@ -1,5 +1,6 @@
 // GameCtrllShuffle.cpp: choosing the starting layout (stored board, fresh shuffle, tutorial board) and showing it.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "board/CubeCtrll.h"
@@ -7,15 +8,12 @@
 #include "board/QuentaDelay.h"
 #include "board/Shuffle.h"
 #include "board/TouchCtrll.h"
-#include "engine/Button.h"
+#include "board/model/PuzzleMap.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "hints/QC.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
 
 namespace {
 
@@ -38,7 +36,6 @@ bool IsHistoryOf(const std::vector<PathMove>& pathMoves, int count) {
 void GameCtrll::RandomJigsaw(int count, int col, int row) {
     pathMoves.clear();
     GameManager* manager = GameManager::instance;
-    HomeCtrll* home = HomeCtrll::instance;
     const bool isClassic = IsClassicMode(), isPhoto = IsStoreMode();
     const int fullTime = GetCountDownTimeForSizeMap(col, row);
 
@@ -55,7 +52,7 @@ void GameCtrll::RandomJigsaw(int count, int col, int row) {
         layout = shuffleJigsawVer2(col, row);
     } else {
         const DataSave* record = nullptr;
-        if (!QC::instance && !isPhoto && manager && manager->isExistDataSave(isClassic, currentLevel))
+        if (!IsQaToolRunning() && !isPhoto && manager && manager->isExistDataSave(isClassic, currentLevel))
             record = manager->LoadLevel(isClassic, currentLevel);
         if (record && !record->pathMoves.empty() && !IsHistoryOf(record->pathMoves, count)) {
             eng::Log::Error("GameCtrll: the stored board of level " + std::to_string(currentLevel) +
@@ -64,7 +61,7 @@ void GameCtrll::RandomJigsaw(int count, int col, int row) {
         }
         if (record && !record->pathMoves.empty()) {
             currentSec = std::max(0, record->currentTime);
-            if (home) home->DisplayTimeInGame(currentSec);
+            if (screens.onDisplayTimeInGame) screens.onDisplayTimeInGame(currentSec);
             currentCountDownSec = std::max(0, record->timeCountDown);
             layout = record->pathMoves.back().puzzleMap;
             pathMoves = record->pathMoves;
@@ -73,11 +70,13 @@ void GameCtrll::RandomJigsaw(int count, int col, int row) {
             currentCountDownSec = fullTime;
         }
     }
-    if (home) home->DisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), false);
-    if (QC::instance && !isClassic && QC::instance->isFixMap) {
-        QC::instance->isFixMap = false;
-        if (IsPuzzleMapOf(QC::instance->puzzleMap, count))
-            layout = QC::instance->puzzleMap;
+    if (screens.onDisplayCountDownTimeInGame)
+        screens.onDisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), false);
+    std::optional<std::vector<int>> fixed;
+    if (IsQaToolRunning() && !isClassic && screens.takeFixedLayout) fixed = screens.takeFixedLayout();
+    if (fixed) {
+        if (IsPuzzleMapOf(*fixed, count))
+            layout = *fixed;
         else
             eng::Log::Error("GameCtrll: the fixed layout does not fit a " + std::to_string(col) + " x " +
                             std::to_string(row) + " board; it is not used");
@@ -99,15 +98,14 @@ void GameCtrll::RandomJigsaw(int count, int col, int row) {
     isWin(count - 1);
     StartRoutine(QuentaDelay::wait(largestDelay, [this] {
         move_count = 0;
-        if (HomeCtrll::instance && HomeCtrll::instance->ButtonRefreshLevel)
-            HomeCtrll::instance->ButtonRefreshLevel->SetInteractable(true);
+        if (screens.onTilesGrown) screens.onTilesGrown();
     }));
 }
 
 std::vector<int> GameCtrll::shuffleJigsawVer2(int col, int row) {
     // The tutorial's fixed board is a 3 x 3 layout: any other size is shuffled as usual.
-    if (TutorialCtrll::instance && !TutorialCtrll::instance->isDoneTut && col == 3 && row == 3) {
-        TutorialCtrll::instance->ShowTut();
+    if (!IsTutorialDone() && col == 3 && row == 3) {
+        if (screens.onShowTutorial) screens.onShowTutorial();
         return {8, 1, 2, 0, 3, 4, 6, 7, 5};
     }
     return ShuffleLayout(genMap, col, row).puzzleMap;

@@ -5,7 +5,6 @@
 #include "engine/UiTweens.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
 
 namespace {
@@ -28,13 +27,13 @@ int GameCtrll::MaxSecForCountDown() const {
 
 eng::Routine GameCtrll::RunTimer() {
     currentSec = 0;
-    if (HomeCtrll::instance) HomeCtrll::instance->DisplayTimeInGame(0);
+    if (screens.onDisplayTimeInGame) screens.onDisplayTimeInGame(0);
     // The first second is counted 1.5 s after the start.
     co_await eng::WaitSeconds(0.5);
     co_await eng::WaitSeconds(1);
     while (true) {
         currentSec += 1;
-        if (HomeCtrll::instance) HomeCtrll::instance->DisplayTimeInGame(currentSec);
+        if (screens.onDisplayTimeInGame) screens.onDisplayTimeInGame(currentSec);
         co_await eng::WaitSeconds(1);
     }
 }
@@ -51,8 +50,8 @@ eng::Routine GameCtrll::RunCountDownTimer(bool isWait) {
     }
     while (true) {
         currentCountDownSec -= 1;
-        if (HomeCtrll::instance)
-            HomeCtrll::instance->DisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), true);
+        if (screens.onDisplayCountDownTimeInGame)
+            screens.onDisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), true);
         if (currentCountDownSec <= 0) co_return;
         co_await eng::WaitSeconds(1);
     }
@@ -81,8 +80,8 @@ void GameCtrll::_click_ContinueWithADS() {
         "",
         [this] {
             currentCountDownSec = kSecondsOnContinue;
-            if (HomeCtrll::instance)
-                HomeCtrll::instance->DisplayCountDownTimeInGame(kSecondsOnContinue, currentMaxSecForSizeMap, false);
+            if (screens.onDisplayCountDownTimeInGame)
+                screens.onDisplayCountDownTimeInGame(kSecondsOnContinue, currentMaxSecForSizeMap, false);
             StopRoutine(countDownRoutine);
             countDownRoutine = StartRoutine(RunCountDownTimer(false));
             ClosePanelGameOver();
@@ -102,6 +101,6 @@ void GameCtrll::_click_BackToMenu() {
     StopRoutine(timerRoutine);
     StopRoutine(countDownRoutine);
     ClosePanelGameOver();
-    if (HomeCtrll::instance) HomeCtrll::instance->_click_Stage();
+    if (screens.onBackToMenu) screens.onBackToMenu();
     if (objMaskGamePlay) objMaskGamePlay->SetActive(false);
 }

@@ -8,7 +8,6 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "progress/GameManager.h"
-#include "screens/HomeCtrll.h"
 #include "services/BridgeController.h"
 #include "services/CrossPromotionManager.h"
 #include "sound_clock/SoundMusicController.h"
@@ -27,7 +26,6 @@ void GameCtrll::Win() {
     eng::Log::Info("Win!!!");
     BridgeController* bridge = BridgeController::instance;
     GameManager* manager = GameManager::instance;
-    HomeCtrll* home = HomeCtrll::instance;
     if (CrossPromotionManager::instance) CrossPromotionManager::instance->_ShowVideoEndGame();
     if (bridge) bridge->ShowBannerCollapsible();
 
@@ -43,18 +41,18 @@ void GameCtrll::Win() {
         delay = 1;
         RecordWin(currentChildDataClassic, currentSec);
         if (manager) manager->SaveDataPlayerClassic(currentChildDataClassic, currentLevel, nullptr);
-        if (home) home->DisplayInfoWin(currentSec, currentChildDataClassic.bestTime);
+        if (screens.onDisplayInfoWin) screens.onDisplayInfoWin(currentSec, currentChildDataClassic.bestTime);
     } else {
         for (int k = 0; k < BoardCount(); ++k) cubeCtrlls[k]->Fade(0, 0.18, 0);
         delay = 2;
         ShowDonePicture();
         if (isPhoto) {
             // A photo puzzle keeps no best time: its own time stands for both.
-            if (home) home->DisplayInfoWin(currentSec, currentSec);
+            if (screens.onDisplayInfoWin) screens.onDisplayInfoWin(currentSec, currentSec);
         } else {
             RecordWin(currentChildDataPicture, currentSec);
             if (manager) manager->SaveDataPlayerPicture(currentChildDataPicture, currentLevel, nullptr);
-            if (home) home->DisplayInfoWin(currentSec, currentChildDataPicture.bestTime);
+            if (screens.onDisplayInfoWin) screens.onDisplayInfoWin(currentSec, currentChildDataPicture.bestTime);
         }
         if (currentLevelInfo.pictureSource) WinPicture();
     }
@@ -64,10 +62,7 @@ void GameCtrll::Win() {
     eng::TweenManager& tweens = GetWorld().tweens;
     tweens.MoveLocalAxis(*trsfGamePlay, 1, currentInfoScaleLevel.posY_Win * delta, 0.28).SetDelay(delay);
     tweens.ScaleTo(*trsfGamePlay, eng::Vec3::One(currentInfoScaleLevel.scaleWin * delta), 0.28).SetDelay(delay);
-    if (home) {
-        home->ActiveUI_Win(true);
-        home->ActiveEffectWin(true);
-    }
+    if (screens.onShowWin) screens.onShowWin();
     if (bridge) {
         bridge->SetUserProperty("move_count", std::to_string(move_count));
         bridge->LogEvent("win");

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/World.h"
-#include "screens/MenuClassic.h"
-#include "screens/MenuPicture.h"
 
 void TouchCtrll::Awake() {
     if (!instance) instance = this;
@@ -30,10 +28,5 @@ void TouchCtrll::OnMouseUp() {
     if (!isCheckLeftRight) return;
     xFinish = GetWorld().input.PointerPosition().x;
     if (!IsSwipe()) return;
-    const bool isRight = xFinish < xStart;
-    if (isClassicMode) {
-        if (MenuClassic::instance) MenuClassic::instance->NextTab(isRight);
-    } else if (MenuPicture::instance) {
-        MenuPicture::instance->NextTab(isRight);
-    }
+    if (onSwipe) onSwipe(isClassicMode, xFinish < xStart);
 }

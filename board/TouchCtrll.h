@@ -1,6 +1,8 @@
 // TouchCtrll.h: the mode flags of play and the menus, and the horizontal swipe that turns a menu page.
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
 
 class TouchCtrll : public eng::Component {
@@ -13,6 +15,8 @@ public:
     float xStart = 0;
     float xFinish = 0;
     float distanceOK = 0;  // the scene's minimum travel for a swipe, in screen pixels
+    // The scene's: a swipe turns a page of the mode's menu; true to the right means the finger moved left.
+    std::function<void(bool isClassic, bool isRight)> onSwipe;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,23 +1,17 @@
-// DesktopPhotos.cpp: wiring the computer's camera and gallery into play, the gallery's list, and the starts.
+// DesktopPhotos.cpp: the gallery's list of the pictures folder, and files dropped on the window.
 #include "desktop/DesktopPhotos.h"
 
 #include <algorithm>
 
 #include "board/GameCtrll.h"
-#include "board/TouchCtrll.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
-#include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
-#include "scenes/PictureTabs.h"
 #include "scenes/WoodUi.h"
-#include "screens/HomeCtrll.h"
 
 namespace desktop {
 
@@ -29,17 +23,8 @@ const eng::Color kListBackdrop{0.12f, 0.09f, 0.06f, 0.97f};
 
 }  // namespace
 
-void DesktopPhotos::Start() {
-    GameCtrll* game = GameCtrll::instance;
-    if (!game) return;
-    game->cameraPicker = &camera;
-    game->galleryPicker = &gallery;
+void DesktopPhotos::Awake() {
     gallery.showList = [this](const std::vector<std::filesystem::path>& files) { ShowList(files); };
-    if (startCol > 0) StartPicture();
-    if (!startPhoto.empty()) {
-        gallery.SetNextPath(startPhoto);
-        game->PickImage(kPhotoMaxSize);
-    }
 }
 
 void DesktopPhotos::OnFileDropped(const std::string& path) {
@@ -51,33 +36,6 @@ void DesktopPhotos::OnFileDropped(const std::string& path) {
     // A photo dropped on the window makes a photo puzzle of it.
     gallery.SetNextPath(path);
     if (GameCtrll::instance) GameCtrll::instance->PickImage(kPhotoMaxSize);
-}
-
-void DesktopPhotos::OnDestroy() {
-    if (GameCtrll* game = GameCtrll::instance) {
-        if (game->cameraPicker == &camera) game->cameraPicker = nullptr;
-        if (game->galleryPicker == &gallery) game->galleryPicker = nullptr;
-    }
-}
-
-void DesktopPhotos::StartPicture() {
-    tabs = GamePictureTabs();
-    int level = 0;
-    const SourcePicture* source = FirstPictureOfSize(tabs, startCol, startRow, level);
-    if (!source) {
-        eng::Log::Error("DesktopPhotos: no picture level is " + std::to_string(startCol) + " x " +
-                        std::to_string(startRow));
-        return;
-    }
-    if (TutorialCtrll::instance) TutorialCtrll::instance->isDoneTut = true;
-    if (TouchCtrll::instance) TouchCtrll::instance->SetUp(false, false);
-    if (HomeCtrll::instance) HomeCtrll::instance->ActiveUI_GamePlay(true);
-    // Opened as the picture menu opens it: against its progress entry, resuming a stored board.
-    const ChildDataPicture* entry = GameManager::instance ? GameManager::instance->GetChildDataPicture(level) : nullptr;
-    if (!entry || entry->col != startCol || entry->row != startRow) level = 0;
-    GameCtrll& game = *GameCtrll::instance;
-    game.SetCurrentLevel(level);
-    game.InitLevel({source->Picture(), startCol, startRow});
 }
 
 void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {

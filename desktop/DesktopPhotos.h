@@ -1,15 +1,13 @@
-// DesktopPhotos.h: picture levels and photo puzzles on a computer: the camera and the gallery handed to the play
-// controller, the gallery's in-game list of the pictures folder, files dropped on the window, and the picture
-// level or photo asked for on the command line.
+// DesktopPhotos.h: photo puzzles on a computer: the camera and the gallery the game is given, the gallery's in-game
+// list of the pictures folder, and files dropped on the window.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "desktop/DesktopPickers.h"
+#include "backends/DesktopPickers.h"
 #include "engine/Component.h"
-#include "screens/SourcePictures.h"
 
 namespace eng {
 class Node;
@@ -17,25 +15,20 @@ class Node;
 
 namespace desktop {
 
+// On a node of its own that survives scene changes, as long as the game holds its camera and gallery.
 class DesktopPhotos : public eng::Component {
 public:
     DesktopCamera camera;
     DesktopGallery gallery;
-    // Set before the first frame: a picture level of this size (0: none), or a photo file to crop.
-    int startCol = 0, startRow = 0;
-    std::string startPhoto;
 
-    void Start() override;
-    void OnDestroy() override;
+    void Awake() override;
     // A file dropped on the window answers the gallery's list, or starts a photo puzzle.
     void OnFileDropped(const std::string& path);
 
 private:
-    void StartPicture();
     void ShowList(const std::vector<std::filesystem::path>& files);
     void CloseList();
 
-    std::vector<SourcePictures> tabs;
     eng::Node* list = nullptr;
 };
 

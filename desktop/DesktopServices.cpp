@@ -5,7 +5,7 @@
 
 #include "desktop/SimulatedAds.h"
 #include "engine/Node.h"
-#include "services/BridgeController.h"
+#include "scenes/GameApp.h"
 
 namespace desktop {
 
@@ -16,29 +16,20 @@ std::string GameStorePage(const Settings& settings) {
     return page.substr(0, at) + settings.storeAppId + page.substr(at + 3);
 }
 
-void DesktopServices::Start() {
+void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
+                              GameServices& services) {
     ads = &GetNode().AddComponent<SimulatedAds>();
     ads->fillRate = settings.adFillRate;
     ads->latencySeconds = settings.adLatencySeconds;
     ads->fills.seed(seed);
     analytics =
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
-    BridgeController* bridge = BridgeController::instance;
-    if (!bridge) return;
-    bridge->rewardedAds = ads;
-    bridge->analytics = analytics.get();
-    bridge->addressOpener = &opener;
-    bridge->urlStore = GameStorePage(settings);
-    bridge->urlMoreGames = settings.developerPageAddress;
-    bridge->urlYoutube = settings.videoChannelAddress;
-}
-
-void DesktopServices::OnDestroy() {
-    BridgeController* bridge = BridgeController::instance;
-    if (!bridge) return;
-    if (bridge->rewardedAds == ads) bridge->rewardedAds = nullptr;
-    if (bridge->analytics == analytics.get()) bridge->analytics = nullptr;
-    if (bridge->addressOpener == &opener) bridge->addressOpener = nullptr;
+    services.rewardedAds = ads;
+    services.analytics = analytics.get();
+    services.addressOpener = &opener;
+    services.urlStore = GameStorePage(settings);
+    services.urlMoreGames = settings.developerPageAddress;
+    services.urlYoutube = settings.videoChannelAddress;
 }
 
 }  // namespace desktop

@@ -10,6 +10,8 @@
 #include "desktop/Settings.h"
 #include "engine/Component.h"
 
+struct GameServices;
+
 namespace desktop {
 
 class SimulatedAds;
@@ -18,16 +20,12 @@ class SimulatedAds;
 // both are given.
 std::string GameStorePage(const Settings& settings);
 
-// On a node of its own that survives scene changes; makes its back ends from the fields (set before the first
-// frame) and hands them to the bridge when it starts, and takes them back when it goes.
+// On a node of its own that survives scene changes, and owns the back ends while it lives.
 class DesktopServices : public eng::Component {
 public:
-    Settings settings;
-    std::string dataFolder;
-    unsigned seed = 1;  // of the advertisements' fills
-
-    void Start() override;
-    void OnDestroy() override;
+    // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills, and
+    // puts them and the community addresses in `services`.
+    void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, GameServices& services);
 
     SimulatedAds* Ads() const { return ads; }
     AnalyticsFile* Analytics() const { return analytics.get(); }

@@ -30,10 +30,8 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Render.h"
-#include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/AudioDevice.h"
-#include "sound_clock/Vibration.h"
+#include "scenes/GameApp.h"
 
 namespace desktop {
 
@@ -66,9 +64,6 @@ Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {
 
 Host::~Host() {
     world.reset();  // the game's components go before the renderer they may hold textures of
-    if (AudioDevice::soundPlayer == soundPlayer.get()) AudioDevice::soundPlayer = nullptr;
-    if (AudioDevice::musicSource == musicSource.get()) AudioDevice::musicSource = nullptr;
-    if (AudioDevice::effectSource == effectSource.get()) AudioDevice::effectSource = nullptr;
     effectSource.reset();
     musicSource.reset();
     soundPlayer.reset();
@@ -110,8 +105,6 @@ bool Host::Open(std::string& error) {
     world = std::make_unique<eng::World>(*store);
     if (!OpenWindow(error)) return false;
     OpenAudio();
-    // Off Android there is no vibrator: the game's vibrations then do nothing.
-    Vibration::Init(nullptr);
     return true;
 }
 
@@ -127,9 +120,12 @@ void Host::OpenAudio() {
         if (known == musicClips.end()) known = musicClips.insert(known, clip);
         RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
     };
-    AudioDevice::soundPlayer = soundPlayer.get();
-    AudioDevice::musicSource = musicSource.get();
-    AudioDevice::effectSource = effectSource.get();
+}
+
+void Host::ProvideAudio(GameServices& services) {
+    services.soundPlayer = soundPlayer.get();
+    services.musicSource = musicSource.get();
+    services.effectSource = effectSource.get();
 }
 
 bool Host::OpenWindow(std::string& error) {
@@ -184,9 +180,9 @@ bool Host::OpenWindow(std::string& error) {
     return true;
 }
 
-void Host::Start(int sceneIndex) {
+void Host::Start(const std::function<void()>& build) {
     UpdateScreen();
-    world->Scenes().LoadNow(sceneIndex);
+    build();
     lastFrame = Clock::now();
 }
 
@@ -325,13 +321,7 @@ bool Host::Frame() {
         screenAwake = world->keepScreenAwake;
         screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
-    if (minimised) {
-        // Nothing to draw and nothing the game does counts: idle until the window comes back. (A
-        // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and
-        // hold them back a frame.)
-        SDL_Delay(50);
-        return !quit;
-    }
+    if (minimised) return !quit;  // nothing to draw
     UpdateScreen();  // the game may have changed the camera during the frame
     Render();
     ++frame;
@@ -351,19 +341,31 @@ bool Host::Frame() {
     texts->EndFrame();
     textures->Sweep();
     particles->EndFrame();
-    // A recorded mix is written at the pace of real time: a run that records it keeps that pace too.
-    if (!options.FixedClock() || !options.audioFile.empty()) {
-        // Without vsync (or on a faster display) hold the frame to the rate the game asked for.
-        int rate = std::clamp(world->targetFrameRate > 0 ? world->targetFrameRate : 60, 10, 240);
-        double spent = std::chrono::duration<double>(Clock::now() - begin).count();
-        double wait = 1.0 / rate - spent;
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-    }
     return !last;
 }
 
+void Host::Pace() {
+    if (minimised) {
+        // Nothing to draw and nothing the game does counts: idle until the window comes back. (A
+        // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and
+        // hold them back a frame.)
+        SDL_Delay(50);
+        return;
+    }
+    // A recorded mix is written at the pace of real time: a run that records it keeps that pace too.
+    if (options.FixedClock() && options.audioFile.empty()) return;
+    // Without vsync (or on a faster display) hold the frame to the rate the game asked for.
+    int rate = std::clamp(world->targetFrameRate > 0 ? world->targetFrameRate : 60, 10, 240);
+    double spent = std::chrono::duration<double>(Clock::now() - lastBegin).count();
+    double wait = 1.0 / rate - spent;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
 int Host::Run() {
-    while (Frame()) {
+    bool running = true;
+    while (running) {
+        running = Frame();
+        Pace();
     }
     if (options.stats) PrintStats();
     return failedShots > 0 ? 1 : 0;

@@ -15,10 +15,11 @@
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
 #include "desktop/ScreenMapping.h"
+#include "desktop/Script.h"
 #include "desktop/Settings.h"
 #include "desktop/WebClient.h"
-#include "desktop/Script.h"
 
+struct GameServices;
 namespace eng {
 class KeyValueStore;
 class World;
@@ -51,12 +52,17 @@ public:
 
     // The world exists once Open has succeeded; the game registers its scenes on it.
     eng::World& World() { return *world; }
-    // Builds the first scene at the window's size.
-    void Start(int sceneIndex);
+    // The audio device's outputs on the mixer, for the game's services.
+    void ProvideAudio(GameServices& services);
+    // Builds the first scene at the window's size, with `build`.
+    void Start(const std::function<void()>& build);
 
-    // Runs frames until the window closes or the run's end; answers the exit status.
+    // The desktop's own loop: runs frames, each held to the game's frame rate, until the window closes or the
+    // run's end; answers the exit status.
     int Run();
-    // One frame: events, input, the world's tick, drawing, shots. False once the run should end.
+    // One frame: events, input, the world's tick, drawing, shots, the frame shown. It never waits, so that a loop
+    // that is not ours (a browser's main loop) can call it once a frame; holding the pace is the loop's. False
+    // once the run should end.
     bool Frame();
 
     const ScreenMapping& Mapping() const { return mapping; }
@@ -88,6 +94,9 @@ private:
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void ApplyScript(bool& shotNow, std::vector<std::string>& shotNames);
+    // After a frame: waits out the rest of the frame's time at the game's frame rate (for a check, only when it
+    // records the mix, which goes at the pace of real time), or idles while the window is minimised.
+    void Pace();
     void UpdateScreen();
     void Render();
     double NextDelta();

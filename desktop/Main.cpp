@@ -3,37 +3,32 @@
 #include <string>
 #include <vector>
 
-#include "board/TouchCtrll.h"
 #include "desktop/DesktopPhotos.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/GameArt.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "progress/GameManager.h"
-#include "scenes/GameScene.h"
-#include "screens/MenuClassic.h"
+#include "scenes/GameApp.h"
 
 namespace {
 
-// For checks, `--level N` opens classic level N (unlocked, as a skip would) as soon as the scene has
-// started, as the classic menu's next-level step would; otherwise the game opens on its home screen.
-class OpenLevel : public eng::Component {
-public:
-    explicit OpenLevel(int level) : level(level) {}
-    void Start() override {
-        if (MenuClassic::instance && GameManager::instance) {
-            if (TouchCtrll::instance) TouchCtrll::instance->isClassicMode = true;
-            MenuClassic::instance->NextLevel(level, false, true);
-        }
-        GetWorld().Destroy(GetNode());
-    }
-
-private:
-    int level;
-};
+// The back ends of the computer on nodes of their own, kept while the game runs, in the game's services.
+GameServices ComputerServices(desktop::Host& host, const desktop::Options& options, desktop::DesktopPhotos*& photos) {
+    GameServices services;
+    host.ProvideAudio(services);
+    eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
+    servicesNode.KeepOnSceneChange();
+    servicesNode.AddComponent<desktop::DesktopServices>().Provide(host.GetSettings(), host.DataFolder(),
+                                                                  options.seed.value_or(1), services);
+    eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
+    photosNode.KeepOnSceneChange();
+    photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
+    services.cameraPicker = &photos->camera;
+    services.galleryPicker = &photos->gallery;
+    return services;
+}
 
 }  // namespace
 
@@ -55,23 +50,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
-    RegisterScenes(host.World());
+    desktop::DesktopPhotos* photos = nullptr;
+    GameApp game(host.World(), ComputerServices(host, *options, photos));
+    host.onFileDropped = [photos](const std::string& path) { photos->OnFileDropped(path); };
+    StartOptions start;
+    start.pictureCol = options->pictureCol;
+    start.pictureRow = options->pictureRow;
+    start.photoPath = options->photoPath;
+    start.classicLevel = options->level;
     // A check of one level, picture or photo starts as a returning player: the first start would open classic
     // level 1 with its tutorial over it.
-    const bool isCheck = options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty();
-    if (isCheck) host.World().store.SetInt(MenuClassic::kKeyFirstStart, 1);
-    host.Start(kSceneGame);
-    eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
-    servicesNode.KeepOnSceneChange();
-    auto& services = servicesNode.AddComponent<desktop::DesktopServices>();
-    services.settings = host.GetSettings();
-    services.dataFolder = host.DataFolder();
-    services.seed = options->seed.value_or(1);
-    auto& photos = host.World().CreateNode("DesktopPhotos").AddComponent<desktop::DesktopPhotos>();
-    photos.startCol = options->pictureCol, photos.startRow = options->pictureRow;
-    photos.startPhoto = options->photoPath;
-    host.onFileDropped = [&photos](const std::string& path) { photos.OnFileDropped(path); };
-    if (options->level > 0 && options->pictureCol == 0 && options->photoPath.empty())
-        host.World().CreateNode("OpenLevel").AddComponent<OpenLevel>(options->level);
+    start.isReturningPlayer = options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty();
+    host.Start([&] { game.Start(start); });
     return host.Run();
 }

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Log.h"
 
 namespace desktop {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "board/PathMove.h"
+#include "board/model/PathMove.h"
 
 struct DataSave {
     int level = 0;

@@ -10,9 +10,9 @@
 #include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
-#include "platform/ChoiceList.h"
-#include "platform/ImageCropper.h"
 #include "scenes/WoodUi.h"
+#include "screens/ChoiceList.h"
+#include "screens/ImageCropper.h"
 
 namespace {
 

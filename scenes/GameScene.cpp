@@ -8,14 +8,16 @@
 #include "engine/Render.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
+#include "scenes/GameApp.h"
 #include "scenes/PlayArea.h"
 #include "scenes/Screens.h"
+#include "scenes/Wiring.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
 #include "services/CrossPromotionManager.h"
 #include "sound_clock/SoundMusicController.h"
@@ -54,31 +56,25 @@ public:
     }
 };
 
-// The progress store tells the screens when its records change, and the bridge when it has loaded.
-void WireProgressDisplays(GameManager& manager) {
-    manager.onDisplayLevelHome = [](bool isClassic) {
-        if (HomeCtrll* home = HomeCtrll::instance)
-            isClassic ? home->DisplayLevelClassicHome() : home->DisplayLevelPictureHome();
-    };
-    manager.onUpdateMenu = [](bool isClassic) {
-        if (isClassic && MenuClassic::instance) MenuClassic::instance->UpdateStatusMenuClassic();
-        if (!isClassic && MenuPicture::instance) MenuPicture::instance->UpdateStatusMenuPicture();
-    };
-    manager.getNamesSourcePicture = [] {
-        return MenuPicture::instance ? MenuPicture::instance->GetNamesSourcePicture() : std::vector<std::string>{};
-    };
-    manager.onLoadGameSuccess = [] {
-        if (BridgeController::instance) BridgeController::instance->isLoadGameSuccess = true;
-    };
+// The bridge's back ends and the community addresses, the play controller's camera and gallery.
+void HandOver(const GameServices& services, BridgeController& bridge, GameCtrll& game) {
+    bridge.rewardedAds = services.rewardedAds;
+    bridge.analytics = services.analytics;
+    bridge.addressOpener = services.addressOpener;
+    bridge.urlStore = services.urlStore;
+    bridge.urlMoreGames = services.urlMoreGames;
+    bridge.urlYoutube = services.urlYoutube;
+    game.cameraPicker = services.cameraPicker;
+    game.galleryPicker = services.galleryPicker;
 }
 
 }  // namespace
 
-void BuildGameScene(eng::World& world) {
+void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::World::Batch batch(world);
     eng::Node& services = world.CreateNode("Services");
     services.KeepOnSceneChange();
-    services.AddComponent<BridgeController>();
+    auto& bridge = services.AddComponent<BridgeController>();
     services.AddComponent<CrossPromotionManager>();
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,
@@ -94,9 +90,13 @@ void BuildGameScene(eng::World& world) {
     auto& home = controllers.AddComponent<HomeCtrll>();
     WireProgressDisplays(manager);
     eng::Node& touchArea = world.CreateNode("TouchArea");
-    touchArea.AddComponent<TouchCtrll>().distanceOK = kSwipeDistance;
+    auto& touch = touchArea.AddComponent<TouchCtrll>();
+    touch.distanceOK = kSwipeDistance;
+    WireMenuSwipe(touch);
 
     PlayArea area = BuildPlayArea(world);
+    WirePlayScreens(*area.game);
+    HandOver(platform, bridge, *area.game);
     home.objGamePlay = area.objGamePlay;
     BuildEffectWin(world, *area.objGamePlay, home);
     BuildPlayInterface(world, *area.canvas, home);
@@ -118,6 +118,6 @@ void BuildGameScene(eng::World& world) {
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }
 
-void RegisterScenes(eng::World& world) {
-    world.Scenes().Register(kSceneGame, "Game", BuildGameScene);
+void RegisterScenes(eng::World& world, const GameServices& services) {
+    world.Scenes().Register(kSceneGame, "Game", [services](eng::World& w) { BuildGameScene(w, services); });
 }

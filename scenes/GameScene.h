@@ -1,6 +1,7 @@
 // GameScene.h: the game scene: its controllers, the play area and the play interface.
 #pragma once
 
+struct GameServices;
 namespace eng {
 class World;
 }
@@ -8,7 +9,9 @@ class World;
 // The index the game scene is registered under.
 constexpr int kSceneGame = 1;
 
-// Builds the game scene into the world (scene builders run inside the scene manager's load).
-void BuildGameScene(eng::World& world);
-// Registers the game's scenes with the world's scene manager.
-void RegisterScenes(eng::World& world);
+// Builds the game scene into the world (scene builders run inside the scene manager's load), its bridge and play
+// controller on the platform's services.
+void BuildGameScene(eng::World& world, const GameServices& services);
+// Registers the game's scenes with the world's scene manager, built on the services (whose objects the caller
+// keeps alive).
+void RegisterScenes(eng::World& world, const GameServices& services);

@@ -11,11 +11,11 @@
 #include "engine/Render.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "scenes/InfoScaleLevels.h"
 #include "scenes/Screens.h"
 #include "scenes/WoodUi.h"
 #include "screens/OverTile.h"
+#include "screens/TutorialCtrll.h"
 
 namespace {
 

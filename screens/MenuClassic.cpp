@@ -8,11 +8,11 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "progress/GameManager.h"
 #include "screens/ChildLevelClassic.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuTabs.h"
+#include "screens/TutorialCtrll.h"
 #include "sound_clock/SoundMusicController.h"
 
 void MenuClassic::Awake() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# test.sh: installs what is missing, builds, and runs every test.
+# test.sh: installs what is missing, builds, checks the layering of the folders, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
+bash scripts/check-layering.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -10,51 +10,14 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
-#include "hints/TutorialCtrll.h"
-#include "platform/AnalyticsSink.h"
-#include "platform/RewardedAds.h"
 #include "progress/GameManager.h"
 #include "scenes/GameScene.h"
-#include "screens/HomeCtrll.h"
-#include "services/BridgeController.h"
+#include "scenes/LevelOpening.h"
 #include "sim/Session.h"
 
-namespace {
-
-// The back ends the session's bridge talks to; kept across scene changes.
-class SimServices : public eng::Component {
-public:
-    FakeRewardedAds ads;
-    RecordingAnalytics analytics;
-};
-
-constexpr const char* kServicesNode = "SimServices";
-
-SimServices& Services(Session& session) {
-    eng::Node* node = session.world.FindNode(kServicesNode);
-    if (!node) {
-        node = &session.world.CreateNode(kServicesNode);
-        node->KeepOnSceneChange();
-        node->AddComponent<SimServices>();
-        RegisterScenes(session.world);
-    }
-    return *node->GetComponent<SimServices>();
-}
-
-}  // namespace
-
 void LoadGameScene(Session& session) {
-    SimServices& services = Services(session);
-    // The bridge's node outlives scene changes, but not the end of the application.
-    if (BridgeController::instance) session.world.Destroy(BridgeController::instance->GetNode());
-    // A new start's clock runs, whatever a game-over panel of the last run left it at.
-    session.world.time.timeScale = 1;
-    session.world.Scenes().LoadNow(kSceneGame);
+    session.app.Start();
     session.Frames(1);
-    if (BridgeController::instance) {
-        BridgeController::instance->rewardedAds = &services.ads;
-        BridgeController::instance->analytics = &services.analytics;
-    }
 }
 
 void EnsureGameScene(Session& session) {
@@ -68,8 +31,6 @@ bool NeedBoard(std::string& error) {
     return false;
 }
 
-FakeRewardedAds& SessionRewardedAds(Session& session) { return Services(session).ads; }
-RecordingAnalytics& SessionAnalytics(Session& session) { return Services(session).analytics; }
 
 namespace {
 
@@ -110,30 +71,7 @@ bool SetUpClassic(Session& session, const std::vector<std::string>& args, std::s
     auto row = Session::ParseInt(args[1], 2, 64, error);
     if (!row) return false;
     EnsureGameScene(session);
-    GameCtrll& game = *GameCtrll::instance;
-    if (TutorialCtrll::instance) TutorialCtrll::instance->isDoneTut = true;
-    if (TouchCtrll::instance) {
-        TouchCtrll::instance->SetUp(false, true);
-        TouchCtrll::instance->isStoreMode = false;
-    }
-    // The first level of the list with this size, so that the win is recorded against it.
-    int level = 0;
-    if (GameManager::instance)
-        for (const ChildDataClassic& entry : GameManager::instance->GetAllChildDataClassic())
-            if (entry.col == *col && entry.row == *row) {
-                level = entry.level;
-                break;
-            }
-    if (HomeCtrll::instance) HomeCtrll::instance->ActiveUI_GamePlay(true);
-    game.SetCurrentLevel(level);
-    game.isRefresh = true;  // a fresh shuffle, whatever board of the level was stored
-    game.InitLevel({nullptr, static_cast<int>(*col), static_cast<int>(*row)});
-    if (game.Col() != *col || game.Row() != *row) {
-        game.isRefresh = false;
-        error = "the game scene cannot lay out a " + args[0] + " x " + args[1] + " board";
-        return false;
-    }
-    return true;
+    return OpenClassicBoard(static_cast<int>(*col), static_cast<int>(*row), error);
 }
 
 bool ReplaceLayout(Session&, const std::vector<std::string>& args, std::string& error) {
@@ -177,7 +115,7 @@ Handler Print(std::string (*line)(const GameCtrll&)) {
 }
 
 std::string BoardLine(const GameCtrll& game) {
-    std::vector<int> values = game.puzzleMapFromHierarchy();
+    std::vector<int> values = game.GetBoard().PuzzleMap();
     for (int& v : values) v += 1;
     return Join("board", values);
 }
@@ -232,7 +170,7 @@ void AddBoardCommands(CommandRegistry& registry) {
                           error = "expected grant or refuse, got \"" + args[0] + "\"";
                           return false;
                       }
-                      Services(session).ads.isGrant = args[0] == "grant";
+                      session.ads.isGrant = args[0] == "grant";
                       return true;
                   }});
     registry.Add({"continue", "continue", PressControl("ButtonContinue")});

@@ -5,20 +5,14 @@
 
 #include "sim/CommandRegistry.h"
 
-class FakeRewardedAds;
-class RecordingAnalytics;
 class Session;
 
 void AddBoardCommands(CommandRegistry& registry);
 
-// Builds the game scene afresh, as when the application starts: the old scene and the services kept across scene
-// changes go first. Runs the first frame, so that every controller has started.
+// Builds the game scene afresh, as when the application starts, and runs the first frame, so that every
+// controller has started.
 void LoadGameScene(Session& session);
 // Builds the game scene unless it is the current one.
 void EnsureGameScene(Session& session);
 // True when a board is set up; otherwise sets `error` to say how to set one up.
 bool NeedBoard(std::string& error);
-// The rewarded advertisements of the session: granted unless a script says otherwise.
-FakeRewardedAds& SessionRewardedAds(Session& session);
-// The analytics events and user properties the game has sent in the session.
-RecordingAnalytics& SessionAnalytics(Session& session);

@@ -94,7 +94,7 @@ Handler Play(bool (*run)(Session&, std::vector<int>&, std::string&)) {
 bool RunRowHint(Session& session, std::vector<int>& taps, std::string& error) {
     GameCtrll* game = ReadyForHint(session, error);
     if (!game) return false;
-    FakeRewardedAds& ads = SessionRewardedAds(session);
+    FakeRewardedAds& ads = session.ads;
     const bool wasGrant = ads.isGrant;
     ads.isGrant = true;
     MoveWatch watch(*game);

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "board/GameCtrll.h"
-#include "board/Solvable.h"
+#include "board/model/Solvable.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "scenes/InfoScaleLevels.h"
@@ -112,10 +112,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
 
 // The row the row hint works on: that of the first cell whose own tile is elsewhere; -1 on a solved board.
 int FirstUnfinishedRow(const GameCtrll& game) {
-    const std::vector<int> map = game.puzzleMapFromHierarchy();
-    for (int k = 0; k < static_cast<int>(map.size()); ++k)
-        if (map[k] != k) return k / game.Col();
-    return -1;
+    const int cell = game.GetBoard().FirstMisplacedCell();
+    return cell < 0 ? -1 : cell / game.Col();
 }
 
 // Runs script lines on the session; false with the runner's one-line error.

@@ -6,38 +6,14 @@
 
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
-#include "board/TouchCtrll.h"
-#include "desktop/DesktopPickers.h"
 #include "engine/Node.h"
-#include "hints/TutorialCtrll.h"
-#include "platform/ChoiceList.h"
-#include "platform/ImageCropper.h"
-#include "progress/GameManager.h"
-#include "scenes/CropperScreen.h"
-#include "scenes/PictureTabs.h"
-#include "screens/HomeCtrll.h"
+#include "scenes/LevelOpening.h"
+#include "screens/ChoiceList.h"
+#include "screens/ImageCropper.h"
 #include "sim/BoardCommands.h"
 #include "sim/Session.h"
 
 namespace {
-
-// The picture menu's sources and the gallery of the session; kept across scene changes.
-class SimPictures : public eng::Component {
-public:
-    std::vector<SourcePictures> tabs = GamePictureTabs();
-    desktop::DesktopGallery gallery;
-};
-
-SimPictures& Pictures(Session& session) {
-    constexpr const char* kNode = "SimPictures";
-    eng::Node* node = session.world.FindNode(kNode);
-    if (!node) {
-        node = &session.world.CreateNode(kNode);
-        node->KeepOnSceneChange();
-        node->AddComponent<SimPictures>();
-    }
-    return *node->GetComponent<SimPictures>();
-}
 
 bool ParseSize(const std::vector<std::string>& args, std::size_t at, int& col, int& row, std::string& error) {
     auto c = Session::ParseInt(args[at], 2, 64, error);
@@ -49,39 +25,11 @@ bool ParseSize(const std::vector<std::string>& args, std::size_t at, int& col, i
     return true;
 }
 
-void PreparePlay(Session& session, bool isStore) {
-    EnsureGameScene(session);
-    if (TutorialCtrll::instance) TutorialCtrll::instance->isDoneTut = true;
-    if (TouchCtrll::instance) {
-        TouchCtrll::instance->SetUp(false, false);
-        TouchCtrll::instance->isStoreMode = isStore;
-    }
-}
-
 bool SetUpPicture(Session& session, const std::vector<std::string>& args, std::string& error) {
     int col = 0, row = 0;
     if (!Session::WantArgs(args, 2, error) || !ParseSize(args, 0, col, row, error)) return false;
-    int level = 0;
-    const SourcePicture* source = FirstPictureOfSize(Pictures(session).tabs, col, row, level);
-    if (!source) {
-        error = "no picture level is " + args[0] + " x " + args[1];
-        return false;
-    }
-    PreparePlay(session, false);
-    GameCtrll& game = *GameCtrll::instance;
-    // The win is recorded against the level when the progress list holds it at this size.
-    const ChildDataPicture* entry = GameManager::instance ? GameManager::instance->GetChildDataPicture(level) : nullptr;
-    if (!entry || entry->col != col || entry->row != row) level = 0;
-    if (HomeCtrll::instance) HomeCtrll::instance->ActiveUI_GamePlay(true);
-    game.SetCurrentLevel(level);
-    game.isRefresh = true;
-    game.InitLevel({source->Picture(), col, row});
-    if (game.Col() != col || game.Row() != row) {
-        game.isRefresh = false;
-        error = "the game scene cannot lay out a " + args[0] + " x " + args[1] + " board";
-        return false;
-    }
-    return true;
+    EnsureGameScene(session);
+    return OpenPictureLevel(session.pictureTabs, col, row, error);
 }
 
 // A photo from a file, through the gallery and the cropper, as a player makes one: the selection stays centred.
@@ -93,17 +41,10 @@ bool SetUpPhoto(Session& session, const std::vector<std::string>& args, std::str
         error = "the cropper offers no " + args[1] + " x " + args[2] + " board";
         return false;
     }
-    PreparePlay(session, false);
+    EnsureGameScene(session);
+    if (!OpenPhoto(args[0], error)) return false;
     GameCtrll& game = *GameCtrll::instance;
     ImageCropper* cropper = ImageCropper::instance;
-    SimPictures& pictures = Pictures(session);
-    game.galleryPicker = &pictures.gallery;
-    pictures.gallery.SetNextPath(args[0]);
-    game.PickImage(kPhotoMaxSize);
-    if (!cropper || !cropper->IsOpen()) {
-        error = "the photo " + args[0] + " could not be loaded";
-        return false;
-    }
     cropper->mDropDownColRow->SetValue(*entry);
     cropper->Confirm();
     if (game.Col() != col || game.Row() != row || !game.currentLevelInfo.pictureSource) {

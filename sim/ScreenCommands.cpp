@@ -14,12 +14,12 @@
 #include "engine/ScrollView.h"
 #include "engine/UiGraphics.h"
 #include "engine/UiTree.h"
-#include "hints/TutorialCtrll.h"
 #include "screens/ChildLevelClassic.h"
 #include "screens/ChildLevelPicture.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
+#include "screens/TutorialCtrll.h"
 #include "sim/Session.h"
 
 namespace {

@@ -5,20 +5,23 @@
 #include <cmath>
 #include <ostream>
 
-#include "platform/AudioDevice.h"
+namespace {
+
+GameServices StandIns(Session& session) {
+    GameServices services;
+    services.rewardedAds = &session.ads;
+    services.analytics = &session.analytics;
+    services.soundPlayer = &session.soundPlayer;
+    services.musicSource = &session.musicSource;
+    services.effectSource = &session.effectSource;
+    services.galleryPicker = &session.gallery;
+    return services;
+}
+
+}  // namespace
 
 Session::Session(std::unique_ptr<eng::KeyValueStore> s, std::ostream& o)
-    : ownedStore(std::move(s)), store(*ownedStore), world(store), out(o) {
-    AudioDevice::soundPlayer = &soundPlayer;
-    AudioDevice::musicSource = &musicSource;
-    AudioDevice::effectSource = &effectSource;
-}
-
-Session::~Session() {
-    if (AudioDevice::soundPlayer == &soundPlayer) AudioDevice::soundPlayer = nullptr;
-    if (AudioDevice::musicSource == &musicSource) AudioDevice::musicSource = nullptr;
-    if (AudioDevice::effectSource == &effectSource) AudioDevice::effectSource = nullptr;
-}
+    : ownedStore(std::move(s)), store(*ownedStore), world(store), app(world, StandIns(*this)), out(o) {}
 
 void Session::Frames(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) world.Tick(kFrame);

@@ -1,4 +1,5 @@
-// Session.h: one run of the headless host: the store, the world on a virtual clock, and where answers go.
+// Session.h: one run of the headless host: the store, the platform's stand-ins, the world on a virtual clock, the
+// game started on them, and where answers go.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/DesktopPickers.h"
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/AudioSource.h"
+#include "platform/RewardedAds.h"
 #include "platform/SoundPlayer.h"
+#include "scenes/GameApp.h"
+#include "scenes/PictureTabs.h"
 
 class Session {
     std::unique_ptr<eng::KeyValueStore> ownedStore;  // first: the world below keeps a reference to it
@@ -24,9 +30,8 @@ public:
     // The longest stretch one command may run: a day of play.
     static constexpr std::int64_t kMaxFrames = std::int64_t{24} * 3600 * kFramesPerSecond;
 
-    // The session's recording audio outputs become the device's for as long as it lives.
+    // The game on the session's stand-ins of the platform: built by the first command that needs it.
     Session(std::unique_ptr<eng::KeyValueStore> store, std::ostream& out);
-    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -47,10 +52,18 @@ public:
     static bool WantArgs(const std::vector<std::string>& args, std::size_t count, std::string& error);
 
     eng::KeyValueStore& store;
-    // Before the world, which is gone before them: the headless host plays nothing and records every sound.
+    // Before the world, which is gone before them: the headless host plays nothing and records every sound, grants
+    // rewarded advertisements unless a script says otherwise, records analytics, and takes photos from files.
     RecordingSoundPlayer soundPlayer;
     RecordingAudioSource musicSource;
     RecordingAudioSource effectSource;
+    FakeRewardedAds ads;
+    RecordingAnalytics analytics;
+    desktop::DesktopGallery gallery;
+    // The picture menu's sources for the picture command: a picture painted once is handed out again for as long
+    // as a board shows it.
+    std::vector<SourcePictures> pictureTabs = GamePictureTabs();
     eng::World world;
+    GameApp app;
     std::ostream& out;
 };

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "sim/HintProgram.h"

@@ -77,7 +77,7 @@ TEST_F(LevelFlow, LeavingALevelWithMovesStoresItsBoardAndReportsTheLoss) {
     EXPECT_EQ(stored->currentTime, 17);
     EXPECT_EQ(stored->timeCountDown, countDown);
     EXPECT_EQ(stored->pathMoves, game->pathMoves);
-    EXPECT_EQ(stored->pathMoves.back().puzzleMap, game->puzzleMapFromHierarchy());
+    EXPECT_EQ(stored->pathMoves.back().puzzleMap, Map());
     EXPECT_TRUE(Logged("lose"));
     EXPECT_EQ(analytics.Property("move_count"), "1");
     EXPECT_EQ(game->move_count, 0);

@@ -1,4 +1,5 @@
-// MoveRulesTest.cpp: which tiles a tap slides, where they end, the busy flag, the move count and the history.
+// MoveRulesTest.cpp: which tiles a tap slides on the scene, where they end, the busy flag, the move count and the
+// history; the board node's children follow the board model (PlayFixture checks it at every read).
 #include "tests/board/PlayFixture.h"
 
 namespace {
@@ -86,6 +87,21 @@ TEST_F(PlayFixture, TheEmptyCellsOwnRequestCountsAsAMoveAndChangesNothing) {
     EXPECT_EQ(game->GetIndexEmpty(), 4);
 }
 
+// The request names the empty cell it was made for; after another move it would slide the wrong nodes.
+TEST_F(PlayFixture, ARequestMadeBeforeAnotherMoveIsRefused) {
+    Start(4, 4);
+    Lay(kSolved);
+    const MoveRequest stale = game->isAllowMove(3);
+    Tap(12);
+    Settle();
+    const std::vector<int> afterTap = Values();
+    game->MoveJigsaw(stale);
+    EXPECT_FALSE(game->isBusyMove);
+    EXPECT_EQ(game->move_count, 1);
+    EXPECT_EQ(game->pathMoves.size(), 1u);
+    EXPECT_EQ(Values(), afterTap) << Board();
+}
+
 TEST_F(PlayFixture, ATapDuringASlideIsRefusedUntilTheSlideEnds) {
     Start(4, 4);
     Lay(kSolved);
@@ -108,7 +124,7 @@ TEST_F(PlayFixture, ReturningToAnEarlierLayoutCutsTheLoopOutOfTheHistory) {
     Lay(kSolved);
     Tap(14);
     Settle();
-    const std::vector<int> afterFirst = game->puzzleMapFromHierarchy();
+    const std::vector<int> afterFirst = Map();
     Tap(13);
     Settle();
     EXPECT_EQ(game->pathMoves.size(), 2u);

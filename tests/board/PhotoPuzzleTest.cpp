@@ -4,7 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/Log.h"
-#include "platform/ChoiceList.h"
+#include "screens/ChoiceList.h"
 #include "tests/board/PictureFixture.h"
 
 struct PhotoPuzzle : PictureFixture {
@@ -106,7 +106,7 @@ TEST_F(PhotoPuzzle, CancelledAndUnloadablePicksLeaveTheGameWhereItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::LogCapture log;
-        const std::vector<int> board = game->puzzleMapFromHierarchy();
+        const std::vector<int> board = Map();
         game->PickImage(2048);
         EXPECT_EQ(gallery.lastMimeType, "image/*");
         gallery.Answer(c.path);
@@ -116,7 +116,7 @@ TEST_F(PhotoPuzzle, CancelledAndUnloadablePicksLeaveTheGameWhereItWas) {
         }
         EXPECT_FALSE(Cropper().IsOpen());
         EXPECT_EQ(game->Col(), 4);
-        EXPECT_EQ(game->puzzleMapFromHierarchy(), board);
+        EXPECT_EQ(Map(), board);
         EXPECT_FALSE(TouchCtrll::instance->isStoreMode);
     }
 }

@@ -7,7 +7,7 @@
 
 #include "engine/UiGraphics.h"
 #include "platform/FakePicturePickers.h"
-#include "platform/ImageCropper.h"
+#include "screens/ImageCropper.h"
 #include "tests/board/PlayFixture.h"
 
 struct PictureFixture : PlayFixture {
@@ -15,10 +15,10 @@ struct PictureFixture : PlayFixture {
     FakeGallery gallery;
 
     void SetUp() override {
+        services.cameraPicker = &camera;
+        services.galleryPicker = &gallery;
         PlayFixture::SetUp();
         TouchCtrll::instance->SetUp(false, false);
-        game->cameraPicker = &camera;
-        game->galleryPicker = &gallery;
     }
 
     // A picture whose every pixel tells its column (red and green) and, below 256, its row (blue), so that a crop

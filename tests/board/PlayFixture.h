@@ -19,12 +19,12 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/RewardedAds.h"
 #include "progress/GameManager.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameApp.h"
 #include "screens/HomeCtrll.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
 
 struct PlayFixture : ::testing::Test {
@@ -33,26 +33,32 @@ struct PlayFixture : ::testing::Test {
     eng::MemoryStore store;
     FakeRewardedAds ads;
     RecordingAnalytics analytics;
+    GameServices services;  // a fixture that needs more services adds them before SetUp
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<GameApp> app;
     GameCtrll* game = nullptr;
 
     void SetUp() override {
         eng::Random::Seed(7);
-        // A returning player: the first start would open classic level 1 with the tutorial over the board.
-        store.SetInt("vgfhrgs", 1);
         world = std::make_unique<eng::World>(store);
-        RegisterScenes(*world);
-        world->Scenes().LoadNow(kSceneGame);
+        services.rewardedAds = &ads;
+        services.analytics = &analytics;
+        app = std::make_unique<GameApp>(*world, services);
+        // A returning player: the first start would open classic level 1 with the tutorial over the board.
+        StartOptions start;
+        start.isReturningPlayer = true;
+        app->Start(start);
         Frames(1);
-        BridgeController::instance->rewardedAds = &ads;
-        BridgeController::instance->analytics = &analytics;
         TutorialCtrll::instance->isDoneTut = true;
         TouchCtrll::instance->SetUp(false, true);
         // The game opens on the home screen; a level plays in the play area, as a level button shows it.
         HomeCtrll::instance->ActiveUI_GamePlay(true);
         game = GameCtrll::instance;
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override {
+        app.reset();
+        world.reset();
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Tick(1.0 / kFps);
@@ -72,10 +78,28 @@ struct PlayFixture : ::testing::Test {
         for (int v : values) map.push_back(v - 1);
         ASSERT_TRUE(game->ReplaceLayout(map)) << Text(values);
     }
-    std::vector<int> Values() const {
-        std::vector<int> values = game->puzzleMapFromHierarchy();
-        for (int& v : values) v += 1;
-        return values;
+    // The board model's layout; every read also checks that the board node's children stand in its order.
+    std::vector<int> Map() const {
+        const std::vector<int>& map = game->GetBoard().PuzzleMap();
+        EXPECT_EQ(NodeMap(), map) << "the board node's children do not follow the board model" << Text(Plus1(map));
+        return map;
+    }
+    std::vector<int> Values() const { return Plus1(Map()); }
+    // The pool index of the tile node standing on each cell, in the board node's child order.
+    std::vector<int> NodeMap() const {
+        std::vector<int> map;
+        for (int k = 0; k < game->Col() * game->Row(); ++k) {
+            const eng::Node* child = game->trsfParentCube->GetChild(k);
+            int index = 0;
+            while (index < static_cast<int>(game->listCube.size()) && &game->listCube[index]->GetNode() != child)
+                ++index;
+            map.push_back(index);
+        }
+        return map;
+    }
+    static std::vector<int> Plus1(std::vector<int> map) {
+        for (int& v : map) v += 1;
+        return map;
     }
     eng::Node& NodeOn(int cell) const { return *game->trsfParentCube->GetChild(cell); }
     // A player's press on the tile standing on the cell, through its pointer relay.
@@ -97,5 +121,5 @@ struct PlayFixture : ::testing::Test {
         return out.str();
     }
     // The board as rows of values with _ for the empty cell, for failure messages.
-    std::string Board() const { return Text(Values()); }
+    std::string Board() const { return Text(Plus1(game->GetBoard().PuzzleMap())); }
 };

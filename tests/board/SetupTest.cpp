@@ -2,7 +2,8 @@
 #include "engine/Log.h"
 #include "progress/PictureSources.h"
 #include "tests/board/PlayFixture.h"
-#include "board/Solvable.h"
+#include "board/model/PuzzleMap.h"
+#include "board/model/Solvable.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(PlayFixture, EveryBoardSetUpOfEveryPlayableSizeIsSolvable) {
             game->isRefresh = true;
             game->InitLevel({nullptr, size.col, size.row});
             ASSERT_EQ(game->Col(), size.col);
-            const std::vector<int> layout = game->puzzleMapFromHierarchy();
+            const std::vector<int> layout = Map();
             ASSERT_TRUE(IsPuzzleMapOf(layout, size.col * size.row)) << Board();
             ASSERT_TRUE(IsSolvable(layout, size.col, size.row)) << Board();
             ASSERT_EQ(NodeOn(game->GetIndexEmpty()).tag, "Empty") << Board();

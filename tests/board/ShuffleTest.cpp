@@ -7,7 +7,7 @@
 #include "board/GenMap.h"
 #include "board/Shuffle.h"
 #include "engine/Random.h"
-#include "board/Solvable.h"
+#include "board/model/Solvable.h"
 
 namespace {
 

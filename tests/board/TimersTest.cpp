@@ -1,4 +1,5 @@
 // TimersTest.cpp: the elapsed time, the count-down by board size, game over at time scale 0, continue and replay.
+#include "board/model/PuzzleMap.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/UiGraphics.h"
@@ -175,7 +176,7 @@ TEST_F(Timers, ADamagedStoredBoardIsNotAppliedAndTheLevelIsShuffled) {
     eng::LogCapture log;
     SetUpLevel(3, 3, 1);
     EXPECT_TRUE(log.Contains("the stored board of level 1 is damaged", eng::LogLevel::Error));
-    EXPECT_TRUE(IsPuzzleMapOf(game->puzzleMapFromHierarchy(), 9)) << Board();
+    EXPECT_TRUE(IsPuzzleMapOf(Map(), 9)) << Board();
     EXPECT_TRUE(game->pathMoves.empty());
     EXPECT_EQ(game->currentCountDownSec, 60);
     EXPECT_EQ(game->currentSec, 0);

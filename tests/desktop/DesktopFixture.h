@@ -107,8 +107,10 @@ struct RunningHost {
         host = std::make_unique<desktop::Host>(options);
         std::string error;
         if (!host->Open(error)) throw std::runtime_error("host did not open: " + error);
-        host->World().Scenes().Register(0, "Board", build);
-        host->Start(0);
+        host->Start([&] {
+            World().Scenes().Register(0, "Board", build);
+            World().Scenes().LoadNow(0);
+        });
     }
     eng::World& World() { return host->World(); }
     PressRecorder& Recorder(int tile) {

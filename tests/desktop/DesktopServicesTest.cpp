@@ -10,6 +10,8 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/SimulatedAds.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "scenes/GameApp.h"
 #include "services/BridgeController.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -58,18 +60,21 @@ TEST(AnalyticsFile, TheSystemClockIsWrittenAsUtc) {
     EXPECT_EQ(time.back(), 'Z');
 }
 
-TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
-    RunningHost run(Headless(), [](eng::World& world) {
-        BuildBoard(world);
-        world.CreateNode("Services").AddComponent<BridgeController>();
-    });
-    auto& services = run.World().CreateNode("DesktopServices").AddComponent<desktop::DesktopServices>();
-    services.settings.storePageAddress = "https://store.example/details?id={0}";
-    services.settings.storeAppId = "com.example.slide";
-    services.settings.videoChannelAddress = "https://video.example/channel";
-    services.settings.adFillRate = 1;
-    services.settings.adLatencySeconds = 0.2;
-    services.dataFolder = run.data.File("data");
+TEST(DesktopServices, TheGamesBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
+    RunningHost run(Headless());
+    desktop::Settings settings;
+    settings.storePageAddress = "https://store.example/details?id={0}";
+    settings.storeAppId = "com.example.slide";
+    settings.videoChannelAddress = "https://video.example/channel";
+    settings.adFillRate = 1;
+    settings.adLatencySeconds = 0.2;
+    eng::Node& node = run.World().CreateNode("DesktopServices");
+    node.KeepOnSceneChange();
+    auto& services = node.AddComponent<desktop::DesktopServices>();
+    GameServices platform;
+    services.Provide(settings, run.data.File("data"), 1, platform);
+    auto game = std::make_unique<GameApp>(run.World(), platform);
+    game->Start();
     run.host->Frame();
     BridgeController& bridge = *BridgeController::instance;
     EXPECT_EQ(bridge.urlStore, "https://store.example/details?id=com.example.slide");
@@ -81,20 +86,25 @@ TEST(DesktopServices, TheBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
         EXPECT_TRUE(log.Contains("no address to open", eng::LogLevel::Warning));
     }
 
+    const std::string analytics = run.data.File("data/" + desktop::AnalyticsFile::FileName());
+    const std::size_t before = ReadLines(analytics).size();
     bridge.SetUserProperty("level_max", "2");
     bridge.LogEvent("win");
-    auto lines = ReadLines(run.data.File("data/" + desktop::AnalyticsFile::FileName()));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1]["event"], "win");
+    auto lines = ReadLines(analytics);
+    ASSERT_EQ(lines.size(), before + 2);
+    EXPECT_EQ(lines.back()["event"], "win");
+    EXPECT_EQ(lines.back()["userProperties"]["level_max"], "2");
 
     bool rewarded = false, failed = false;
     bridge.ShowRewarded(
         "skip", [&] { rewarded = true; }, [&] { failed = true; });
     ASSERT_TRUE(services.Ads() && services.Ads()->IsBusy()) << "the request did not reach the simulated network";
+    game.reset();
+    EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end of a game that is gone";
+    EXPECT_EQ(bridge.analytics, nullptr);
+    EXPECT_EQ(bridge.addressOpener, nullptr);
     run.World().Destroy(services.GetNode());
     run.host->Frame();
-    EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end that is gone";
-    EXPECT_EQ(bridge.analytics, nullptr);
     EXPECT_FALSE(rewarded);
 }
 

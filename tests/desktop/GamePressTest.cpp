@@ -3,7 +3,7 @@
 
 #include "board/GameCtrll.h"
 #include "progress/GameManager.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameApp.h"
 #include "screens/MenuClassic.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -11,11 +11,13 @@ namespace desktoptest {
 namespace {
 
 TEST(GamePress, APressOnATileNextToTheGapMovesItOnTheFrameOfThePress) {
-    RunningHost run(Headless(), [](eng::World& world) { BuildGameScene(world); });
+    RunningHost run(Headless());
+    GameApp app(run.World(), GameServices{});
+    app.Start();
     run.host->Frame();
     ASSERT_TRUE(MenuClassic::instance && GameManager::instance);
     MenuClassic::instance->NextLevel(1, false, false);  // a first start: the fixed 3 x 3 board, gap in cell 0
-    for (int i = 0; i < 90; ++i) run.host->Frame();      // the tiles grow in
+    for (int i = 0; i < 90; ++i) run.host->Frame();     // the tiles grow in
     GameCtrll& game = *GameCtrll::instance;
     eng::Node& board = *game.trsfParentCube;
     ASSERT_EQ(board.GetChild(3)->name, "0") << "tile 1 is not on cell 3";

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {

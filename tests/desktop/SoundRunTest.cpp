@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Log.h"
 #include "progress/RecordParse.h"
 #include "tests/progress/ProgressGame.h"

@@ -9,7 +9,7 @@ namespace {
 struct FirstStart : ScreenFixture {
     std::vector<int> BoardValues() const {
         std::vector<int> values;
-        for (int index : Game().puzzleMapFromHierarchy()) values.push_back(index + 1);
+        for (int index : Game().GetBoard().PuzzleMap()) values.push_back(index + 1);
         return values;
     }
 };
@@ -139,9 +139,7 @@ TEST_F(FirstStart, TheBridgeLearnsThatTheGameHasLoadedWhenTheProgressStoreStarts
         SCOPED_TRACE(isReturning ? "returning player" : "first start");
         world.reset();
         if (isReturning) store.SetInt("vgfhrgs", 1);
-        world = std::make_unique<eng::World>(store);
-        RegisterScenes(*world);
-        world->Scenes().LoadNow(kSceneGame);
+        BuildGame();
         ASSERT_TRUE(BridgeController::instance);
         EXPECT_FALSE(BridgeController::instance->isLoadGameSuccess) << "set before the store has started";
         Frames(1);

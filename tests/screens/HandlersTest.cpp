@@ -19,7 +19,7 @@ struct Handlers : ScreenFixture {
     void MoveOnce() {
         const int empty = Game().GetIndexEmpty();
         const int beside = empty % Game().Col() == 0 ? empty + 1 : empty - 1;
-        std::vector<int> map = Game().puzzleMapFromHierarchy();
+        std::vector<int> map = Game().GetBoard().PuzzleMap();
         Game().GetCubeCtrll(map[beside])->ClickJigsaw();
         Seconds(0.3);
         ASSERT_EQ(Game().move_count, 1);
@@ -78,9 +78,9 @@ TEST_F(Handlers, RefreshIsRefusedUntilTheNewShuffleHasGrownIn) {
     PlayClassic(1);
     ASSERT_TRUE(Click("ButtonRefreshLevel"));
     EXPECT_FALSE(Home().ButtonRefreshLevel->IsInteractable());
-    const std::vector<int> shuffled = Game().puzzleMapFromHierarchy();
+    const std::vector<int> shuffled = Game().GetBoard().PuzzleMap();
     ASSERT_TRUE(Click("ButtonRefreshLevel"));
-    EXPECT_EQ(Game().puzzleMapFromHierarchy(), shuffled) << "a second press before the tiles grew in does nothing";
+    EXPECT_EQ(Game().GetBoard().PuzzleMap(), shuffled) << "a second press before the tiles grew in does nothing";
     Seconds(0.5);
     EXPECT_TRUE(Home().ButtonRefreshLevel->IsInteractable());
 }

@@ -21,20 +21,18 @@
 #include "engine/UiGraphics.h"
 #include "engine/UiTree.h"
 #include "engine/World.h"
-#include "hints/TutorialCtrll.h"
 #include "platform/AnalyticsSink.h"
-#include "platform/AudioDevice.h"
 #include "platform/AudioSource.h"
 #include "platform/RewardedAds.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Vibrator.h"
 #include "progress/GameManager.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameApp.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
+#include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
-#include "sound_clock/Vibration.h"
 
 struct ScreenFixture : ::testing::Test {
     static constexpr int kFps = 60;
@@ -47,29 +45,31 @@ struct ScreenFixture : ::testing::Test {
     RecordingAudioSource effects;
     RecordingVibrator vibrator;
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<GameApp> app;
 
-    void SetUp() override {
-        eng::Random::Seed(3);
-        AudioDevice::soundPlayer = &sounds;
-        AudioDevice::musicSource = &music;
-        AudioDevice::effectSource = &effects;
-        Vibration::Init(&vibrator);
-    }
+    void SetUp() override { eng::Random::Seed(3); }
     void TearDown() override {
+        app.reset();
         world.reset();
-        AudioDevice::soundPlayer = nullptr;
-        AudioDevice::musicSource = nullptr;
-        AudioDevice::effectSource = nullptr;
-        Vibration::Init(nullptr);
     }
 
+    // The game on the store as it is, built and started but before its first frame.
+    void BuildGame() {
+        app.reset();
+        world = std::make_unique<eng::World>(store);
+        GameServices services;
+        services.rewardedAds = &ads;
+        services.analytics = &analytics;
+        services.soundPlayer = &sounds;
+        services.musicSource = &music;
+        services.effectSource = &effects;
+        services.vibrator = &vibrator;
+        app = std::make_unique<GameApp>(*world, services);
+        app->Start();
+    }
     // Starts the game on the store as it is, and runs its first frame.
     void LoadGame() {
-        world = std::make_unique<eng::World>(store);
-        RegisterScenes(*world);
-        world->Scenes().LoadNow(kSceneGame);
-        BridgeController::instance->rewardedAds = &ads;
-        BridgeController::instance->analytics = &analytics;
+        BuildGame();
         Frames(1);
     }
     // A returning player: the first start and its tutorial are behind them.

@@ -32,9 +32,22 @@ TEST_F(BoardScript, SkipNeedsAGrantedRewardAndOpensTheFollowingLevel) {
     auto lines = AnswersOf("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.3\nreward refuse\nskip\nrun 1\n"
                      "print key SaveClassic\nreward grant\nskip\nrun 1\nprint key SaveClassic\nprint moves\n");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("\"level\":1,\"isSave\":false"), std::string::npos) << "a refused skip stores nothing";
+    EXPECT_EQ(lines[0], "absent") << "a refused skip stores nothing";
     EXPECT_NE(lines[1].find("\"level\":1,\"isSave\":true"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2], "moves 0");
+}
+
+// A board opened by size is opened as a player opens a level: the board left there goes on, it is not shuffled away.
+TEST_F(BoardScript, ABoardOpenedAgainGoesOnWhereItWasLeft) {
+    for (const char* open : {"classic 3 3\n", "picture 3 3\n"}) {
+        SCOPED_TRACE(open);
+        auto lines = AnswersOf(std::string("reset\nset int vgfhrgs 1\nset int Tutorial 3\nrestart\n") + open +
+                               "run 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.5\nleave\n" + open +
+                               "print board\nprint history\n");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "board 1 2 3 4 5 6 9 7 8");
+        EXPECT_EQ(lines[1], "history 1");
+    }
 }
 
 TEST_F(BoardScript, NextAfterAWinOpensTheFollowingLevel) {

@@ -96,7 +96,7 @@ TEST_F(HintSession, ARewardDuringAHintRestartsItFromTheCurrentBoard) {
     Play("classic 6 6\nrun 0.5\nlayout 36 35 34 33 32 31 30 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 "
         "11 10 9 8 7 6 5 4 3 2 1\n");
     GameCtrll& game = Game();
-    RecordingAnalytics& analytics = SessionAnalytics(*session);
+    RecordingAnalytics& analytics = session->analytics;
     game.ActiveHintRow();
     while (game.move_count < 5 || !game.isBusyMove) session->Frames(1);
     ASSERT_TRUE(game.IsHintRowRunning());

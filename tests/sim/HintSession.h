@@ -26,7 +26,7 @@ struct HintSession : ScriptSession {
         return Lines();
     }
     GameCtrll& Game() const { return *GameCtrll::instance; }
-    std::vector<int> Map() const { return Game().puzzleMapFromHierarchy(); }
+    std::vector<int> Map() const { return Game().GetBoard().PuzzleMap(); }
     // The row the next row hint works on; Row() when the board is solved.
     int FirstUnfinishedRow() const {
         const std::vector<int> map = Map();

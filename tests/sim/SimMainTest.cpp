@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Random.h"
 #include "sim/Script.h"
 #include "sim/SimMain.h"

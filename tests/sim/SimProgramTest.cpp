@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

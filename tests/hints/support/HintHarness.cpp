@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "board/Solvable.h"
+#include "board/model/Solvable.h"
 #include "hints/HintRow.h"
 
 void HintHarness::Frames(int n) {

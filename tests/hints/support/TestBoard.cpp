@@ -1,63 +1,56 @@
-// TestBoard.cpp: the move rules of a tap (row before column), the busy slide, the history and the win.
+// TestBoard.cpp: taps played on the board model, with the busy slide of the frame clock.
 #include "tests/hints/support/TestBoard.h"
 
-#include <algorithm>
-#include <cassert>
 #include <iomanip>
-#include <numeric>
+#include <stdexcept>
+
+#include "board/model/MoveHistory.h"
+
+namespace {
+
+Board BoardOfValues(int cols, int rows, const std::vector<int>& values) {
+    std::vector<int> puzzleMap(values);
+    for (int& v : puzzleMap) v = v == 0 ? cols * rows - 1 : v - 1;
+    std::optional<Board> board = Board::FromPuzzleMap(cols, rows, std::move(puzzleMap));
+    if (!board) throw std::invalid_argument("a test board needs each value of the board once");
+    return *board;
+}
+
+}  // namespace
 
 TestBoard::TestBoard(eng::World& w, int c, int r, const std::vector<int>& values, bool timedSlides)
-    : world(w), cols(c), rows(r), timed(timedSlides), tiles(values.size()) {
-    assert(static_cast<int>(values.size()) == c * r && "one value per cell");
-    for (std::size_t k = 0; k < values.size(); ++k) tiles[k] = values[k] == 0 ? EmptyTile() : values[k] - 1;
-    cellOf.assign(tiles.size(), -1);
-    for (std::size_t k = 0; k < tiles.size(); ++k) cellOf[tiles[k]] = static_cast<int>(k);
-    assert(std::find(cellOf.begin(), cellOf.end(), -1) == cellOf.end() && "every value once");
+    : world(w), timed(timedSlides), board(BoardOfValues(c, r, values)) {
     SetPosEmpty();
 }
 
 TestBoard::~TestBoard() { world.tweens.Kill(this); }
 
-
 ColRow TestBoard::GetIndexColRow(int valueJigsaw) const {
-    const int k = CellOfTile(valueJigsaw - 1);
-    return {k % cols, k / cols};
+    const BoardPos pos = board.PosOfTile(valueJigsaw - 1);
+    return {pos.col, pos.row};
 }
 
 void TestBoard::SetPosEmpty() {
-    const int k = CellOfTile(EmptyTile());
-    posEmpty = {k % cols, k / cols};
+    const BoardCell empty = board.EmptyCell();
+    posEmpty = {empty.col, empty.row};
 }
 
 void TestBoard::GetTimeStepHint(const std::function<void(double)>& callBack) {
     if (qcStepTime && callBack) callBack(*qcStepTime);
 }
 
+// As the play controller takes a press: nothing once solved, refused during a slide, counted and recorded else.
 void TestBoard::Tap(int cell) {
     if (complete) return;
-    const int empty = CellOfTile(EmptyTile());
-    // The row is examined before the column; the tapped cell and the empty cell are both included.
-    int step = 0;
-    if (cell / cols == empty / cols)
-        step = 1;
-    else if (cell % cols == empty % cols)
-        step = cols;
-    else
-        return;
+    const MoveRequest request = board.isAllowMove(cell);
+    if (!request.isAllow) return;
     if (busy) {
         ++refusedWhileBusy;
         return;
     }
+    board.Apply(request);
     ++moveCount;
     slideDurations.push_back(durationMove);
-    // Each tile from the one next to the empty cell back to the tapped one moves one cell toward it.
-    const int toward = cell < empty ? -step : step;
-    for (int k = empty; k != cell; k += toward) {
-        tiles[k] = tiles[k + toward];
-        cellOf[tiles[k]] = k;
-    }
-    tiles[cell] = EmptyTile();
-    cellOf[EmptyTile()] = cell;
     if (timed) {
         busy = true;
         world.tweens.Delay(this, nullptr, durationMove).OnComplete([this] {
@@ -67,42 +60,26 @@ void TestBoard::Tap(int cell) {
     } else {
         SetPosEmpty();
     }
-    if (allowAddPathMove) AddPathMove(empty);
+    if (allowAddPathMove) AddPathMove(pathMoves, request.beforeEmpty, board.PuzzleMap());
     if (keepBoards) boards.push_back(Values());
-    if (IsSolved()) complete = true;
-}
-
-// A move that returns to a layout already in the history cuts the loop out of it.
-void TestBoard::AddPathMove(int beforeEmpty) {
-    auto found = std::find_if(pathMoves.begin(), pathMoves.end(), [&](const Entry& e) { return e.layout == tiles; });
-    if (found == pathMoves.end())
-        pathMoves.push_back({beforeEmpty, tiles});
-    else
-        pathMoves.erase(found + 1, pathMoves.end());
+    if (board.IsSolved()) complete = true;
 }
 
 std::vector<int> TestBoard::Values() const {
-    std::vector<int> values(tiles.size());
-    for (std::size_t k = 0; k < tiles.size(); ++k) values[k] = tiles[k] == EmptyTile() ? 0 : tiles[k] + 1;
+    std::vector<int> values(board.PuzzleMap());
+    for (int& v : values) v = v == board.EmptyTile() ? 0 : v + 1;
     return values;
 }
 
-bool TestBoard::IsSolved() const {
-    for (std::size_t k = 0; k < tiles.size(); ++k)
-        if (tiles[k] != static_cast<int>(k)) return false;
-    return true;
-}
-
 bool TestBoard::IsRowComplete(int r) const {
-    for (int c = 0; c < cols; ++c)
-        if (tiles[r * cols + c] != r * cols + c) return false;
+    for (int c = 0; c < Cols(); ++c)
+        if (board.TileAt(r * Cols() + c) != r * Cols() + c) return false;
     return true;
 }
 
 int TestBoard::FirstUnfinishedRow() const {
-    int r = 0;
-    while (r < rows && IsRowComplete(r)) ++r;
-    return r;
+    const int cell = board.FirstMisplacedCell();
+    return cell < 0 ? Rows() : cell / Cols();
 }
 
 std::ostream& operator<<(std::ostream& out, const TestBoard& board) {

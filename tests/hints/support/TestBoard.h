@@ -1,5 +1,6 @@
-// TestBoard.h: a board for the hint tests and benchmarks: the game's move rules on a plain layout, each
-// slide keeping the board busy for durationMove seconds on the frame clock (or ending at once).
+// TestBoard.h: the board model seen by the hints, for their tests and benchmarks: a tap is the model's move,
+// recorded in the model's history; each slide keeps the board busy for durationMove seconds on the frame clock
+// (or ends at once), and the controller's hint fields are plain members.
 #pragma once
 
 #include <optional>
@@ -7,31 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "board/model/Board.h"
+#include "board/model/PathMove.h"
 #include "engine/World.h"
 #include "hints/HintBoard.h"
 
 class TestBoard : public HintBoard {
 public:
-    struct Entry {
-        int beforeEmpty;
-        std::vector<int> layout;  // tile indices by cell, after the move
-    };
-
-    // values: the tile value on each cell in reading order, 0 for the empty cell. With timedSlides false
-    // a slide ends at once, so a step costs one frame.
+    // values: the tile value on each cell in reading order, 0 for the empty cell (std::invalid_argument unless
+    // each value of the board stands once). With timedSlides false a slide ends at once, so a step costs one frame.
     TestBoard(eng::World& world, int cols, int rows, const std::vector<int>& values, bool timedSlides = true);
     TestBoard(const TestBoard&) = delete;
     TestBoard& operator=(const TestBoard&) = delete;
     ~TestBoard() override;
 
-    int Cols() const override { return cols; }
-    int Rows() const override { return rows; }
+    int Cols() const override { return board.Col(); }
+    int Rows() const override { return board.Row(); }
     ColRow GetIndexColRow(int valueJigsaw) const override;
     ColRow GetIndexColRowEmpty() const override { return posEmpty; }
     bool isBusyMove() const override { return busy; }
     bool isComplete() const override { return complete; }
     void Tap(int cell) override;
-    bool IsCellNodeActive(int cell) const override { return tiles[cell] != EmptyTile(); }
+    bool IsCellNodeActive(int cell) const override { return board.TileAt(cell) != board.EmptyTile(); }
     void DebugRed(const std::string& label) override {
         if (keepTrace) trace.push_back(label);
     }
@@ -47,7 +45,7 @@ public:
     void GetTimeStepHint(const std::function<void(double)>& callBack) override;
 
     std::vector<int> Values() const;  // by cell, 0 for the empty cell
-    bool IsSolved() const;
+    bool IsSolved() const { return board.IsSolved(); }
     bool IsRowComplete(int r) const;
     int FirstUnfinishedRow() const;  // rows when solved
 
@@ -58,25 +56,19 @@ public:
     bool boxHint = false;
     bool runHint = false;
     bool allowAddPathMove = true;
-    std::vector<Entry> pathMoves;
+    std::vector<PathMove> pathMoves;
     bool keepTrace = true;
     std::vector<std::string> trace;
-    std::optional<double> qcStepTime;
+    std::optional<double> qcStepTime;  // the QA tool and its step-time field, when present
     bool keepBoards = false;
-    std::vector<std::vector<int>>
-        boards;  // the values after every move, when keepBoards  // the QA tool and its step-time field, when present
+    std::vector<std::vector<int>> boards;  // the values after every move, when keepBoards
 
 private:
-    int EmptyTile() const { return cols * rows - 1; }
-    int CellOfTile(int tile) const { return cellOf[tile]; }
     void SetPosEmpty();
-    void AddPathMove(int beforeEmpty);
 
     eng::World& world;
-    int cols, rows;
     bool timed;
-    std::vector<int> tiles;   // tile index by cell
-    std::vector<int> cellOf;  // cell by tile index
+    Board board;
     ColRow posEmpty;
     bool busy = false;
     bool complete = false;

@@ -1,5 +1,5 @@
 // ChoiceList.cpp: choosing an entry of the drop-down and showing it in the caption.
-#include "platform/ChoiceList.h"
+#include "screens/ChoiceList.h"
 
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"

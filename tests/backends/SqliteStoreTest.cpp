@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/Log.h"
 #include "tests/support/TempFolder.h"
 

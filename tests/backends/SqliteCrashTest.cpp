@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 // PictureFile.cpp: reading the file, checking its header against the limits, decoding it with SDL_image and
 // scaling it down to the size asked for.
-#include "desktop/PictureFile.h"
+#include "backends/PictureFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "desktop/ImageHeader.h"
+#include "backends/ImageHeader.h"
 
 namespace desktop {
 

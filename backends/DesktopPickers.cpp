@@ -1,11 +1,11 @@
 // DesktopPickers.cpp: answering the photo puzzles' camera and gallery requests on a computer.
-#include "desktop/DesktopPickers.h"
+#include "backends/DesktopPickers.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
-#include "desktop/PictureFile.h"
+#include "backends/PictureFile.h"
 #include "engine/Log.h"
 
 namespace desktop {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CropSelection.h"
-#include "platform/ImageCropper.h"
+#include "screens/CropSelection.h"
+#include "screens/ImageCropper.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Render.h"
-#include "platform/CropSelection.h"
+#include "screens/CropSelection.h"
 
 class ChoiceList;
 namespace eng {

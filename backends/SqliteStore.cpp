@@ -1,5 +1,5 @@
 // SqliteStore.cpp: the SQLite store: one table of (key, type, value), write-ahead logging, prepared statements.
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
 // ImageCropper.cpp: the crop screen's state, its board-size choice, the pointer on the selection and the crop.
-#include "platform/ImageCropper.h"
+#include "screens/ImageCropper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
-#include "platform/ChoiceList.h"
+#include "screens/ChoiceList.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "platform/ChoiceList.h"
-#include "platform/ImageCropper.h"
-#include "scenes/GameScene.h"
+#include "scenes/GameApp.h"
+#include "screens/ChoiceList.h"
+#include "screens/ImageCropper.h"
 
 namespace {
 
@@ -29,12 +29,13 @@ eng::TexturePtr Picture(int width, int height) {
 struct CropScreen : ::testing::Test {
     eng::MemoryStore store;
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<GameApp> app;
     ImageCropper* cropper = nullptr;
 
     void SetUp() override {
         world = std::make_unique<eng::World>(store);
-        RegisterScenes(*world);
-        world->Scenes().LoadNow(kSceneGame);
+        app = std::make_unique<GameApp>(*world, GameServices{});
+        app->Start();
         Frame();
         cropper = ImageCropper::instance;
         ASSERT_TRUE(cropper);

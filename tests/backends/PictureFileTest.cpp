@@ -10,9 +10,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "desktop/DesktopPickers.h"
-#include "desktop/ImageHeader.h"
-#include "desktop/PictureFile.h"
+#include "backends/DesktopPickers.h"
+#include "backends/ImageHeader.h"
+#include "backends/PictureFile.h"
 #include "engine/Log.h"
 #include "tests/support/TempFolder.h"
 

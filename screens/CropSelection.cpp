@@ -1,5 +1,5 @@
 // CropSelection.cpp: keeping the ratio-locked selection inside its picture, and copying out its pixels.
-#include "platform/CropSelection.h"
+#include "screens/CropSelection.h"
 
 #include <algorithm>
 #include <cmath>

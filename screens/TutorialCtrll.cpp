@@ -1,5 +1,5 @@
 // TutorialCtrll.cpp: the tutorial's stored step, its three steps and the fades and scales that show them.
-#include "hints/TutorialCtrll.h"
+#include "screens/TutorialCtrll.h"
 
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"

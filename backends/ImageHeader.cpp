@@ -1,5 +1,5 @@
 // ImageHeader.cpp: the PNG header chunk and the JPEG frame marker, read without decoding anything.
-#include "desktop/ImageHeader.h"
+#include "backends/ImageHeader.h"
 
 #include <cstring>
 

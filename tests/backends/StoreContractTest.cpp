@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/SqliteStore.h"
+#include "backends/SqliteStore.h"
 #include "engine/KeyValueStore.h"
 #include "tests/support/TempFolder.h"
 

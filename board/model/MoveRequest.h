@@ -11,4 +11,6 @@ struct MoveRequest {
     bool isColMoveUp = false;     // along the column: the empty cell lies above the tapped cell
     int beforeEmpty = -1;         // the empty cell before the move
     std::vector<int> cells;       // tapped cell to empty cell, both included, ascending; empty when refused
+
+    bool operator==(const MoveRequest&) const = default;
 };

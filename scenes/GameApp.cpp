@@ -1,0 +1,79 @@
+// GameApp.cpp: installing the device's services, building the game scene on them, and opening what a start asks for.
+#include "scenes/GameApp.h"
+
+#include <string>
+
+#include "board/GameCtrll.h"
+#include "engine/Component.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "platform/AudioDevice.h"
+#include "scenes/GameScene.h"
+#include "scenes/LevelOpening.h"
+#include "scenes/PictureTabs.h"
+#include "screens/MenuClassic.h"
+#include "services/BridgeController.h"
+#include "sound_clock/Vibration.h"
+
+namespace {
+
+// Made after the scene, so that it starts after every controller of it: opens what the start asks for, then goes.
+class StartOpening : public eng::Component {
+public:
+    explicit StartOpening(StartOptions options) : options(std::move(options)) {}
+
+    void Start() override {
+        std::string error;
+        if (options.pictureCol > 0 &&
+            !OpenPictureLevel(GamePictureTabs(), options.pictureCol, options.pictureRow, error))
+            eng::Log::Error("GameApp: " + error);
+        if (!options.photoPath.empty() && !OpenPhoto(options.photoPath, error)) eng::Log::Error("GameApp: " + error);
+        if (options.classicLevel > 0 && options.pictureCol == 0 && options.photoPath.empty() &&
+            !OpenClassicLevel(options.classicLevel, error))
+            eng::Log::Error("GameApp: " + error);
+        GetWorld().Destroy(GetNode());
+    }
+
+private:
+    StartOptions options;
+};
+
+}  // namespace
+
+GameApp::GameApp(eng::World& w, const GameServices& s) : world(w), services(s) { RegisterScenes(world, services); }
+
+GameApp::~GameApp() {
+    // The host's services may go before the world does: nothing of the game keeps one.
+    if (BridgeController* bridge = BridgeController::instance) {
+        if (bridge->rewardedAds == services.rewardedAds) bridge->rewardedAds = nullptr;
+        if (bridge->analytics == services.analytics) bridge->analytics = nullptr;
+        if (bridge->addressOpener == services.addressOpener) bridge->addressOpener = nullptr;
+    }
+    if (GameCtrll* game = GameCtrll::instance) {
+        if (game->cameraPicker == services.cameraPicker) game->cameraPicker = nullptr;
+        if (game->galleryPicker == services.galleryPicker) game->galleryPicker = nullptr;
+    }
+    if (AudioDevice::soundPlayer == services.soundPlayer) AudioDevice::soundPlayer = nullptr;
+    if (AudioDevice::musicSource == services.musicSource) AudioDevice::musicSource = nullptr;
+    if (AudioDevice::effectSource == services.effectSource) AudioDevice::effectSource = nullptr;
+    Vibration::Init(nullptr);
+}
+
+void GameApp::Start(const StartOptions& options) {
+    // The sound controller takes the device's outputs when it is created.
+    AudioDevice::soundPlayer = services.soundPlayer;
+    AudioDevice::musicSource = services.musicSource;
+    AudioDevice::effectSource = services.effectSource;
+    Vibration::Init(services.vibrator);
+    if (options.isReturningPlayer) world.store.SetInt(MenuClassic::kKeyFirstStart, 1);
+    // The bridge's node outlives scene changes, but not the end of the application.
+    if (BridgeController::instance) world.Destroy(BridgeController::instance->GetNode());
+    // A new start's clock runs, whatever a game-over panel of the last run left it at.
+    world.time.timeScale = 1;
+    world.Scenes().LoadNow(kSceneGame);
+    const bool opensLevel = options.pictureCol > 0 || !options.photoPath.empty() || options.classicLevel > 0;
+    if (opensLevel) world.CreateNode("StartOpening").AddComponent<StartOpening>(options);
+}

@@ -1,0 +1,71 @@
+// GameApp.h: the composition root: the platform services a host gives the game, what a start opens, and the one
+// place that builds and starts the game scene from them. Every host and test fixture fills the services and starts
+// the game here; none hands a service to a controller itself.
+#pragma once
+
+#include <string>
+
+class AddressOpener;
+class AnalyticsSink;
+class AudioSource;
+class CameraPicker;
+class GalleryPicker;
+class RewardedAds;
+class SoundPlayer;
+class Vibrator;
+namespace eng {
+class World;
+}  // namespace eng
+
+// What the platform gives the game. A service left out is one the device does not have, and the game goes without
+// it: no advertisement is granted, nothing is heard or recorded, no picture can be taken. The host keeps each one
+// alive for as long as the game runs.
+struct GameServices {
+    RewardedAds* rewardedAds = nullptr;
+    AnalyticsSink* analytics = nullptr;
+    AddressOpener* addressOpener = nullptr;
+    // The audio device: short effects, the music, and the engine's own effects (muted with the effects setting).
+    SoundPlayer* soundPlayer = nullptr;
+    AudioSource* musicSource = nullptr;
+    AudioSource* effectSource = nullptr;
+    Vibrator* vibrator = nullptr;  // Android's; there is none elsewhere
+    CameraPicker* cameraPicker = nullptr;
+    GalleryPicker* galleryPicker = nullptr;
+    // The community addresses, settings of the installation: the game's store page (rated and shared), the
+    // developer's page and the video channel. Empty ones open nothing.
+    std::string urlStore;
+    std::string urlMoreGames;
+    std::string urlYoutube;
+};
+
+// What the game opens once every controller has started; by default what the store says: the first start's level
+// with its tutorial, or the home screen.
+struct StartOptions {
+    // The first start and its tutorial are behind the player, whatever the store says.
+    bool isReturningPlayer = false;
+    // The first picture level of this size (0: none), then a photo file made into a photo puzzle through the
+    // cropper; classic level N (0: none), unlocked as a skip would, only when neither of those is asked for.
+    int pictureCol = 0;
+    int pictureRow = 0;
+    std::string photoPath;
+    int classicLevel = 0;
+};
+
+class GameApp {
+public:
+    // Registers the game's scenes with the world, each built with the services.
+    GameApp(eng::World& world, const GameServices& services);
+    // The bridge, the play controller, the audio device and the vibrator keep none of these services.
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Builds the game scene afresh, as when the application starts: the old scene and the services kept across
+    // scene changes go first, the game clock runs, and the audio device and vibrator are the services'. What the
+    // options ask for opens in the first frame, once every controller has started.
+    void Start(const StartOptions& options = {});
+
+private:
+    eng::World& world;
+    GameServices services;
+};
