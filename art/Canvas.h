@@ -23,6 +23,11 @@ struct Pixel {
 
 class Canvas {
 public:
+    // How many threads share the rows of a large canvas: the computer's cores (at most 8) unless set; 1 paints on
+    // the calling thread alone, as in a browser page, which has no other.
+    static void SetThreads(int count);
+    static int Threads();
+
     Canvas(int width, int height);
 
     int Width() const { return width; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/Canvas.h"
 #include "art/Pictures.h"
 #include "tests/art/PictureMetrics.h"
 
@@ -60,6 +61,19 @@ TEST(Pictures, SameIndexAndSizeGiveTheSamePixels) {
         eng::Texture a = art::GeneratePicture(i, 400, 440), b = art::GeneratePicture(i, 400, 440);
         EXPECT_TRUE(*a.pixels == *b.pixels) << Describe(i);
     }
+}
+
+TEST(Pictures, OneThreadPaintsTheSamePixelsAsMany) {
+    // The browser paints on its one thread; the computer shares rows out among its cores.
+    const int usual = art::Canvas::Threads();
+    for (int i : {0, 17, 54}) {
+        art::Canvas::SetThreads(4);
+        eng::Texture shared = art::GeneratePicture(i, 400, 440);
+        art::Canvas::SetThreads(1);
+        eng::Texture alone = art::GeneratePicture(i, 400, 440);
+        EXPECT_TRUE(*shared.pixels == *alone.pixels) << Describe(i);
+    }
+    art::Canvas::SetThreads(usual);
 }
 
 TEST(Pictures, SizesAndAspectsAreHonoured) {
