@@ -130,7 +130,8 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
             error = std::string(group) + " must be an object";
             return false;
         }
-        for (auto& [key, value] : object->items()) {
+        for (const auto& item : object->items()) {
+            const std::string& key = item.key();
             auto it = std::find_if(members.begin(), members.end(), [&](const Text& t) { return key == t.name; });
             if (it == members.end()) notes.push_back(std::string("unknown member ") + group + "." + key);
         }
