@@ -110,7 +110,6 @@ bool Host::Open(std::string& error) {
 
 void Host::OpenAudio() {
     audio = std::make_unique<Audio>();
-    RegisterGameSounds(*audio);
     soundPlayer = std::make_unique<MixerSoundPlayer>(*audio);
     musicSource = std::make_unique<MixerSource>(*audio);
     effectSource = std::make_unique<MixerSource>(*audio);
@@ -118,8 +117,17 @@ void Host::OpenAudio() {
     musicSource->loadClip = [this](const std::string& clip) {
         auto known = std::find(musicClips.begin(), musicClips.end(), clip);
         if (known == musicClips.end()) known = musicClips.insert(known, clip);
-        RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
+        if (soundStarted) RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
     };
+    if (startSoundAtOpen) StartSound();
+}
+
+void Host::StartSound() {
+    if (soundStarted || !audio) return;
+    soundStarted = true;
+    RegisterGameSounds(*audio);
+    musicSource->Retry();
+    effectSource->Retry();
 }
 
 void Host::ProvideAudio(GameServices& services) {
@@ -314,7 +322,7 @@ bool Host::Frame() {
     std::vector<std::string> shotNames;
     ApplyScript(shotNow, shotNames);
     router.Apply(world->input);
-    web.Poll();
+    if (beforeTick) beforeTick();
     UpdateScreen();
     world->Tick(NextDelta());
     if (world->keepScreenAwake != screenAwake) {

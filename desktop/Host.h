@@ -17,7 +17,6 @@
 #include "desktop/ScreenMapping.h"
 #include "desktop/Script.h"
 #include "desktop/Settings.h"
-#include "desktop/WebClient.h"
 
 struct GameServices;
 namespace eng {
@@ -54,6 +53,11 @@ public:
     eng::World& World() { return *world; }
     // The audio device's outputs on the mixer, for the game's services.
     void ProvideAudio(GameServices& services);
+    // The effects and the music are synthesised as Open opens the audio, unless the program starts them later
+    // (a page, after its first frame: synthesis takes a while, and a browser plays nothing before a touch).
+    bool startSoundAtOpen = true;
+    // Synthesises the effects, and the music the game has asked to play so far, which then plays.
+    void StartSound();
     // Builds the first scene at the window's size, with `build`.
     void Start(const std::function<void()>& build);
 
@@ -71,8 +75,6 @@ public:
     Sprites& SpriteLibrary() { return *sprites; }
     TextureCache& Textures() { return *textures; }
     Audio& Sound() { return *audio; }
-    // Web requests whose answers arrive between frames, before the frame that follows.
-    WebClient& Web() { return web; }
     const std::string& DataFolder() const { return dataFolder; }
     const desktop::Settings& GetSettings() const { return settings; }
     long FrameCount() const { return frame; }
@@ -81,6 +83,9 @@ public:
     std::function<void(SDL_Renderer*)> onDrawn;
     // A file dropped on the window, by its path.
     std::function<void(const std::string&)> onFileDropped;
+    // Runs at the start of each frame, before the world's tick: the program's services hand over what arrived
+    // since the last frame (answers of web requests, a picked picture), so the game sees them between frames.
+    std::function<void()> beforeTick;
 
     // A canvas point of the UI canvas (units, origin lower left) in the engine's screen pixels.
     eng::Vec2 CanvasToScreen(eng::Vec2 point) const;
@@ -121,10 +126,10 @@ private:
     std::unique_ptr<MixerSoundPlayer> soundPlayer;
     std::unique_ptr<MixerSource> musicSource, effectSource;
     std::vector<std::string> musicClips;  // the clips asked for, by track
+    bool soundStarted = false;
     ScreenMapping mapping;
     CameraFit cameraFit;
     InputRouter router;
-    WebClient web;
     bool screenAwake = false;
     std::optional<ScriptPlayer> script;
     bool quit = false;

@@ -53,14 +53,6 @@ int main(int argc, char** argv) {
     desktop::DesktopPhotos* photos = nullptr;
     GameApp game(host.World(), ComputerServices(host, *options, photos));
     host.onFileDropped = [photos](const std::string& path) { photos->OnFileDropped(path); };
-    StartOptions start;
-    start.pictureCol = options->pictureCol;
-    start.pictureRow = options->pictureRow;
-    start.photoPath = options->photoPath;
-    start.classicLevel = options->level;
-    // A check of one level, picture or photo starts as a returning player: the first start would open classic
-    // level 1 with its tutorial over it.
-    start.isReturningPlayer = options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty();
-    host.Start([&] { game.Start(start); });
+    host.Start([&] { game.Start(desktop::StartFor(*options)); });
     return host.Run();
 }

@@ -46,6 +46,10 @@ void MixerSource::Play() {
     channel = audio.Play(clip, Heard(), -1);
 }
 
+void MixerSource::Retry() {
+    if (isPlaying && channel < 0) Play();
+}
+
 void MixerSource::Pause() {
     isPlaying = false;
     audio.Pause(channel);

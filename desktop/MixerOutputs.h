@@ -42,6 +42,8 @@ public:
     // Changing the clip stops the one playing, as a source holds one clip.
     void SetClip(const std::string& clip) override;
     void Play() override;
+    // Plays what the game asked to play while it could not be heard yet (the clip had not been synthesised).
+    void Retry();
     void Pause() override;
     bool IsPlaying() const override { return isPlaying; }
     void SetVolume(float volume) override;

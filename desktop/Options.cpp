@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "scenes/GameApp.h"
+
 namespace desktop {
 
 const char* const kUsage =
@@ -113,6 +115,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     return options;
+}
+
+StartOptions StartFor(const Options& options) {
+    StartOptions start;
+    start.pictureCol = options.pictureCol;
+    start.pictureRow = options.pictureRow;
+    start.photoPath = options.photoPath;
+    start.classicLevel = options.level;
+    start.isReturningPlayer = options.level > 0 || options.pictureCol > 0 || !options.photoPath.empty();
+    return start;
 }
 
 }  // namespace desktop

@@ -112,6 +112,34 @@ TEST(MixerSource, TheMusicIsLoadedOnceAndStaysPausedThroughTheApplicationsPause)
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// A page synthesises its sounds after its first frame: music the game asked for before then plays once its clip
+// can be made, and a retry never starts a second channel or wakes music the game paused.
+TEST(MixerSource, MusicAskedForBeforeItCanBeMadePlaysOnTheRetry) {
+    AudioDriver dummy("dummy");
+    desktop::Audio audio;
+    ASSERT_TRUE(audio.IsOpen());
+    desktop::MixerSource music(audio);
+    bool canMake = false;
+    music.loadClip = [&](const std::string& clip) {
+        if (canMake) audio.Register(clip, art::EncodeWav(art::SoundEffect("Wood.mp3")));
+    };
+    music.SetClipLoaded("Music.mp3", true);
+    music.SetClip("Music.mp3");
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    canMake = true;
+    music.Retry();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    music.Retry();
+    EXPECT_EQ(Mix_Playing(-1), 1) << "a second retry started the clip again";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    music.Pause();
+    music.Retry();
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the retry woke the music the game had paused";
+    music.SetClipLoaded("Music.mp3", false);
+}
+
 TEST(MixerSource, WithoutASoundDeviceTheOutputsKeepTheirStateAndPlayNothing) {
     AudioDriver missing("no-such-driver");
     desktop::Audio audio;
