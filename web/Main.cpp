@@ -1,0 +1,92 @@
+// Main.cpp: the `slidewood` page: the desktop host's window, input and sound on the page's canvas, its frames
+// from the browser's main loop, and the browser's own pictures and links.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "art/Canvas.h"
+#include "desktop/Audio.h"
+#include "desktop/DesktopServices.h"
+#include "desktop/GameArt.h"
+#include "desktop/Host.h"
+#include "desktop/Options.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "scenes/GameApp.h"
+#include "web/PageLinks.h"
+#include "web/PagePictures.h"
+
+namespace {
+
+// Everything the page runs on. The browser calls the frames after main has returned, so it lives on the heap
+// for as long as the page does.
+struct Page {
+    explicit Page(desktop::Options options) : host(std::move(options)) {}
+    desktop::Host host;
+    web::PageLinks links;
+    web::PagePictures pictures;
+    std::unique_ptr<GameApp> game;
+};
+
+GameServices PageServices(Page& page, const desktop::Options& options) {
+    GameServices services;
+    page.host.ProvideAudio(services);
+    eng::Node& node = page.host.World().CreateNode("DesktopServices");
+    node.KeepOnSceneChange();
+    node.AddComponent<desktop::DesktopServices>().Provide(page.host.GetSettings(), page.host.DataFolder(),
+                                                          options.seed.value_or(1), services);
+    services.addressOpener = &page.links;
+    services.cameraPicker = &page.pictures.Camera();
+    services.galleryPicker = &page.pictures.Gallery();
+    return services;
+}
+
+// A hidden page shows nothing and should be heard no more than a phone game in the background: the game pauses
+// as the desktop's does when its window is minimised.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
+    auto& host = static_cast<Page*>(data)->host;
+    host.World().SetPaused(event->hidden);
+    host.Sound().SetPaused(event->hidden);
+    return EM_FALSE;
+}
+
+void RunFrame(void* data) {
+    auto& host = static_cast<Page*>(data)->host;
+    if (!host.Frame()) emscripten_cancel_main_loop();
+    // Once the page shows the game: nothing is heard before the player's first touch anyway.
+    host.StartSound();
+}
+
+}  // namespace
+
+// The page's own script (web/page.js) has mounted the data folder and turned the address's query into the
+// arguments: the same options as the desktop's checks.
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = desktop::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "slidewood: %s\n", error.c_str());
+        return 2;
+    }
+    options->dataFolder = "/data";
+    // The page has one thread; the start-up art is small enough to paint on it.
+    art::Canvas::SetThreads(1);
+    auto* page = new Page(*options);
+    desktop::Host& host = page->host;
+    host.startSoundAtOpen = false;
+    if (!host.Open(error)) {
+        std::fprintf(stderr, "slidewood: %s\n", error.c_str());
+        return 1;
+    }
+    desktop::RegisterGameArt(host.SpriteLibrary());
+    page->game = std::make_unique<GameApp>(host.World(), PageServices(*page, *options));
+    host.beforeTick = [page] { page->pictures.DeliverChosen(); };
+    host.Start([page, start = desktop::StartFor(*options)] { page->game->Start(start); });
+    emscripten_set_visibilitychange_callback(page, EM_FALSE, OnVisibility);
+    // At the display's own pace (0: each animation frame of the page).
+    emscripten_set_main_loop_arg(RunFrame, page, 0, EM_FALSE);
+    return 0;
+}
