@@ -56,7 +56,7 @@ void GameCtrll::CropPhoto(eng::TexturePtr picture, bool isDesign) {
         if (isDesign && screens.onShowPhotoPlay) screens.onShowPhotoPlay();
         InitLevel({std::move(cropped), col, row});
         if (isDesign && BridgeController::instance)
-            BridgeController::instance->SetUserProperty("make_level", std::to_string(col * row));
+            BridgeController::instance->SetUserProperty(BigQuery_Property::make_level, std::to_string(col * row));
     };
     const bool isShown = screens.onCropPicture && screens.onCropPicture(std::move(picture), std::move(onCropped));
     if (!isShown) eng::Log::Error("GameCtrll: there is no cropper to frame the photo in");

@@ -36,8 +36,9 @@ void GameCtrll::SetCurrentLevel(int level) {
     }
     if (screens.onDisplayBestTimeInGame) screens.onDisplayBestTimeInGame(bestTime);
     if (BridgeController::instance)
-        BridgeController::instance->SetUserProperty(IsClassicMode() ? "level_classic" : "level_picture",
-                                                    std::to_string(level));
+        BridgeController::instance->SetUserProperty(
+            IsClassicMode() ? BigQuery_Property::level_classic : BigQuery_Property::level_picture,
+            std::to_string(level));
 }
 
 bool GameCtrll::FindInfoScaleLevel(int col, int row, InfoScaleLevel& found) const {

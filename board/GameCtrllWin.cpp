@@ -64,7 +64,7 @@ void GameCtrll::Win() {
     tweens.ScaleTo(*trsfGamePlay, eng::Vec3::One(currentInfoScaleLevel.scaleWin * delta), 0.28).SetDelay(delay);
     if (screens.onShowWin) screens.onShowWin();
     if (bridge) {
-        bridge->SetUserProperty("move_count", std::to_string(move_count));
-        bridge->LogEvent("win");
+        bridge->SetUserProperty(BigQuery_Property::move_count, std::to_string(move_count));
+        bridge->LogEvent(BigQuery_Event::win);
     }
 }

@@ -1,5 +1,5 @@
-// AnalyticsFile.h: analytics on the desktop: each event and user property as one JSON line appended to a file in
-// the data folder, for a player or a check to read.
+// AnalyticsFile.h: analytics on the desktop: each event, user property and user identifier as one JSON line
+// appended to a file in the data folder, for a player or a check to read.
 #pragma once
 
 #include <functional>
@@ -10,18 +10,27 @@
 
 namespace desktop {
 
-// An event line: {"time":"2026-01-02T03:04:05.678Z","event":NAME,"userProperties":{...}} with the user
-// properties as they stand; a property line: {"time":...,"userProperty":NAME,"value":VALUE}. A file that cannot
-// be written loses the lines (with one warning), never the game.
+// An event line: {"time":"2026-01-02T03:04:05.678Z","event":NAME,"parameters":{...},"userProperties":{...}} with
+// its parameters in order (texts as strings, numbers as numbers) and the user properties as they stand; a
+// property line: {"time":...,"userProperty":NAME,"value":VALUE}; the user's identifier: {"time":...,"userId":ID}.
+// Each line reaches the file in one write as it happens; should a kill stop that write part-way, the unfinished
+// line is dropped when the file is next opened, before anything is added, so that every line stays whole. With
+// collection off nothing is written. A file that cannot be written loses the lines (with one warning), never the
+// game.
 class AnalyticsFile : public AnalyticsSink {
 public:
     explicit AnalyticsFile(std::string path) : path(std::move(path)) {}
+    ~AnalyticsFile() override;
+    AnalyticsFile(const AnalyticsFile&) = delete;
+    AnalyticsFile& operator=(const AnalyticsFile&) = delete;
 
     // The wall-clock time written on each line; the system clock unless a test fixes it.
     std::function<std::string()> clock;
 
-    void LogEvent(const std::string& eventName) override;
+    void LogEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
+    void SetUserId(const std::string& id) override;
+    void SetCollectionEnabled(bool enabled) override { isCollecting = enabled; }
 
     static std::string FileName() { return "analytics.jsonl"; }
 
@@ -30,7 +39,9 @@ private:
     std::string Now() const;
 
     std::string path;
+    int fd = -1;
     std::map<std::string, std::string> properties;
+    bool isCollecting = true;
     bool warned = false;
 };
 

@@ -1,10 +1,11 @@
-// DesktopServices.cpp: making the desktop's back ends from the settings and handing them to the bridge.
+// DesktopServices.cpp: making the desktop's back ends from the settings for the game's services.
 #include "desktop/DesktopServices.h"
 
 #include <filesystem>
 
 #include "desktop/SimulatedAds.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 #include "scenes/GameApp.h"
 
 namespace desktop {
@@ -17,19 +18,27 @@ std::string GameStorePage(const Settings& settings) {
 }
 
 void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
-                              GameServices& services) {
+                              WebRequests* web, GameServices& services) {
+    eng::World& world = GetWorld();
     ads = &GetNode().AddComponent<SimulatedAds>();
     ads->fillRate = settings.adFillRate;
     ads->latencySeconds = settings.adLatencySeconds;
     ads->fills.seed(seed);
     analytics =
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
+    if (web) remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
+    lookup = std::make_unique<SystemNameLookup>(world.mainThread);
     services.rewardedAds = ads;
     services.analytics = analytics.get();
     services.addressOpener = &opener;
     services.urlStore = GameStorePage(settings);
     services.urlMoreGames = settings.developerPageAddress;
     services.urlYoutube = settings.videoChannelAddress;
+    services.remoteConfig = remoteConfig.get();
+    services.clock = &clock;
+    services.nameLookup = lookup.get();
+    services.deviceNetwork = &network;
+    services.clockHosts = settings.clockHosts;
 }
 
 }  // namespace desktop

@@ -1,16 +1,23 @@
-// DesktopServices.h: the bridge's back ends on a computer: the simulated rewarded advertisements, analytics in
-// a JSON-lines file of the data folder, and the community addresses of the settings file opened in the browser.
+// DesktopServices.h: the game's platform services on a computer: the simulated rewarded advertisements,
+// analytics in a JSON-lines file of the data folder, the remote settings from the settings' address through the
+// web client, the system's name look-ups, the computer's clock and network, and the community addresses of the
+// settings file opened in the browser.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "desktop/AnalyticsFile.h"
+#include "desktop/DesktopNetwork.h"
+#include "desktop/DesktopRemoteConfig.h"
 #include "desktop/OpenAddress.h"
 #include "desktop/Settings.h"
+#include "desktop/SystemClock.h"
+#include "desktop/SystemNameLookup.h"
 #include "engine/Component.h"
 
 struct GameServices;
+class WebRequests;
 
 namespace desktop {
 
@@ -23,9 +30,11 @@ std::string GameStorePage(const Settings& settings);
 // On a node of its own that survives scene changes, and owns the back ends while it lives.
 class DesktopServices : public eng::Component {
 public:
-    // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills, and
-    // puts them and the community addresses in `services`.
-    void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, GameServices& services);
+    // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills and
+    // the host's web client (without one the remote settings are not fetched), and puts them, the community
+    // addresses and the clock's hosts in `services`.
+    void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
+                 GameServices& services);
 
     SimulatedAds* Ads() const { return ads; }
     AnalyticsFile* Analytics() const { return analytics.get(); }
@@ -33,6 +42,10 @@ public:
 private:
     SimulatedAds* ads = nullptr;
     std::unique_ptr<AnalyticsFile> analytics;
+    std::unique_ptr<DesktopRemoteConfig> remoteConfig;
+    std::unique_ptr<SystemNameLookup> lookup;
+    DesktopNetwork network;
+    SystemClock clock;
     SystemAddressOpener opener;
 };
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "sound_clock/MyTime.h"
 
 namespace desktop {
 
@@ -95,7 +96,39 @@ bool ReadNumber(const Json& object, const char* name, double low, double high, d
     return true;
 }
 
+// "clock": {"hosts": ["https://host", ...]}: at least one, each "https://" and a host name.
+bool ReadClock(const Json& root, Settings& read, std::string& error, std::vector<std::string>& notes) {
+    auto clock = root.find("clock");
+    if (clock == root.end()) return true;
+    if (!clock->is_object()) {
+        error = "clock must be an object";
+        return false;
+    }
+    for (auto& [key, value] : clock->items())
+        if (key != "hosts") notes.push_back("unknown member clock." + key);
+    auto hosts = clock->find("hosts");
+    if (hosts == clock->end()) return true;
+    constexpr std::size_t kMaxHosts = 64;
+    if (!hosts->is_array() || hosts->empty() || hosts->size() > kMaxHosts) {
+        error = "clock.hosts must be a list of 1 to 64 https addresses";
+        return false;
+    }
+    std::vector<std::string> list;
+    for (const Json& host : *hosts) {
+        if (!host.is_string() || host.get<std::string>().rfind("https://", 0) != 0 ||
+            HostOfAddress(host.get<std::string>()).empty()) {
+            error = "clock.hosts must hold only https addresses with a host, not " + host.dump();
+            return false;
+        }
+        list.push_back(host.get<std::string>());
+    }
+    read.clockHosts = std::move(list);
+    return true;
+}
+
 }  // namespace
+
+std::vector<std::string> Settings::DefaultClockHosts() { return MyTime::DefaultUrls(); }
 
 bool ParseSettings(const std::string& text, Settings& out, std::string& error, std::vector<std::string>& notes) {
     Json root = Json::parse(text, nullptr, false);
@@ -104,7 +137,7 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
         return false;
     }
     Settings read;  // scratch: `out` changes only once everything has passed
-    static const char* known[] = {"ads", "remoteSettingsUrl", "identifiers", "addresses"};
+    static const char* known[] = {"ads", "remoteSettingsUrl", "clock", "identifiers", "addresses"};
     for (auto& [key, value] : root.items())
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
             notes.push_back("unknown member " + key);
@@ -123,6 +156,7 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
         }
         read.remoteSettingsUrl = url->get<std::string>();
     }
+    if (!ReadClock(root, read, error, notes)) return false;
     for (const auto& [group, members] : Groups()) {
         auto object = root.find(group);
         if (object == root.end()) continue;
@@ -158,6 +192,7 @@ std::string SettingsToJson(const Settings& s) {
     Json root;
     root["ads"] = {{"fillRate", s.adFillRate}, {"latencySeconds", s.adLatencySeconds}};
     root["remoteSettingsUrl"] = s.remoteSettingsUrl;
+    root["clock"] = {{"hosts", s.clockHosts}};
     for (const auto& [group, members] : Groups()) {
         Json object = Json::object();
         for (const Text& member : members) object[member.name] = s.*member.field;

@@ -1,5 +1,5 @@
 // Settings.h: the player's settings file beside the store: simulated ad behaviour, the remote
-// settings address, the advertising identifiers and the community addresses.
+// settings address, the clock's web hosts, the advertising identifiers and the community addresses.
 #pragma once
 
 #include <string>
@@ -13,6 +13,8 @@ struct Settings {
     double adFillRate = 0.9;        // the share of advertisement requests that fill, 0 to 1
     double adLatencySeconds = 1.0;  // how long a simulated advertisement takes to load, 0 to 60
     std::string remoteSettingsUrl;  // http(s) or file address; empty: the settings bundled with the game
+    // The web hosts the connectivity check looks up: "https://" addresses, at least one.
+    std::vector<std::string> clockHosts = DefaultClockHosts();
 
     std::string adNetworkAppId;
     std::string appOpenAdUnit, bannerAdUnit, interstitialAdUnit, rewardedAdUnit;
@@ -25,6 +27,8 @@ struct Settings {
     std::string socialPageAddress, developerPageAddress, videoChannelAddress;
 
     friend bool operator==(const Settings&, const Settings&) = default;
+
+    static std::vector<std::string> DefaultClockHosts();
 };
 
 // Reads settings from JSON text, checking every member before any is taken: members left out keep

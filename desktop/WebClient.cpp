@@ -97,6 +97,9 @@ void WebClient::Finish(int id, int code) {
     requests.erase(it);
     WebResponse& response = request.response;
     curl_easy_getinfo(request.handle, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_off_t retryAfter = 0;
+    if (curl_easy_getinfo(request.handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+        response.retryAfterSeconds = static_cast<long>(retryAfter);
     curl_multi_remove_handle(multi, request.handle);
     curl_easy_cleanup(request.handle);
     if (request.tooLong) {

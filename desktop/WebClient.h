@@ -6,36 +6,27 @@
 #include <map>
 #include <string>
 
+#include "platform/WebRequests.h"
+
 typedef void CURLM;
 typedef void CURL;
 
 namespace desktop {
 
-struct WebResponse {
-    bool ok = false;   // the whole body arrived with a status of 200 to 299
-    long status = 0;   // the HTTP status, 0 when none came
-    std::string body;  // what arrived, even for a failure
-    std::string error; // why it failed
-};
-
 // Only http and https addresses are fetched, and file ones where a caller asks for them (the
 // game's bundled settings); redirects are followed a few times and only to http or https; a body
 // longer than maxBytes is cut off as a failure; every request has a connect and a total time-out.
 // Nothing blocks the frame: transfers advance in Poll.
-class WebClient {
+class WebClient : public WebRequests {
 public:
-    using Done = std::function<void(const WebResponse&)>;
-
     WebClient();
-    ~WebClient();
+    ~WebClient() override;
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    // Starts a request; `done` runs from a later Poll (at once, within this call, for an address
-    // refused outright). Answers the request's number, or 0 when refused.
-    int Get(const std::string& url, Done done, bool allowFiles = false);
-    // Drops a request: its `done` never runs.
-    void Cancel(int id);
+    // `done` runs from a later Poll (at once, within this call, for an address refused outright).
+    int Get(const std::string& url, Done done, bool allowFiles = false) override;
+    void Cancel(int id) override;
     // Moves the transfers on without waiting and runs the answers of those that have ended.
     void Poll();
     int Pending() const { return static_cast<int>(requests.size()); }

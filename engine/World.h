@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -59,11 +60,18 @@ public:
     void SetPaused(bool paused);
     void SetFocus(bool focused);
     bool IsPaused() const { return paused; }
+    bool IsFocused() const { return focused; }
+    // The application closes, as a phone closes a game in the background: focus lost (unless it was), paused,
+    // then every component's OnApplicationQuit. Once; the world stays paused after it.
+    void Close();
+    bool IsClosed() const { return closed; }
 
     Time time;
     Input input;
     Scheduler scheduler{time};
     TweenManager tweens{time};
+    // Answers of platform services posted from other threads; run at the start of each frame that runs.
+    MainThreadQueue mainThread;
     KeyValueStore& store;
     SceneManager& Scenes() { return *scenes; }
     EventSystem& Events() { return *events; }
@@ -102,6 +110,8 @@ private:
     std::unique_ptr<EventSystem> events;
     int batchDepth = 0;
     bool paused = false;
+    bool focused = true;
+    bool closed = false;
     bool tearingDown = false;
 };
 

@@ -16,6 +16,9 @@
 #include "scenes/PictureTabs.h"
 #include "screens/MenuClassic.h"
 #include "services/BridgeController.h"
+#include "services/ConnectInternetManager.h"
+#include "services/RemoteConfig.h"
+#include "sound_clock/MyTime.h"
 #include "sound_clock/Vibration.h"
 
 namespace {
@@ -49,8 +52,15 @@ GameApp::~GameApp() {
     // The host's services may go before the world does: nothing of the game keeps one.
     if (BridgeController* bridge = BridgeController::instance) {
         if (bridge->rewardedAds == services.rewardedAds) bridge->rewardedAds = nullptr;
-        if (bridge->analytics == services.analytics) bridge->analytics = nullptr;
+        if (bridge->analytics.service == services.analytics) bridge->analytics.service = nullptr;
         if (bridge->addressOpener == services.addressOpener) bridge->addressOpener = nullptr;
+    }
+    if (RemoteConfig* config = RemoteConfig::instance; config && config->service == services.remoteConfig)
+        config->service = nullptr;
+    if (MyTime* clock = MyTime::instance; clock && clock->clock == services.clock) clock->clock = nullptr;
+    if (ConnectInternetManager* checker = ConnectInternetManager::instance) {
+        if (checker->lookup == services.nameLookup) checker->lookup = nullptr;
+        if (checker->device == services.deviceNetwork) checker->device = nullptr;
     }
     if (GameCtrll* game = GameCtrll::instance) {
         if (game->cameraPicker == services.cameraPicker) game->cameraPicker = nullptr;
@@ -71,8 +81,11 @@ void GameApp::Start(const StartOptions& options) {
     if (options.isReturningPlayer) world.store.SetInt(MenuClassic::kKeyFirstStart, 1);
     // The bridge's node outlives scene changes, but not the end of the application.
     if (BridgeController::instance) world.Destroy(BridgeController::instance->GetNode());
-    // A new start's clock runs, whatever a game-over panel of the last run left it at.
+    // A new start's clock runs, whatever a game-over panel of the last run left it at, and the application is in
+    // the foreground, whatever pause or focus the last run was left in.
     world.time.timeScale = 1;
+    if (world.IsPaused()) world.SetPaused(false);
+    if (!world.IsFocused()) world.SetFocus(true);
     world.Scenes().LoadNow(kSceneGame);
     const bool opensLevel = options.pictureCol > 0 || !options.photoPath.empty() || options.classicLevel > 0;
     if (opensLevel) world.CreateNode("StartOpening").AddComponent<StartOpening>(options);

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class AddressOpener;
 class AnalyticsSink;
 class AudioSource;
 class CameraPicker;
+class ClockSource;
+class DeviceNetwork;
 class GalleryPicker;
+class NameLookup;
+class RemoteConfigService;
 class RewardedAds;
 class SoundPlayer;
 class Vibrator;
@@ -31,6 +36,15 @@ struct GameServices {
     Vibrator* vibrator = nullptr;  // Android's; there is none elsewhere
     CameraPicker* cameraPicker = nullptr;
     GalleryPicker* galleryPicker = nullptr;
+    // The analytics and remote-configuration services' start-up and the remote settings; without it both count
+    // as unavailable for the run, and the stored settings and the defaults stay in force.
+    RemoteConfigService* remoteConfig = nullptr;
+    ClockSource* clock = nullptr;  // the device's local time
+    // The connectivity check's name look-ups and the device's network (its Wi-Fi state).
+    NameLookup* nameLookup = nullptr;
+    DeviceNetwork* deviceNetwork = nullptr;
+    // The web hosts ("https://" addresses) the connectivity check looks up; empty: the clock's own five.
+    std::vector<std::string> clockHosts;
     // The community addresses, settings of the installation: the game's store page (rated and shared), the
     // developer's page and the video channel. Empty ones open nothing.
     std::string urlStore;

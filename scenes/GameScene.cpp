@@ -19,7 +19,10 @@
 #include "screens/MenuPicture.h"
 #include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
+#include "services/ConnectInternetManager.h"
 #include "services/CrossPromotionManager.h"
+#include "services/RemoteConfig.h"
+#include "sound_clock/MyTime.h"
 #include "sound_clock/SoundMusicController.h"
 
 namespace {
@@ -59,13 +62,31 @@ public:
 // The bridge's back ends and the community addresses, the play controller's camera and gallery.
 void HandOver(const GameServices& services, BridgeController& bridge, GameCtrll& game) {
     bridge.rewardedAds = services.rewardedAds;
-    bridge.analytics = services.analytics;
+    bridge.analytics.service = services.analytics;
     bridge.addressOpener = services.addressOpener;
     bridge.urlStore = services.urlStore;
     bridge.urlMoreGames = services.urlMoreGames;
     bridge.urlYoutube = services.urlYoutube;
     game.cameraPicker = services.cameraPicker;
     game.galleryPicker = services.galleryPicker;
+}
+
+// The remote settings, the clock and the connectivity check on the platform's services. The clock waits for the
+// services' check and reports the day count through the bridge; the connectivity check looks up the clock's hosts.
+void WireServices(const GameServices& services, RemoteConfig& config, MyTime& clock, ConnectInternetManager& checker) {
+    config.service = services.remoteConfig;
+    clock.clock = services.clock;
+    if (!services.clockHosts.empty()) clock.urls = services.clockHosts;
+    clock.isServicesChecked = [] { return BridgeController::instance && BridgeController::instance->isCheckFirebase; };
+    clock.isDeviceTest = [] { return BridgeController::instance && BridgeController::instance->isDeviceTest(); };
+    clock.setPropertyRetendDay = [](const std::string& days) {
+        if (BridgeController::instance) BridgeController::instance->SetPropertyRetendDay(days);
+    };
+    checker.lookup = services.nameLookup;
+    checker.device = services.deviceNetwork;
+    checker.hostNameOrAddress = [](int index) {
+        return MyTime::instance ? MyTime::instance->GetHostNameOrAddress(index) : std::string();
+    };
 }
 
 }  // namespace
@@ -75,6 +96,8 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::Node& services = world.CreateNode("Services");
     services.KeepOnSceneChange();
     auto& bridge = services.AddComponent<BridgeController>();
+    WireServices(platform, services.AddComponent<RemoteConfig>(), services.AddComponent<MyTime>(),
+                 services.AddComponent<ConnectInternetManager>());
     services.AddComponent<CrossPromotionManager>();
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,

@@ -41,5 +41,5 @@ void OpenLevel(int level, const LevelInfo& levelInfo, bool wasLocked) {
         game->SetCurrentLevel(level);
         game->InitLevel(levelInfo);
     }
-    if (wasLocked && BridgeController::instance) BridgeController::instance->LogEvent("unlock_level");
+    if (wasLocked && BridgeController::instance) BridgeController::instance->LogEvent(BigQuery_Event::unlock_level);
 }

@@ -1,11 +1,10 @@
-// BridgeController.cpp: requests for advertisements and analytics passed to their back ends.
+// BridgeController.cpp: requests for advertisements and community links passed to their back ends.
 #include "services/BridgeController.h"
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "platform/AddressOpener.h"
-#include "platform/AnalyticsSink.h"
 #include "platform/RewardedAds.h"
 
 void BridgeController::Awake() {
@@ -35,14 +34,6 @@ void BridgeController::ShowRewarded(const std::string& placement, std::function<
         if (isEarned && onRewarded) onRewarded();
         if (!isEarned && onFailed) onFailed();
     });
-}
-
-void BridgeController::LogEvent(const std::string& eventName) {
-    if (analytics) analytics->LogEvent(eventName);
-}
-
-void BridgeController::SetUserProperty(const std::string& name, const std::string& value) {
-    if (analytics) analytics->SetUserProperty(name, value);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 // Commands.cpp: the one place where each area's commands join the headless host's registry.
+#include "sim/AppCommands.h"
 #include "sim/BoardCommands.h"
 #include "sim/CommandRegistry.h"
 #include "sim/CoreCommands.h"
@@ -7,15 +8,18 @@
 #include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
 #include "sim/ScreenCommands.h"
+#include "sim/ServiceCommands.h"
 
 CommandRegistry AllCommands() {
     CommandRegistry registry;
     AddCoreCommands(registry);
     AddProgressCommands(registry);
+    AddAppCommands(registry);
     AddScreenCommands(registry);
     AddBoardCommands(registry);
     AddLevelCommands(registry);
     AddHintCommands(registry);
     AddPictureCommands(registry);
+    AddServiceCommands(registry);
     return registry;
 }

@@ -15,6 +15,10 @@ GameServices StandIns(Session& session) {
     services.musicSource = &session.musicSource;
     services.effectSource = &session.effectSource;
     services.galleryPicker = &session.gallery;
+    services.remoteConfig = &session.remoteConfig;
+    services.clock = &session.clock;
+    services.nameLookup = &session.lookup;
+    services.deviceNetwork = &session.network;
     return services;
 }
 

@@ -15,10 +15,14 @@
 #include "engine/World.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/AudioSource.h"
+#include "platform/DeviceNetwork.h"
+#include "platform/NameLookup.h"
+#include "platform/RemoteConfigService.h"
 #include "platform/RewardedAds.h"
 #include "platform/SoundPlayer.h"
 #include "scenes/GameApp.h"
 #include "scenes/PictureTabs.h"
+#include "sim/SimClock.h"
 
 class Session {
     std::unique_ptr<eng::KeyValueStore> ownedStore;  // first: the world below keeps a reference to it
@@ -63,7 +67,14 @@ public:
     // The picture menu's sources for the picture command: a picture painted once is handed out again for as long
     // as a board shows it.
     std::vector<SourcePictures> pictureTabs = GamePictureTabs();
+    std::size_t analyticsPrinted = 0;  // the entries `print analytics` has shown
     eng::World world;
+    // After the world, on whose main thread and clock they answer; the game lets go of them before the world ends.
+    // The remote settings fail to fetch and the look-ups succeed unless a script says otherwise.
+    FakeRemoteConfigService remoteConfig{world.mainThread};
+    FakeNameLookup lookup{world.mainThread};
+    FakeDeviceNetwork network;
+    SimClock clock{world.time};
     GameApp app;
     std::ostream& out;
 };

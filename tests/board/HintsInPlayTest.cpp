@@ -1,5 +1,7 @@
 // HintsInPlayTest.cpp: the hints played on the real board: the undo hint takes the history back, repeated row
 // hints solve a shuffled board, and the keys start them.
+#include <algorithm>
+
 #include "tests/board/PlayFixture.h"
 
 TEST_F(PlayFixture, TheUndoHintTakesEveryRecordedMoveBack) {
@@ -38,8 +40,8 @@ TEST_F(PlayFixture, RepeatedRowHintsSolveAShuffledBoard) {
         }
         EXPECT_TRUE(game->isComplete) << Board();
     }
-    EXPECT_FALSE(analytics.events.empty());
-    EXPECT_EQ(analytics.events.front(), "hint_row");
+    const std::vector<std::string> events = analytics.EventNames();
+    EXPECT_NE(std::find(events.begin(), events.end(), "hint_row"), events.end());
 }
 
 TEST_F(PlayFixture, NoRowHintWithoutTheReward) {

@@ -12,7 +12,8 @@ struct LevelFlow : PlayFixture {
     }
     ChildDataClassic& Entry(int level) { return *GameManager::instance->GetChildDataClassic(level); }
     bool Logged(const std::string& event) const {
-        return std::find(analytics.events.begin(), analytics.events.end(), event) != analytics.events.end();
+        const std::vector<std::string> events = analytics.EventNames();
+        return std::find(events.begin(), events.end(), event) != events.end();
     }
 };
 
@@ -88,7 +89,7 @@ TEST_F(LevelFlow, LeavingALevelWithoutMovesOrAfterTheWinStoresAndReportsNothing)
         SCOPED_TRACE(isWon ? "won" : "no move");
         StartNearlySolved(1);
         if (isWon) Tap(8);
-        analytics.events.clear();
+        analytics.entries.clear();
         const std::string storedBefore = store.GetString("SaveClassic");
         HomeCtrll::instance->_click_Stage();
         EXPECT_FALSE(GameManager::instance->isExistDataSave(true, 1));

@@ -26,6 +26,7 @@
 #include "screens/HomeCtrll.h"
 #include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
+#include "tests/support/FakeGameServices.h"
 
 struct PlayFixture : ::testing::Test {
     static constexpr int kFps = 60;
@@ -35,14 +36,31 @@ struct PlayFixture : ::testing::Test {
     RecordingAnalytics analytics;
     GameServices services;  // a fixture that needs more services adds them before SetUp
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<FakeGameServices> fakes;
     std::unique_ptr<GameApp> app;
     GameCtrll* game = nullptr;
 
     void SetUp() override {
         eng::Random::Seed(7);
+        StartGame();
+    }
+    void TearDown() override {
+        app.reset();
+        world.reset();
+    }
+
+    // The next start of the application on the same store, as after the process was killed: nothing is told
+    // to the game that ends.
+    void Restart() {
+        TearDown();
+        StartGame();
+    }
+    void StartGame() {
         world = std::make_unique<eng::World>(store);
         services.rewardedAds = &ads;
         services.analytics = &analytics;
+        fakes = std::make_unique<FakeGameServices>(world->mainThread);
+        fakes->HandTo(services);
         app = std::make_unique<GameApp>(*world, services);
         // A returning player: the first start would open classic level 1 with the tutorial over the board.
         StartOptions start;
@@ -54,10 +72,6 @@ struct PlayFixture : ::testing::Test {
         // The game opens on the home screen; a level plays in the play area, as a level button shows it.
         HomeCtrll::instance->ActiveUI_GamePlay(true);
         game = GameCtrll::instance;
-    }
-    void TearDown() override {
-        app.reset();
-        world.reset();
     }
 
     void Frames(int n) {

@@ -1,7 +1,9 @@
-// DesktopServicesTest.cpp: the bridge's desktop back ends: analytics lines in the data folder, the settings'
-// community addresses, and rewarded requests reaching the simulated network.
+// DesktopServicesTest.cpp: the game's desktop back ends: analytics lines in the data folder (whole, even when
+// killed), the services handed to the game, the settings' community addresses, and rewarded requests reaching the
+// simulated network.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -9,11 +11,16 @@
 #include "desktop/AnalyticsFile.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/SimulatedAds.h"
+#include "desktop/WebClient.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "scenes/GameApp.h"
 #include "services/BridgeController.h"
+#include "services/ConnectInternetManager.h"
+#include "services/RemoteConfig.h"
+#include "sound_clock/MyTime.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/support/KilledWriter.h"
 
 namespace desktoptest {
 namespace {
@@ -25,32 +32,76 @@ std::vector<nlohmann::json> ReadLines(const std::string& path) {
     return lines;
 }
 
-TEST(AnalyticsFile, EachEventIsOneJsonLineWithTheUserPropertiesAsTheyStand) {
+TEST(AnalyticsFile, EachEventIsOneJsonLineWithItsTypedParametersAndTheUserPropertiesAsTheyStand) {
     TempDir dir;
     desktop::AnalyticsFile file(dir.File("analytics.jsonl"));
     file.clock = [] { return std::string("2026-01-02T03:04:05.678Z"); };
-    file.LogEvent("start");
+    file.LogEvent("start", {});
     file.SetUserProperty("level_max", "3");
     file.SetUserProperty("level_max", "4");
-    file.LogEvent("win \"quoted\"\nsecond line");
+    file.SetUserId("0123456789abcdef0123456789abcdef");
+    file.LogEvent("win \"quoted\"\nsecond line",
+                  {{"level", std::int64_t{12}}, {"value", 0.0015}, {"placement", std::string("ingame_ads")}});
+    file.SetCollectionEnabled(false);
+    file.LogEvent("unseen", {});
+    file.SetUserProperty("unseen", "1");
     auto lines = ReadLines(dir.File("analytics.jsonl"));
-    ASSERT_EQ(lines.size(), 4u) << "one line each, a line break in a name included";
+    ASSERT_EQ(lines.size(), 5u) << "one line each, a line break in a name included, none with collection off";
     for (const auto& line : lines) {
         ASSERT_TRUE(line.is_object()) << "a line that is not JSON";
         EXPECT_EQ(line["time"], "2026-01-02T03:04:05.678Z");
     }
     EXPECT_EQ(lines[0]["event"], "start");
+    EXPECT_EQ(lines[0]["parameters"], nlohmann::json::object());
     EXPECT_EQ(lines[0]["userProperties"], nlohmann::json::object());
     EXPECT_EQ(lines[2]["userProperty"], "level_max");
     EXPECT_EQ(lines[2]["value"], "4");
-    EXPECT_EQ(lines[3]["event"], "win \"quoted\"\nsecond line");
-    EXPECT_EQ(lines[3]["userProperties"], (nlohmann::json{{"level_max", "4"}}));
+    EXPECT_EQ(lines[3]["userId"], "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(lines[4]["event"], "win \"quoted\"\nsecond line");
+    EXPECT_EQ(lines[4]["userProperties"], (nlohmann::json{{"level_max", "4"}}));
+    const nlohmann::json& parameters = lines[4]["parameters"];
+    EXPECT_TRUE(parameters["level"].is_number_integer());
+    EXPECT_EQ(parameters["level"], 12);
+    EXPECT_TRUE(parameters["value"].is_number_float());
+    EXPECT_EQ(parameters["value"], 0.0015);
+    EXPECT_EQ(parameters["placement"], "ingame_ads");
+}
+
+// Lines of many pages, written as fast as they come by a process that is then killed: a kill may stop a write
+// part-way, and the next opening drops what it left unfinished.
+TEST(AnalyticsFile, AfterAKillEveryLineIsWhole) {
+    for (int run = 0; run < 8; ++run) {
+        TempDir dir;
+        const std::string path = dir.File("analytics.jsonl");
+        auto killed = RunAndKill(
+            [&](int ackPipe) {
+                desktop::AnalyticsFile file(path);
+                for (int step = 1;; ++step) {
+                    file.LogEvent("burst", {{"step", std::int64_t{step}}, {"pad", std::string(64 * 1024, 'x')}});
+                    write(ackPipe, &step, sizeof step);
+                }
+            },
+            20, std::chrono::microseconds(100 * run));
+        ASSERT_TRUE(killed && killed->WasKilled());
+        desktop::AnalyticsFile(path).LogEvent("next start", {});
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n');
+        auto lines = ReadLines(path);
+        ASSERT_GE(static_cast<int>(lines.size()), killed->acked + 1);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            ASSERT_TRUE(lines[i].is_object()) << "line " << i + 1 << " is not whole";
+            EXPECT_EQ(lines[i]["parameters"]["step"], i + 1);
+        }
+        EXPECT_EQ(lines.back()["event"], "next start");
+    }
 }
 
 TEST(AnalyticsFile, TheSystemClockIsWrittenAsUtc) {
     TempDir dir;
     desktop::AnalyticsFile file(dir.File("a.jsonl"));
-    file.LogEvent("start");
+    file.LogEvent("start", {});
     auto lines = ReadLines(dir.File("a.jsonl"));
     ASSERT_EQ(lines.size(), 1u);
     std::string time = lines[0]["time"];
@@ -60,7 +111,7 @@ TEST(AnalyticsFile, TheSystemClockIsWrittenAsUtc) {
     EXPECT_EQ(time.back(), 'Z');
 }
 
-TEST(DesktopServices, TheGamesBridgeGetsTheBackEndsAndTheAddressesOfTheSettings) {
+TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings) {
     RunningHost run(Headless());
     desktop::Settings settings;
     settings.storePageAddress = "https://store.example/details?id={0}";
@@ -68,15 +119,23 @@ TEST(DesktopServices, TheGamesBridgeGetsTheBackEndsAndTheAddressesOfTheSettings)
     settings.videoChannelAddress = "https://video.example/channel";
     settings.adFillRate = 1;
     settings.adLatencySeconds = 0.2;
+    settings.clockHosts = {"https://localhost"};
     eng::Node& node = run.World().CreateNode("DesktopServices");
     node.KeepOnSceneChange();
     auto& services = node.AddComponent<desktop::DesktopServices>();
     GameServices platform;
-    services.Provide(settings, run.data.File("data"), 1, platform);
+    desktop::WebClient web;
+    services.Provide(settings, run.data.File("data"), 1, &web, platform);
     auto game = std::make_unique<GameApp>(run.World(), platform);
     game->Start();
-    run.host->Frame();
+    ASSERT_NE(RemoteConfig::instance->service, nullptr);
+    ASSERT_NE(MyTime::instance->clock, nullptr);
+    EXPECT_EQ(MyTime::instance->urls, std::vector<std::string>{"https://localhost"});
+    ASSERT_NE(ConnectInternetManager::instance->lookup, nullptr);
+    ASSERT_NE(ConnectInternetManager::instance->device, nullptr);
+    for (int i = 0; i < 5; ++i) run.host->Frame();
     BridgeController& bridge = *BridgeController::instance;
+    EXPECT_TRUE(bridge.isCheckFirebase) << "the bundled remote settings can always be read";
     EXPECT_EQ(bridge.urlStore, "https://store.example/details?id=com.example.slide");
     EXPECT_EQ(bridge.urlYoutube, "https://video.example/channel");
     EXPECT_EQ(bridge.urlMoreGames, "") << "no developer page in the settings";
@@ -90,10 +149,16 @@ TEST(DesktopServices, TheGamesBridgeGetsTheBackEndsAndTheAddressesOfTheSettings)
     const std::size_t before = ReadLines(analytics).size();
     bridge.SetUserProperty("level_max", "2");
     bridge.LogEvent("win");
+    bridge.LogAdsEvent(AdsEvent::InterShow, "ingame_ads");
     auto lines = ReadLines(analytics);
-    ASSERT_EQ(lines.size(), before + 2);
-    EXPECT_EQ(lines.back()["event"], "win");
-    EXPECT_EQ(lines.back()["userProperties"]["level_max"], "2");
+    ASSERT_EQ(lines.size(), before + 3);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.value("event", "") == "app_open"; }),
+              1);
+    EXPECT_EQ(lines[before + 1]["event"], "win");
+    EXPECT_EQ(lines[before + 1]["userProperties"]["level_max"], "2");
+    EXPECT_EQ(lines.back()["event"], "ad_inter_show");
+    EXPECT_EQ(lines.back()["parameters"], (nlohmann::json{{"placement", "ingame_ads"}}));
 
     bool rewarded = false, failed = false;
     bridge.ShowRewarded(
@@ -101,8 +166,11 @@ TEST(DesktopServices, TheGamesBridgeGetsTheBackEndsAndTheAddressesOfTheSettings)
     ASSERT_TRUE(services.Ads() && services.Ads()->IsBusy()) << "the request did not reach the simulated network";
     game.reset();
     EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end of a game that is gone";
-    EXPECT_EQ(bridge.analytics, nullptr);
+    EXPECT_EQ(bridge.analytics.service, nullptr);
     EXPECT_EQ(bridge.addressOpener, nullptr);
+    EXPECT_EQ(RemoteConfig::instance->service, nullptr);
+    EXPECT_EQ(MyTime::instance->clock, nullptr);
+    EXPECT_EQ(ConnectInternetManager::instance->lookup, nullptr);
     run.World().Destroy(services.GetNode());
     run.host->Frame();
     EXPECT_FALSE(rewarded);

@@ -42,7 +42,8 @@ TEST(Settings, AGoodFileIsTakenWholeAndMissingMembersKeepTheirDefaults) {
     std::string text = R"({"ads": {"fillRate": 0.25}, "remoteSettingsUrl": "https://example.org/remote.json",
         "identifiers": {"mediationRewardedAdUnit": "0123456789abcdef", "attributionToken": "abc123def456",
                         "storeAppId": "com.example.slide_1"},
-        "addresses": {"storePage": "https://store.example/details?id={0}"}, "comment": "mine"})";
+        "addresses": {"storePage": "https://store.example/details?id={0}"}, "comment": "mine",
+        "clock": {"hosts": ["https://localhost", "https://[::1]:8443/"]}})";
     desktop::Settings settings;
     std::string error;
     std::vector<std::string> notes;
@@ -54,6 +55,7 @@ TEST(Settings, AGoodFileIsTakenWholeAndMissingMembersKeepTheirDefaults) {
     EXPECT_EQ(settings.attributionToken, "abc123def456");
     EXPECT_EQ(settings.storeAppId, "com.example.slide_1");
     EXPECT_EQ(settings.storePageAddress, "https://store.example/details?id={0}");
+    EXPECT_EQ(settings.clockHosts, (std::vector<std::string>{"https://localhost", "https://[::1]:8443/"}));
     EXPECT_EQ(notes, std::vector<std::string>{"unknown member comment"});
 }
 
@@ -70,6 +72,11 @@ TEST(Settings, AnyBadMemberRefusesTheWholeTextAndLeavesTheSettingsAsTheyWere) {
         {R"({"ads": 3})", "ads must be an object"},
         {R"({"remoteSettingsUrl": "ftp://host/file"})", "remoteSettingsUrl"},
         {R"({"remoteSettingsUrl": 7})", "remoteSettingsUrl"},
+        {R"({"clock": {"hosts": []}})", "clock.hosts"},
+        {R"({"clock": {"hosts": ["http://example.org"]}})", "clock.hosts"},
+        {R"({"clock": {"hosts": ["https://"]}})", "clock.hosts"},
+        {R"({"clock": {"hosts": "https://example.org"}})", "clock.hosts"},
+        {R"({"clock": {"hosts": [7]}})", "clock.hosts"},
         {R"({"identifiers": {"mediationSdkKey": "short"}})", "identifiers.mediationSdkKey"},
         {R"({"identifiers": {"mediationBannerAdUnit": "0123456789ABCDEF"}})", "identifiers.mediationBannerAdUnit"},
         {R"({"identifiers": {"attributionToken": "abc-123-def-"}})", "identifiers.attributionToken"},

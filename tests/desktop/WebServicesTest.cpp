@@ -1,11 +1,6 @@
 // WebServicesTest.cpp: web requests against a small local server and local files, and opening addresses.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,61 +9,19 @@
 #include "desktop/OpenAddress.h"
 #include "desktop/WebClient.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/LocalServer.h"
 
 namespace desktoptest {
 namespace {
 
-// Answers HTTP requests on a port of 127.0.0.1 by their path, one connection at a time.
-class LocalServer {
-public:
-    LocalServer() {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener, 8);
-        socklen_t length = sizeof address;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-        thread = std::thread([this] { Serve(); });
-    }
-    ~LocalServer() {
-        shutdown(listener, SHUT_RDWR);
-        close(listener);
-        thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
-private:
-    void Serve() {
-        for (;;) {
-            int connection = accept(listener, nullptr, nullptr);
-            if (connection < 0) return;
-            char buffer[2048] = {};
-            ssize_t got = recv(connection, buffer, sizeof buffer - 1, 0);
-            std::string request(buffer, got > 0 ? std::size_t(got) : 0);
-            std::string path = request.substr(4, request.find(' ', 4) - 4);
-            std::string answer;
-            if (path == "/ok") answer = Reply("200 OK", "hello");
-            else if (path == "/big") answer = Reply("200 OK", std::string(5000, 'x'));
-            else if (path == "/to-ok") answer = "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n";
-            else if (path == "/to-file")
-                answer = "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n\r\n";
-            else answer = Reply("404 Not Found", "nope");
-            send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-            close(connection);
-        }
-    }
-    static std::string Reply(const std::string& status, const std::string& body) {
-        return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
-    }
-
-    int listener = -1;
-    int port = 0;
-    std::thread thread;
-};
+// The answers of the web client's checks, by path.
+LocalServer TestServer() {
+    return LocalServer({{"/ok", LocalServer::Reply("200 OK", "hello")},
+                        {"/big", LocalServer::Reply("200 OK", std::string(5000, 'x'))},
+                        {"/to-ok", "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n"},
+                        {"/to-file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n\r\n"},
+                        {"/busy", LocalServer::Reply("429 Too Many Requests", "later", "Retry-After: 120\r\n")}});
+}
 
 // Polls as a frame loop would until every request has answered (or a few seconds have gone).
 void PollUntilDone(desktop::WebClient& client) {
@@ -80,7 +33,7 @@ void PollUntilDone(desktop::WebClient& client) {
 }
 
 TEST(WebClient, AnswersComeBetweenFramesAndOnlyA2xxWithTheWholeBodyCountsAsOk) {
-    LocalServer server;
+    LocalServer server = TestServer();
     desktop::WebClient client;
     client.maxBytes = 1000;
     struct Case {
@@ -94,12 +47,13 @@ TEST(WebClient, AnswersComeBetweenFramesAndOnlyA2xxWithTheWholeBodyCountsAsOk) {
         {server.Url("/missing"), false, 404, "nope", "404"},
         {server.Url("/big"), false, 200, "", "longer than 1000"},
         {server.Url("/to-file"), false, 302, "", ""},  // a redirect may not leave the web
+        {server.Url("/busy"), false, 429, "later", "429"},
         {"http://127.0.0.1:1/nothing-listens", false, 0, "", ""},
     };
-    std::vector<desktop::WebResponse> answers(std::size(cases));
+    std::vector<WebResponse> answers(std::size(cases));
     std::vector<int> calls(std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_NE(client.Get(cases[i].url, [&, i](const desktop::WebResponse& r) { answers[i] = r, ++calls[i]; }), 0);
+        EXPECT_NE(client.Get(cases[i].url, [&, i](const WebResponse& r) { answers[i] = r, ++calls[i]; }), 0);
     EXPECT_EQ(calls, std::vector<int>(std::size(cases), 0)) << "an answer came before any frame";
     PollUntilDone(client);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -116,6 +70,7 @@ TEST(WebClient, AnswersComeBetweenFramesAndOnlyA2xxWithTheWholeBodyCountsAsOk) {
         if (!c.error.empty()) {
             EXPECT_NE(answers[i].error.find(c.error), std::string::npos) << answers[i].error;
         }
+        EXPECT_EQ(answers[i].retryAfterSeconds, c.status == 429 ? 120 : 0) << c.url;
     }
 }
 
@@ -124,10 +79,10 @@ TEST(WebClient, FilesAreReadOnlyWhereAskedForAndOtherSchemesNever) {
     std::ofstream(dir.File("remote.json")) << R"({"android_x": 1})";
     desktop::WebClient client;
     std::string url = "file://" + dir.File("remote.json");
-    desktop::WebResponse asked, unasked, ftp;
-    client.Get(url, [&](const desktop::WebResponse& r) { asked = r; }, true);
-    EXPECT_EQ(client.Get(url, [&](const desktop::WebResponse& r) { unasked = r; }), 0);
-    EXPECT_EQ(client.Get("ftp://127.0.0.1/x", [&](const desktop::WebResponse& r) { ftp = r; }, true), 0);
+    WebResponse asked, unasked, ftp;
+    client.Get(url, [&](const WebResponse& r) { asked = r; }, true);
+    EXPECT_EQ(client.Get(url, [&](const WebResponse& r) { unasked = r; }), 0);
+    EXPECT_EQ(client.Get("ftp://127.0.0.1/x", [&](const WebResponse& r) { ftp = r; }, true), 0);
     PollUntilDone(client);
     EXPECT_TRUE(asked.ok) << asked.error;
     EXPECT_EQ(asked.body, R"({"android_x": 1})");
@@ -137,11 +92,11 @@ TEST(WebClient, FilesAreReadOnlyWhereAskedForAndOtherSchemesNever) {
 }
 
 TEST(WebClient, ACancelledRequestNeverAnswers) {
-    LocalServer server;
+    LocalServer server = TestServer();
     desktop::WebClient client;
     int calls = 0;
-    int id = client.Get(server.Url("/ok"), [&](const desktop::WebResponse&) { ++calls; });
-    client.Get(server.Url("/ok"), [&](const desktop::WebResponse&) { calls += 10; });
+    int id = client.Get(server.Url("/ok"), [&](const WebResponse&) { ++calls; });
+    client.Get(server.Url("/ok"), [&](const WebResponse&) { calls += 10; });
     client.Cancel(id);
     PollUntilDone(client);
     EXPECT_EQ(calls, 10);

@@ -1,5 +1,7 @@
 // LevelButtonsTest.cpp: the level buttons' states, size texts and previews; opening a level through an
 // interstitial or a reward; skipping to a level; the tabs; the picture rows.
+#include <algorithm>
+
 #include "engine/GridLayout.h"
 #include "screens/ChildLevelClassic.h"
 #include "screens/ChildLevelPicture.h"
@@ -8,6 +10,10 @@
 #include "tests/screens/ScreenFixture.h"
 
 namespace {
+
+long Count(const std::vector<std::string>& names, const std::string& name) {
+    return std::count(names.begin(), names.end(), name);
+}
 
 struct LevelButtons : ScreenFixture {
     ChildLevelClassic& ClassicButton(int level) const { return *MenuClassic::instance->childLevelClassics[level - 1]; }
@@ -109,12 +115,12 @@ TEST_F(LevelButtons, AnUnlockedLevelOpensBehindAnInterstitialALockedOneOnlyWithT
     EXPECT_NE(store.GetString("DataPlayerClassic").find("{\"level\":3,\"col\":3,\"row\":3,\"bestTime\":0,"
                                                         "\"isDone\":false,\"isUnlock\":true}"),
               std::string::npos);
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "unlock_level"), 1);
+    EXPECT_EQ(Count(analytics.EventNames(), "unlock_level"), 1);
 
     Home()._click_Stage();
     ASSERT_TRUE(Click("LevelClassic3"));
     EXPECT_EQ(ads.placements.size(), 2u) << "once unlocked it opens behind an interstitial";
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "unlock_level"), 1);
+    EXPECT_EQ(Count(analytics.EventNames(), "unlock_level"), 1);
 }
 
 TEST_F(LevelButtons, SkippingToALockedLevelUnlocksItBeforeItOpens) {
@@ -202,6 +208,34 @@ TEST_F(LevelButtons, PictureRowsAreMadeOnceTwoToARowTheLastHalfHiddenForAnOddCou
     EXPECT_EQ(menu.GetSourcePicture(2, 0)->Name(), "2-3x3");
     EXPECT_EQ(menu.GetSprPicture(2)->width, menu.GetSprPicture(2)->height);
     EXPECT_EQ(menu.GetNamesSourcePicture().size(), 20u);
+}
+
+// Entries of pictures that an older version had and this one lacks stay in the player's record, but have no
+// picture to show: they get no button.
+TEST_F(LevelButtons, PictureEntriesBeyondThePictureLevelsAreKeptButGetNoButton) {
+    std::string entries;
+    for (int level = 1; level <= 25; ++level)
+        entries += std::string(level > 1 ? "," : "") + "{\"level\":" + std::to_string(level) +
+                   ",\"col\":3,\"row\":3,\"bestTime\":0,\"isDone\":false,\"isUnlock\":" +
+                   (level == 1 ? "true" : "false") + "}";
+    store.SetString("DataPlayerPicture", "{\"currentLevel\":1,\"childDataPicture\":[" + entries + "]}");
+    LoadReturningGame();
+    Home()._click_Picture();
+    Seconds(0.2);
+    MenuPicture& menu = *MenuPicture::instance;
+    ASSERT_EQ(menu.PictureLevelCount(), 20u);
+    EXPECT_EQ(menu.childLevelPicture.size(), 60u) << "ten rows on each tab's page";
+    for (int tab = 0; tab < 3; ++tab) {
+        const std::vector<ChildLevelPicture*> buttons = menu.ButtonsOfTab(tab);
+        ASSERT_EQ(buttons.size(), 20u) << "tab " << tab;
+        for (const ChildLevelPicture* button : buttons) {
+            EXPECT_TRUE(button->GetNode().ActiveSelf()) << "tab " << tab << " level " << button->Data.level;
+            EXPECT_TRUE(button->sourcePicture) << "tab " << tab << " level " << button->Data.level;
+        }
+    }
+    GameManager::instance->SaveDataPlayerPicture(*GameManager::instance->GetChildDataPicture(2), -1, nullptr);
+    EXPECT_NE(store.GetString("DataPlayerPicture").find("{\"level\":25,"), std::string::npos) << "kept";
+    EXPECT_EQ(GameManager::instance->GetAllChildDataPicture().size(), 25u);
 }
 
 TEST_F(LevelButtons, ADonePictureButtonShowsItsPicture) {

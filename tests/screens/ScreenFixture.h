@@ -33,6 +33,7 @@
 #include "screens/MenuPicture.h"
 #include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
+#include "tests/support/FakeGameServices.h"
 
 struct ScreenFixture : ::testing::Test {
     static constexpr int kFps = 60;
@@ -45,6 +46,7 @@ struct ScreenFixture : ::testing::Test {
     RecordingAudioSource effects;
     RecordingVibrator vibrator;
     std::unique_ptr<eng::World> world;
+    std::unique_ptr<FakeGameServices> fakes;
     std::unique_ptr<GameApp> app;
 
     void SetUp() override { eng::Random::Seed(3); }
@@ -64,6 +66,8 @@ struct ScreenFixture : ::testing::Test {
         services.musicSource = &music;
         services.effectSource = &effects;
         services.vibrator = &vibrator;
+        fakes = std::make_unique<FakeGameServices>(world->mainThread);
+        fakes->HandTo(services);
         app = std::make_unique<GameApp>(*world, services);
         app->Start();
     }

@@ -103,7 +103,8 @@ TEST_F(HintSession, ARewardDuringAHintRestartsItFromTheCurrentBoard) {
     game.objBoxHint->SetActive(false);
     game.ActiveHintRow();
     EXPECT_TRUE(game.objBoxHint->ActiveSelf());
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "hint_row"), 2);
+    const std::vector<std::string> events = analytics.EventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "hint_row"), 2);
     for (int frame = 0; frame < kMaxHintFrames && game.IsHintRowRunning(); ++frame) session->Frames(1);
     EXPECT_FALSE(game.IsHintRowRunning()) << Board();
     EXPECT_GE(FirstUnfinishedRow(), 1) << Board();
@@ -164,4 +165,16 @@ TEST_F(HintSession, RefreshingTheLevelEndsTheUndoReplay) {
     const int empty = game.GetIndexEmpty();
     Play("tap " + std::to_string(empty % 4 == 0 ? empty + 1 : empty - 1) + "\nrun 0.3\n");
     EXPECT_EQ(Play("print history\n"), (std::vector<std::string>{"history 1"})) << "the new board's moves are recorded";
+}
+
+// Their buttons and keys are on the play screen: with the level left, neither hint starts (the undo replay would
+// wait for ever on the hidden board).
+TEST_F(HintSession, NeitherHintPlaysOnABoardLeftBehind) {
+    Play("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 4\nrun 0.5\nleave\n");
+    for (const char* hint : {"hint", "undo"}) {
+        SCOPED_TRACE(hint);
+        EXPECT_EQ(Run(std::string(hint) + "\n"), kExitBadScript);
+        EXPECT_EQ(errors.str(), std::string("line 1: no level is in play (usage: ") + hint + ")\n");
+        EXPECT_FALSE(Game().objBoxHint->ActiveSelf());
+    }
 }
