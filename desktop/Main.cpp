@@ -8,6 +8,7 @@
 #include "desktop/GameArt.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "desktop/WebClient.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
@@ -15,13 +16,14 @@
 namespace {
 
 // The back ends of the computer on nodes of their own, kept while the game runs, in the game's services.
-GameServices ComputerServices(desktop::Host& host, const desktop::Options& options, desktop::DesktopPhotos*& photos) {
+GameServices ComputerServices(desktop::Host& host, const desktop::Options& options, desktop::WebClient& web,
+                              desktop::DesktopPhotos*& photos) {
     GameServices services;
     host.ProvideAudio(services);
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
     servicesNode.AddComponent<desktop::DesktopServices>().Provide(host.GetSettings(), host.DataFolder(),
-                                                                  options.seed.value_or(1), &host.Web(), services);
+                                                                  options.seed.value_or(1), &web, services);
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
@@ -44,14 +46,18 @@ int main(int argc, char** argv) {
         std::fputs(desktop::kUsage, stdout);
         return 0;
     }
+    // Web requests whose answers arrive between frames, before the frame that follows; made before the host, so
+    // that the services on its world never outlive it.
+    desktop::WebClient web;
     desktop::Host host(*options, started);
+    host.beforeTick = [&web] { web.Poll(); };
     if (!host.Open(error)) {
         std::fprintf(stderr, "slidewood: %s\n", error.c_str());
         return 1;
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
     desktop::DesktopPhotos* photos = nullptr;
-    GameApp game(host.World(), ComputerServices(host, *options, photos));
+    GameApp game(host.World(), ComputerServices(host, *options, web, photos));
     host.onFileDropped = [photos](const std::string& path) { photos->OnFileDropped(path); };
     host.Start([&] { game.Start(desktop::StartFor(*options)); });
     return host.Run();
