@@ -1,5 +1,5 @@
 // Main.cpp: the `slidewood` page: the desktop host's window, input and sound on the page's canvas, its frames
-// from the browser's main loop, and the browser's own pictures and links.
+// from the browser's main loop, and the browser's own requests, pictures and links.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -17,7 +17,9 @@
 #include "engine/World.h"
 #include "scenes/GameApp.h"
 #include "web/PageLinks.h"
+#include "web/PageNetwork.h"
 #include "web/PagePictures.h"
+#include "web/PageWeb.h"
 
 namespace {
 
@@ -27,20 +29,32 @@ struct Page {
     explicit Page(desktop::Options options) : host(std::move(options)) {}
     desktop::Host host;
     web::PageLinks links;
-    web::PagePictures pictures;
+    web::PageNetwork network;
+    // Made once the host is open: they answer on its world's main-thread queue.
+    std::unique_ptr<web::PageWeb> requests;
+    std::unique_ptr<web::PageNameLookup> lookup;
+    std::unique_ptr<web::PagePictures> pictures;
     std::unique_ptr<GameApp> game;
 };
 
+// The desktop's services (the simulated advertisements, analytics in the data folder, the remote settings, the
+// clock) with the page's own links, network, look-ups and pictures in place of the computer's.
 GameServices PageServices(Page& page, const desktop::Options& options) {
+    eng::MainThreadQueue& mainThread = page.host.World().mainThread;
+    page.requests = std::make_unique<web::PageWeb>(mainThread);
+    page.lookup = std::make_unique<web::PageNameLookup>(mainThread);
+    page.pictures = std::make_unique<web::PagePictures>(mainThread);
     GameServices services;
     page.host.ProvideAudio(services);
     eng::Node& node = page.host.World().CreateNode("DesktopServices");
     node.KeepOnSceneChange();
     node.AddComponent<desktop::DesktopServices>().Provide(page.host.GetSettings(), page.host.DataFolder(),
-                                                          options.seed.value_or(1), services);
+                                                          options.seed.value_or(1), page.requests.get(), services);
     services.addressOpener = &page.links;
-    services.cameraPicker = &page.pictures.Camera();
-    services.galleryPicker = &page.pictures.Gallery();
+    services.deviceNetwork = &page.network;
+    services.nameLookup = page.lookup.get();
+    services.cameraPicker = &page.pictures->Camera();
+    services.galleryPicker = &page.pictures->Gallery();
     return services;
 }
 
@@ -83,7 +97,6 @@ int main(int argc, char** argv) {
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
     page->game = std::make_unique<GameApp>(host.World(), PageServices(*page, *options));
-    host.beforeTick = [page] { page->pictures.DeliverChosen(); };
     host.Start([page, start = desktop::StartFor(*options)] { page->game->Start(start); });
     emscripten_set_visibilitychange_callback(page, EM_FALSE, OnVisibility);
     // At the display's own pace (0: each animation frame of the page).

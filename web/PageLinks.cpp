@@ -10,15 +10,18 @@ namespace {
 
 // A tab of its own that cannot reach back into the game's page. The browser allows it within a moment of the
 // player's tap, which is when the game asks.
-EM_JS(int, slidewood_open_tab, (const char* address),
-      { return window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer') ? 1 : 0; });
+// clang-format off
+EM_JS(int, slidewood_open_tab, (const char* address), {
+    return window.open(UTF8ToString(address), "_blank", "noopener,noreferrer") ? 1 : 0;
+});
 
 EM_JS(void, slidewood_share, (const char* text), {
     const value = UTF8ToString(text);
-    const copy = () = > navigator.clipboard ? navigator.clipboard.writeText(value) : Promise.reject('no clipboard');
-    (navigator.share ? navigator.share({text : value}).catch(copy) : copy())
-        .catch(why = > console.warn('Sharing is unavailable here: ' + why));
+    const copy = () => navigator.clipboard ? navigator.clipboard.writeText(value) : Promise.reject("no clipboard");
+    (navigator.share ? navigator.share({text: value}).catch(copy) : copy())
+        .catch(why => console.warn("Sharing is unavailable here: " + why));
 });
+// clang-format on
 
 }  // namespace
 

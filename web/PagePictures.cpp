@@ -15,37 +15,35 @@ web::PagePictures* pictures = nullptr;  // the page's one set, for the page's an
 // A hidden input of its own for each pick, opened at once: the browser allows it within a moment of the
 // player's tap, which is when the game asks. Its file is written to `path` before the answer; a file over
 // `maxBytes` is refused unread, as the desktop refuses it.
+// clang-format off
 EM_JS(void, slidewood_choose_picture, (int request, int camera, int front, double maxBytes, const char* path), {
     const target = UTF8ToString(path);
-    const input = document.createElement('input');
-    input.type = 'file';
-    input.accept = 'image/png,image/jpeg';
-    if (camera) input.setAttribute('capture', front ? 'user' : 'environment');
-    input.style.display = 'none';
+    const input = document.createElement("input");
+    input.type = "file";
+    input.accept = "image/png,image/jpeg";
+    if (camera) input.setAttribute("capture", front ? "user" : "environment");
+    input.style.display = "none";
     let answered = false;
-    const answer = outcome = > {
+    const answer = outcome => {
         if (answered) return;
         answered = true;
         input.remove();
         _slidewood_picture_chosen(request, outcome);
     };
-    input.addEventListener('cancel', () = > answer(0));
-    input.addEventListener(
-        'change', () = > {
-            const file = input.files && input.files[0];
-            if (!file) return answer(0);
-            if (file.size > maxBytes) return answer(-1);
-            file.arrayBuffer().then(
-                bytes = >
-                        {
-                            FS.writeFile(target, new Uint8Array(bytes));
-                            answer(1);
-                        },
-                () = > answer(0));
-        });
+    input.addEventListener("cancel", () => answer(0));
+    input.addEventListener("change", () => {
+        const file = input.files && input.files[0];
+        if (!file) return answer(0);
+        if (file.size > maxBytes) return answer(-1);
+        file.arrayBuffer().then(bytes => {
+            FS.writeFile(target, new Uint8Array(bytes));
+            answer(1);
+        }, () => answer(0));
+    });
     document.body.appendChild(input);
     input.click();
 });
+// clang-format on
 
 }  // namespace
 
@@ -55,7 +53,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void slidewood_picture_chosen(int request, int o
 
 namespace web {
 
-PagePictures::PagePictures() { pictures = this; }
+PagePictures::PagePictures(eng::MainThreadQueue& queue) : mainThread(queue) { pictures = this; }
 
 PagePictures::~PagePictures() {
     if (pictures == this) pictures = nullptr;
@@ -76,28 +74,26 @@ int PagePictures::Ask(PathResult onResult, bool camera, bool frontFacing) {
     return request;
 }
 
-void PagePictures::OnChosen(int request, int outcome) { arrived.emplace_back(request, outcome); }
+void PagePictures::OnChosen(int request, int outcome) {
+    mainThread.Post(life.Guard([this, request, outcome] { Answer(request, outcome); }));
+}
 
-void PagePictures::DeliverChosen() {
-    while (!arrived.empty()) {
-        auto [request, outcome] = arrived.front();
-        arrived.pop_front();
-        auto it = open.find(request);
-        if (it == open.end()) continue;  // answered already, when a later pick began
-        PathResult result = std::move(it->second);
-        open.erase(it);
-        if (request == cameraRequest) cameraRequest = 0;
-        std::optional<std::string> path;
-        if (outcome == 1) {
-            if (kept) std::remove(PathOf(kept).c_str());
-            kept = request;
-            path = PathOf(request);
-        } else if (outcome < 0) {
-            eng::Log::Warning("Picture file: the chosen file is larger than " +
-                              std::to_string(desktop::PictureFileLimits{}.maxFileBytes >> 20) + " MB");
-        }
-        if (result) result(path);
+void PagePictures::Answer(int request, int outcome) {
+    auto it = open.find(request);
+    if (it == open.end()) return;  // answered already, when a later pick began
+    PathResult result = std::move(it->second);
+    open.erase(it);
+    if (request == cameraRequest) cameraRequest = 0;
+    std::optional<std::string> path;
+    if (outcome == 1) {
+        if (kept) std::remove(PathOf(kept).c_str());
+        kept = request;
+        path = PathOf(request);
+    } else if (outcome < 0) {
+        eng::Log::Warning("Picture file: the chosen file is larger than " +
+                          std::to_string(desktop::PictureFileLimits{}.maxFileBytes >> 20) + " MB");
     }
+    if (result) result(path);
 }
 
 PickerPermission PagePictures::PageCamera::TakePicture(PathResult onResult, int, Format, Facing facing) {

@@ -3,19 +3,19 @@
 // the page's memory and its path handed back between frames; pictures load from there with the desktop's checks.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
-#include <utility>
 
 #include "backends/DesktopPickers.h"
+#include "engine/LifeToken.h"
+#include "engine/MainThreadQueue.h"
 #include "platform/PicturePickers.h"
 
 namespace web {
 
 class PagePictures {
 public:
-    PagePictures();
+    explicit PagePictures(eng::MainThreadQueue& mainThread);
     ~PagePictures();
     PagePictures(const PagePictures&) = delete;
     PagePictures& operator=(const PagePictures&) = delete;
@@ -23,9 +23,8 @@ public:
     CameraPicker& Camera() { return camera; }
     GalleryPicker& Gallery() { return gallery; }
 
-    // Answers the picks whose files arrived (or were cancelled) since the last frame.
-    void DeliverChosen();
-    // The page's word on a pick: 1 its file is at the pick's path, 0 cancelled, -1 refused as too large.
+    // The page's word on a pick: 1 its file is at the pick's path, 0 cancelled, -1 refused as too large. The
+    // game hears it at the start of the next frame.
     void OnChosen(int request, int outcome);
 
 private:
@@ -58,15 +57,17 @@ private:
     // Opens the file input for a new pick; one still open is answered with nothing first. Answers its number.
     int Ask(PathResult onResult, bool camera, bool frontFacing);
     static std::string PathOf(int request);
+    void Answer(int request, int outcome);
 
+    eng::MainThreadQueue& mainThread;
     PageCamera camera{*this};
     PageGallery gallery{*this};
     desktop::DesktopPictureFiles files;
-    std::map<int, PathResult> open;           // picks waiting for the player
-    int cameraRequest = 0;                    // the camera's pick while it is open
-    std::deque<std::pair<int, int>> arrived;  // request and outcome, in the order the page told them
+    std::map<int, PathResult> open;  // picks waiting for the player
+    int cameraRequest = 0;           // the camera's pick while it is open
     int nextRequest = 1;
     int kept = 0;  // the request whose file is kept for the game to load; older files are let go
+    eng::LifeToken life;
 };
 
 }  // namespace web
