@@ -58,12 +58,15 @@ GameServices PageServices(Page& page, const desktop::Options& options) {
     return services;
 }
 
+Page* page = nullptr;
+
 // A hidden page shows nothing and should be heard no more than a phone game in the background: the game pauses
-// as the desktop's does when its window is minimised.
-EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
-    auto& host = static_cast<Page*>(data)->host;
-    host.World().SetPaused(event->hidden);
-    host.Sound().SetPaused(event->hidden);
+// as the desktop's does when its window is minimised, and keeps its unfinished board. No frame may follow to copy
+// the data folder to the browser's storage, so that is done at once.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    page->host.World().SetPaused(event->hidden);
+    page->host.Sound().SetPaused(event->hidden);
+    if (event->hidden) EM_ASM(Module.saveNow());
     return EM_FALSE;
 }
 
@@ -75,6 +78,12 @@ void RunFrame(void* data) {
 }
 
 }  // namespace
+
+// The page is closed or left (the page's script calls it as the page goes): the game hears that it closes, as
+// on a phone, and stores what it must.
+extern "C" EMSCRIPTEN_KEEPALIVE void slidewood_page_closes() {
+    if (page) page->host.World().Close();
+}
 
 // The page's own script (web/page.js) has mounted the data folder and turned the address's query into the
 // arguments: the same options as the desktop's checks.
@@ -88,7 +97,7 @@ int main(int argc, char** argv) {
     options->dataFolder = "/data";
     // The page has one thread; the start-up art is small enough to paint on it.
     art::Canvas::SetThreads(1);
-    auto* page = new Page(*options);
+    page = new Page(*options);
     desktop::Host& host = page->host;
     host.startSoundAtOpen = false;
     if (!host.Open(error)) {
@@ -97,8 +106,8 @@ int main(int argc, char** argv) {
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
     page->game = std::make_unique<GameApp>(host.World(), PageServices(*page, *options));
-    host.Start([page, start = desktop::StartFor(*options)] { page->game->Start(start); });
-    emscripten_set_visibilitychange_callback(page, EM_FALSE, OnVisibility);
+    host.Start([start = desktop::StartFor(*options)] { page->game->Start(start); });
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     // At the display's own pace (0: each animation frame of the page).
     emscripten_set_main_loop_arg(RunFrame, page, 0, EM_FALSE);
     return 0;

@@ -119,6 +119,9 @@
     if (context && context.state === 'suspended') context.resume();
   }
 
+  // Where the data folder stands: "saved" in the browser's storage, "saving" while a change is on its way there,
+  // "memory" when it lasts only as long as the page.
+  Module.storage = () => !storage.persistent ? 'memory' : storage.dirty || storage.flushing ? 'saving' : 'saved';
   Module.arguments = argumentsOf(location.search);
   Module.canvas = document.getElementById('canvas');
   Module.preRun = [].concat(Module.preRun || [], mountFolder);
@@ -136,6 +139,15 @@
     }
     if (storage.dirty && storage.persistent) flush();
   };
+  // What changed is saved at once, not at the end of a frame that may never come: the page is hidden or goes.
+  Module.saveNow = () => {
+    if (storage.dirty && storage.persistent) flush();
+  };
+  window.addEventListener('pagehide', event => {
+    // A page kept for the back button comes back as it was; one that goes is closed, as a phone closes a game.
+    if (!event.persisted && Module._slidewood_page_closes) Module._slidewood_page_closes();
+    Module.saveNow();
+  });
   Module.onAbort = what => notice('Slidewood stopped: ' + what);
   for (const name of ['pointerup', 'touchend', 'keydown', 'click'])
     window.addEventListener(name, resumeSound, {capture: true, passive: true});
