@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "desktop/CameraFit.h"
+#include "desktop/DrawList.h"
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
 #include "desktop/ScreenMapping.h"
@@ -53,11 +54,6 @@ public:
     eng::World& World() { return *world; }
     // The audio device's outputs on the mixer, for the game's services.
     void ProvideAudio(GameServices& services);
-    // The effects and the music are synthesised as Open opens the audio, unless the program starts them later
-    // (a page, after its first frame: synthesis takes a while, and a browser plays nothing before a touch).
-    bool startSoundAtOpen = true;
-    // Synthesises the effects, and the music the game has asked to play so far, which then plays.
-    void StartSound();
     // Builds the first scene at the window's size, with `build`.
     void Start(const std::function<void()>& build);
 
@@ -84,15 +80,22 @@ public:
     std::function<void(SDL_Renderer*)> onDrawn;
     // A file dropped on the window, by its path.
     std::function<void(const std::string&)> onFileDropped;
-    // Runs at the start of each frame, before the world's tick: the program's services hand over what arrived
-    // since the last frame (answers of web requests, a picked picture), so the game sees them between frames.
+    // The program's services that move on with the frames (the web client's transfers): run at the start of each
+    // frame, before the world's tick, so that what arrived is handed on between frames; and, while `isWaiting`
+    // answers true, frames keep coming instead of the host waiting for an event.
     std::function<void()> beforeTick;
+    std::function<bool()> isWaiting;
+    // The sound device is opened and the sounds made on a worker thread after the first frame, or, where no
+    // thread can be started (a browser page), in the second frame.
+    bool soundOnThread = true;
 
     // A canvas point of the UI canvas (units, origin lower left) in the engine's screen pixels.
     eng::Vec2 CanvasToScreen(eng::Vec2 point) const;
 
     // What the frames cost: start-up to the first frame, the work of each frame and the intervals between them.
     void PrintStats() const;
+    // Each frame's work and interval, one line a frame; false when the file cannot be written.
+    bool WriteFrameTimes(const std::string& path) const;
 
 private:
     bool OpenWindow(std::string& error);
@@ -103,8 +106,13 @@ private:
     // After a frame: waits out the rest of the frame's time at the game's frame rate (for a check, only when it
     // records the mix, which goes at the pace of real time), or idles while the window is minimised.
     void Pace();
+    // Real seconds before anything changes unless an event comes: the world's, or 0 while the host has input
+    // to hand on, a web answer to wait for, sparks in the air or the music fading.
+    double SecondsUntilChange();
+    void WaitForEvents(double seconds);
     void UpdateScreen();
-    void Render();
+    // Draws the frame, unless it would put on the screen what is there already; false then.
+    bool Render();
     double NextDelta();
     void Shoot(const std::string& path);
 
@@ -127,7 +135,10 @@ private:
     std::unique_ptr<MixerSoundPlayer> soundPlayer;
     std::unique_ptr<MixerSource> musicSource, effectSource;
     std::vector<std::string> musicClips;  // the clips asked for, by track
-    bool soundStarted = false;
+    DrawList drawing, shown;  // the frame being drawn; the one on the screen
+    long shownUploads = -1;
+    int shownBackdrop = -1;
+    bool mustDraw = true;
     ScreenMapping mapping;
     CameraFit cameraFit;
     InputRouter router;
@@ -137,6 +148,8 @@ private:
     bool minimised = false;
     long frame = 0;
     Clock::time_point lastFrame;
+    double idleAllowance = 0;  // the wait before the next frame, which its delta may take whole
+    unsigned long heardChanges = 0;
     double startupMs = -1;
     std::vector<double> frameMs;
     std::vector<double> intervalMs;  // from one frame's start to the next one's

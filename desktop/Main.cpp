@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     desktop::WebClient web;
     desktop::Host host(*options, started);
     host.beforeTick = [&web] { web.Poll(); };
+    host.isWaiting = [&web] { return web.Pending() > 0; };
     if (!host.Open(error)) {
         std::fprintf(stderr, "slidewood: %s\n", error.c_str());
         return 1;

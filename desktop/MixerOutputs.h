@@ -42,14 +42,16 @@ public:
     // Changing the clip stops the one playing, as a source holds one clip.
     void SetClip(const std::string& clip) override;
     void Play() override;
-    // Plays what the game asked to play while it could not be heard yet (the clip had not been synthesised).
-    void Retry();
     void Pause() override;
     bool IsPlaying() const override { return isPlaying; }
     void SetVolume(float volume) override;
     float Volume() const override { return volume; }
     void SetMute(bool isMute) override;
+    // The device has opened since the game asked to play: the clip starts now.
+    void PlayIfWaiting();
     bool IsMuted() const override { return isMuted; }
+    // Counts the changes of what is heard: a fade changes it on every step.
+    unsigned long HeardChanges() const { return heardChanges; }
 
 private:
     void Stop();
@@ -61,6 +63,7 @@ private:
     bool isPlaying = false;
     float volume = 1;
     bool isMuted = false;
+    unsigned long heardChanges = 0;
 };
 
 }  // namespace desktop

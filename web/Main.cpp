@@ -71,10 +71,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 }
 
 void RunFrame(void* data) {
-    auto& host = static_cast<Page*>(data)->host;
-    if (!host.Frame()) emscripten_cancel_main_loop();
-    // Once the page shows the game: nothing is heard before the player's first touch anyway.
-    host.StartSound();
+    if (!static_cast<Page*>(data)->host.Frame()) emscripten_cancel_main_loop();
 }
 
 }  // namespace
@@ -99,7 +96,7 @@ int main(int argc, char** argv) {
     art::Canvas::SetThreads(1);
     page = new Page(*options);
     desktop::Host& host = page->host;
-    host.startSoundAtOpen = false;
+    host.soundOnThread = false;
     if (!host.Open(error)) {
         std::fprintf(stderr, "slidewood: %s\n", error.c_str());
         return 1;

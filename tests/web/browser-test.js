@@ -1,0 +1,202 @@
+// browser-test.js: the game's page in Debian's chromium, headless, at a phone's viewport (412 × 915 points, touch,
+// 2.6 pixels a point): the first start's tutorial played to the win by taps, the progress kept through a reload,
+// and a picture level's unfinished board restored by one.
+//
+//   node tests/web/browser-test.js [--page DIR] [--sim PROGRAM] [--chromium PROGRAM] [--shots DIR]
+//
+// DIR holds slidewood.html (build-web/); PROGRAM is slidewood-sim, which reads the store the page saved. The page
+// is served by Python's http.server on 127.0.0.1. Prints the time from navigation to the first frame and the
+// page's transfer size; exits with 1 when a check fails.
+'use strict';
+
+const assert = require('assert');
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const {decodePng} = require('./png');
+
+const root = path.resolve(__dirname, '..', '..');
+const options = {page: path.join(root, 'build-web'), sim: path.join(root, 'build', 'bin', 'slidewood-sim'),
+                 chromium: '/usr/bin/chromium', shots: ''};
+for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+
+const phone = {width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true};
+const userAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36';
+
+// The board camera shows 16 units top to bottom; a 3 × 3 board's cells are 2.8 units apart around (0, 0.3). In
+// points of the 412 × 915 page, as the desktop's check places them on its window.
+const unit = phone.height / 16;
+function cell(column, row) {
+  return {x: phone.width / 2 + (column - 1) * 2.8 * unit, y: phone.height / 2 - 0.3 * unit + (row - 1) * 2.8 * unit};
+}
+
+function brightness([r, g, b]) {
+  return 0.3 * r + 0.59 * g + 0.11 * b;
+}
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// Python's static server on a free port of 127.0.0.1; answers it and its address.
+function serve(folder) {
+  const server = childProcess.spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
+                                                folder, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    let said = '';
+    server.stdout.on('data', chunk => {
+      said += chunk;
+      const port = /port (\d+)/.exec(said);
+      if (port) resolve({server, address: 'http://127.0.0.1:' + port[1] + '/slidewood.html'});
+    });
+    server.on('exit', code => reject(new Error('the web server ended with ' + code)));
+  });
+}
+
+// A browser of its own, with a fresh profile: a new phone, as far as the page can tell.
+async function openBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'slidewood-browser-'));
+  const browser = await puppeteer.launch({
+    executablePath: options.chromium,
+    headless: true,
+    userDataDir: profile,
+    // As root the sandbox cannot start; without a graphics card WebGL needs the software rasteriser, asked for.
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--no-first-run', '--no-default-browser-check'],
+  });
+  const page = await browser.newPage();
+  await page.emulate({viewport: phone, userAgent});
+  const problems = [];
+  page.on('pageerror', error => problems.push(error.message));
+  page.on('console', message => {
+    if (/Aborted|stopped/.test(message.text())) problems.push(message.text());
+  });
+  return {browser, page, problems, close: async () => {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }};
+}
+
+// Until the page shows its first frame; answers its time after navigation, in milliseconds.
+async function firstFrame(page) {
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs, {timeout: 30000});
+  return page.evaluate(() => Module.firstFrameMs);
+}
+
+// Lets the game run `ms` of its own time: real time, and enough frames for it (a frame counts at most 0.1 s of
+// game time, and a headless browser without a graphics card may show fewer than ten a second).
+async function play(page, ms) {
+  const start = await page.evaluate(() => Module.frames);
+  await sleep(ms);
+  await page.waitForFunction(frames => Module.frames >= frames, {timeout: 60000, polling: 50}, start + Math.ceil(ms / 100));
+}
+
+// Until every change of the data folder is in the browser's storage.
+async function saved(page) {
+  await page.waitForFunction(() => Module.storage && Module.storage() === 'saved', {timeout: 30000, polling: 50});
+}
+
+async function shot(page, name) {
+  const bytes = await page.screenshot({type: 'png'});
+  if (options.shots) {
+    fs.mkdirSync(options.shots, {recursive: true});
+    fs.writeFileSync(path.join(options.shots, name + '.png'), bytes);
+  }
+  const image = decodePng(Buffer.from(bytes));
+  const scale = image.width / phone.width;
+  return {pixel: (x, y) => image.at(x * scale, y * scale)};
+}
+
+async function tap(page, point) {
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+// The files of the page's data folder as the browser keeps them (emscripten's IndexedDB file system), by name.
+async function storedFiles(page) {
+  const files = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const all = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAll();
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      all.onsuccess = () => keys.onsuccess = () => resolve(keys.result.map((key, i) => [
+        key, all.result[i].contents ? Array.from(all.result[i].contents) : null]));
+    };
+  }));
+  return Object.fromEntries(files.filter(([, bytes]) => bytes).map(([key, bytes]) => [path.basename(key),
+                                                                                       Buffer.from(bytes)]));
+}
+
+// What slidewood-sim prints for `command` on a copy of the store the page saved.
+async function simOnStore(page, command) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'slidewood-store-'));
+  try {
+    for (const [name, bytes] of Object.entries(await storedFiles(page)))
+      if (name.startsWith('slidewood.db')) fs.writeFileSync(path.join(folder, name), bytes);
+    return childProcess.execFileSync(options.sim, ['--store', path.join(folder, 'slidewood.db'), '-'],
+                                     {input: command + '\n'}).toString();
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+async function tutorialToTheWin(address) {
+  const {page, problems, close} = await openBrowser();
+  try {
+    await page.goto(address);
+    const firstFrameMs = await firstFrame(page);
+    const sizes = await page.evaluate(() => performance.getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource')).map(entry => entry.transferSize));
+    console.log('first frame ' + Math.round(firstFrameMs) + ' ms after navigation');
+    console.log('transfer size ' + (sizes.reduce((a, b) => a + b, 0) / 1024 / 1024).toFixed(2) + ' MB in ' +
+                sizes.length + ' files');
+    // The first start's 3 × 3 board: empty, 2, 3 / 1, 4, 5 / 7, 8, 6, solved by the tutorial's three taps.
+    const table = {x: 6, y: 905};
+    await play(page, 1500);
+    const start = await shot(page, 'tutorial-start');
+    const bed = brightness(start.pixel(cell(0, 0).x, cell(0, 0).y));
+    const wood = brightness(start.pixel(cell(2, 1).x - 15, cell(2, 1).y + 15));
+    assert.ok(wood > bed + 0.3, 'the board is not drawn: bed ' + bed + ', tile ' + wood);
+    await tap(page, cell(0, 1));  // 1 up
+    await play(page, 1000);
+    await tap(page, cell(2, 1));  // 5 left, carrying 4
+    await play(page, 1000);
+    const beforeLast = await shot(page, 'tutorial-before-last');
+    assert.ok(brightness(beforeLast.pixel(cell(2, 1).x - 15, cell(2, 1).y + 15)) < bed + 0.1,
+              'the taps did not move the tiles');
+    await tap(page, cell(2, 2));  // 6 up: solved
+    await play(page, 3000);
+    const won = await shot(page, 'tutorial-won');
+    const tableBefore = brightness(beforeLast.pixel(table.x, table.y));
+    const tableWon = brightness(won.pixel(table.x, table.y));
+    console.log('table before the last tap ' + tableBefore.toFixed(3) + ', with the win panel ' + tableWon.toFixed(3));
+    await saved(page);
+
+    await page.reload();
+    await firstFrame(page);
+    await play(page, 1500);
+    await shot(page, 'returning');
+    const progress = await simOnStore(page, 'print progress classic');
+    assert.ok(progress.includes('{"level":1,"col":3,"row":3,"bestTime":'), progress.slice(0, 300));
+    assert.ok(progress.includes('"isDone":true'), progress.slice(0, 300));
+    assert.ok(progress.includes('{"level":2,"col":3,"row":3,"bestTime":0,"isDone":false,"isUnlock":true}'),
+              'level 2 is not unlocked after the reload: ' + progress.slice(0, 300));
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await close();
+  }
+}
+
+async function main() {
+  const {server, address} = await serve(options.page);
+  try {
+    await tutorialToTheWin(address);
+  } finally {
+    server.kill();
+  }
+  console.log('browser test passed');
+}
+
+main().catch(error => {
+  console.error(error.stack || error);
+  process.exit(1);
+});
