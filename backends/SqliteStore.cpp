@@ -92,8 +92,15 @@ bool SqliteStore::Configure(std::string& error) {
     // gathered log at once: a whole frame. FULL is both the safer and the smoother.
     if (!QueryText(db, "PRAGMA journal_mode=WAL", answer, error)) return false;
     if (answer != "wal") {
-        error = "write-ahead logging is not available (journal mode " + answer + ")";
-        return false;
+        // A file system without shared memory (a browser's, some network ones) cannot hold the log's index. A
+        // rollback journal commits as safely, with a few more syncs a write.
+        eng::Log::Warning("The store cannot use write-ahead logging here (journal mode " + answer +
+                          "): it writes through a rollback journal");
+        if (!QueryText(db, "PRAGMA journal_mode=DELETE", answer, error)) return false;
+        if (answer != "delete") {
+            error = "no journal can be kept (journal mode " + answer + ")";
+            return false;
+        }
     }
     if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
