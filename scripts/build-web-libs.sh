@@ -100,7 +100,10 @@ build_nlohmann_json() {
 }
 
 # SQLite's source tree makes its one-file amalgamation with host tools (a C compiler and tclsh); the
-# amalgamation is then compiled for WebAssembly. The page has one thread and no loadable extensions.
+# amalgamation is then compiled for WebAssembly. The page has one thread and no loadable extensions, and no
+# write-ahead log: its file system keeps files in memory and copies whole ones to the browser's storage, where
+# a log and its shared-memory index would be copied at different moments. A rollback journal lives only
+# within a commit, and every commit leaves the one database file complete.
 build_sqlite() {
     local source
     source="$(unpack sqlite3)"
@@ -108,7 +111,7 @@ build_sqlite() {
     rm -rf "$work" && mkdir -p "$work"
     {
         (cd "$work" && "$source/configure" --disable-tcl --disable-readline >/dev/null && make -j "$jobs" sqlite3.c) &&
-            emcc -O2 -c "$work/sqlite3.c" -o "$work/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
+            emcc -O2 -c "$work/sqlite3.c" -o "$work/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL \
                 -DSQLITE_DEFAULT_MEMSTATUS=0 &&
             emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o" && cp "$work/sqlite3.h" "$prefix/include/"
     } >"$work.log" 2>&1 || { echo "building sqlite failed; see $work.log" >&2; tail -20 "$work.log" >&2; exit 1; }
