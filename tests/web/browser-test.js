@@ -41,7 +41,7 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 // Python's static server on a free port of 127.0.0.1; answers it and its address.
 function serve(folder) {
   const server = childProcess.spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory',
-                                                folder, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+                                                folder, '0'], {stdio: ['ignore', 'pipe', 'ignore']});
   return new Promise((resolve, reject) => {
     let said = '';
     server.stdout.on('data', chunk => {
@@ -139,6 +139,46 @@ async function simOnStore(page, command) {
   }
 }
 
+// The mean colour of a patch of cell (column, row), right of and below its number.
+function cellColour(image, column, row) {
+  const centre = cell(column, row);
+  const sum = [0, 0, 0];
+  for (let dy = 0; dy < 11; ++dy)
+    for (let dx = 0; dx < 11; ++dx) {
+      const c = image.pixel(centre.x + 15 + dx, centre.y + 15 + dy);
+      for (let k = 0; k < 3; ++k) sum[k] += c[k] / 121;
+    }
+  return sum;
+}
+
+// What a 3 × 3 board shows, cell by cell, and where its empty cell (the dark bed of the frame) is.
+function boardOf(image) {
+  const colours = [];
+  for (let row = 0; row < 3; ++row)
+    for (let column = 0; column < 3; ++column) colours.push(cellColour(image, column, row));
+  const brightest = colours.map(brightness);
+  const empty = brightest.indexOf(Math.min.apply(null, brightest));
+  return {colours, empty};
+}
+
+function sameBoard(a, b) {
+  return a.empty === b.empty && a.colours.every((c, i) => c.every((v, k) => Math.abs(v - b.colours[i][k]) < 0.04));
+}
+
+function describe(board) {
+  return 'empty cell ' + board.empty + ', cells ' +
+         board.colours.map(c => c.map(v => v.toFixed(2)).join('/')).join(' ');
+}
+
+async function homeThenPictureLevel(page) {
+  await tap(page, {x: 37, y: 40});  // Home, at the top left of the play screen
+  await play(page, 1500);
+  await tap(page, {x: 206, y: 468});  // Picture
+  await play(page, 1500);
+  await tap(page, {x: 107, y: 274});  // the first picture level
+  await play(page, 2000);
+}
+
 async function tutorialToTheWin(address) {
   const {page, problems, close} = await openBrowser();
   try {
@@ -150,7 +190,6 @@ async function tutorialToTheWin(address) {
     console.log('transfer size ' + (sizes.reduce((a, b) => a + b, 0) / 1024 / 1024).toFixed(2) + ' MB in ' +
                 sizes.length + ' files');
     // The first start's 3 × 3 board: empty, 2, 3 / 1, 4, 5 / 7, 8, 6, solved by the tutorial's three taps.
-    const table = {x: 6, y: 905};
     await play(page, 1500);
     const start = await shot(page, 'tutorial-start');
     const bed = brightness(start.pixel(cell(0, 0).x, cell(0, 0).y));
@@ -165,21 +204,69 @@ async function tutorialToTheWin(address) {
               'the taps did not move the tiles');
     await tap(page, cell(2, 2));  // 6 up: solved
     await play(page, 3000);
+    // The win panel over the lower half: its wood where the table was, its green "Next level" button.
     const won = await shot(page, 'tutorial-won');
-    const tableBefore = brightness(beforeLast.pixel(table.x, table.y));
-    const tableWon = brightness(won.pixel(table.x, table.y));
-    console.log('table before the last tap ' + tableBefore.toFixed(3) + ', with the win panel ' + tableWon.toFixed(3));
+    const panel = {x: 60, y: 700}, next = {x: 206, y: 765};
+    assert.ok(brightness(won.pixel(panel.x, panel.y)) > brightness(beforeLast.pixel(panel.x, panel.y)) + 0.25,
+              'no win panel: ' + won.pixel(panel.x, panel.y));
+    const green = won.pixel(next.x, next.y);
+    assert.ok(green[1] > green[0] + 0.1 && green[1] > green[2] + 0.1, 'no "Next level" button: ' + green);
     await saved(page);
 
+    // A returning player opens on the home screen, whose Classic button stands where the board's bed was.
     await page.reload();
     await firstFrame(page);
     await play(page, 1500);
-    await shot(page, 'returning');
+    const home = await shot(page, 'returning');
+    const classic = {x: 80, y: 330};
+    const warmth = ([r, , b]) => r - b;  // the button's orange wood against the bed's dark brown
+    assert.ok(warmth(home.pixel(classic.x, classic.y)) > warmth(start.pixel(classic.x, classic.y)) + 0.15,
+              'the reloaded page is not on the home screen: ' + home.pixel(classic.x, classic.y));
     const progress = await simOnStore(page, 'print progress classic');
-    assert.ok(progress.includes('{"level":1,"col":3,"row":3,"bestTime":'), progress.slice(0, 300));
-    assert.ok(progress.includes('"isDone":true'), progress.slice(0, 300));
+    assert.ok(/\{"level":1,"col":3,"row":3,"bestTime":\d+,"isDone":true,"isUnlock":true\}/.test(progress),
+              'level 1 is not won after the reload: ' + progress.slice(0, 300));
     assert.ok(progress.includes('{"level":2,"col":3,"row":3,"bestTime":0,"isDone":false,"isUnlock":true}'),
               'level 2 is not unlocked after the reload: ' + progress.slice(0, 300));
+    assert.strictEqual(await page.evaluate(() => document.getElementById('notice').hidden), true,
+                       'a notice shows: ' + await page.evaluate(() => document.getElementById('notice').textContent));
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await close();
+  }
+}
+
+// A returning player's picture level played three moves in, the page reloaded at once (its unfinished board is
+// stored as the page goes), and the level opened again from the menus.
+async function pictureBoardThroughAReload(address) {
+  const {page, problems, close} = await openBrowser();
+  try {
+    await page.goto(address + '?level=1&seed=1');
+    await firstFrame(page);
+    await play(page, 1500);
+    await homeThenPictureLevel(page);
+    let board = boardOf(await shot(page, 'picture-start'));
+    const shuffled = board;
+    let before = -1;
+    for (let move = 0; move < 3; ++move) {
+      // A tile beside the empty cell slides into it; never straight back.
+      const column = board.empty % 3, row = Math.floor(board.empty / 3);
+      const next = [[column - 1, row], [column + 1, row], [column, row - 1], [column, row + 1]]
+        .filter(([c, r]) => c >= 0 && c < 3 && r >= 0 && r < 3 && r * 3 + c !== before)[0];
+      before = board.empty;
+      await tap(page, cell(next[0], next[1]));
+      await play(page, 1000);
+      board = boardOf(await shot(page, 'picture-move-' + (move + 1)));
+      assert.strictEqual(board.empty, next[1] * 3 + next[0], 'the tap did not move a tile: ' + describe(board));
+    }
+    assert.ok(!sameBoard(board, shuffled), 'three moves left the board as shuffled');
+    await page.reload();
+    await firstFrame(page);
+    await play(page, 1500);
+    await homeThenPictureLevel(page);
+    const restored = boardOf(await shot(page, 'picture-restored'));
+    assert.ok(sameBoard(restored, board), 'the board is not restored:\n  before ' + describe(board) + '\n  after  ' +
+                                         describe(restored));
+    assert.ok((await simOnStore(page, 'print save picture')).includes('"isSave":true'), 'no board is stored');
     assert.deepStrictEqual(problems, []);
   } finally {
     await close();
@@ -190,6 +277,7 @@ async function main() {
   const {server, address} = await serve(options.page);
   try {
     await tutorialToTheWin(address);
+    await pictureBoardThroughAReload(address);
   } finally {
     server.kill();
   }
