@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install-deps.sh: installs the Debian packages that building, playing and testing need; quick when
-# they are all there already. With --web, also what the browser build needs: emscripten, the tools that
-# unpack Debian's source packages and make SQLite's amalgamation, and the lists of Debian's source packages.
+# they are all there already. With --web, also what the browser build and its test need: emscripten, the tools
+# that unpack Debian's source packages and make SQLite's amalgamation, the lists of Debian's source packages,
+# chromium, and npm (unless a Node.js that brings its own is installed).
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,10 @@ packages=(
 )
 web=false
 [ "${1:-}" = "--web" ] && web=true
-$web && packages+=(emscripten dpkg-dev make tcl python3)
+if $web; then
+  packages+=(emscripten dpkg-dev make tcl python3 chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)

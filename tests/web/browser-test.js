@@ -14,10 +14,11 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 const {decodePng} = require('./png');
 
 const root = path.resolve(__dirname, '..', '..');
+// Where scripts/test-web.sh installs it, or anywhere Node looks.
+const puppeteer = require(require.resolve('puppeteer-core', {paths: [path.join(root, 'build-web', 'npm')]}));
 const options = {page: path.join(root, 'build-web'), sim: path.join(root, 'build', 'bin', 'slidewood-sim'),
                  chromium: '/usr/bin/chromium', shots: ''};
 for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
