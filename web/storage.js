@@ -156,8 +156,7 @@
         removeRunDependency('slidewood-data');
         return;
       }
-      FS.mount(IDBFS, {}, folder);
-      FS.syncfs(true, error => {
+      const read = error => {
         if (error) {
           Module.notice('This browser does not keep Slidewood\'s progress: it lasts while the page is open.');
           console.error('slidewood: the saved data folder cannot be read:', error);
@@ -167,7 +166,12 @@
           putBack();
         }
         removeRunDependency('slidewood-data');
-      });
+      };
+      // Emscripten's IndexedDB file system stops the whole program in a browser without IndexedDB (switched off,
+      // or a private window of some): it is not asked for there.
+      if (!window.indexedDB) return read('there is no IndexedDB');
+      FS.mount(IDBFS, {}, folder);
+      FS.syncfs(true, read);
     });
   }
 

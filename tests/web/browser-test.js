@@ -1,6 +1,7 @@
 // browser-test.js: the game's page in Debian's chromium, headless, at a phone's viewport (412 × 915 points, touch,
 // 2.6 pixels a point): the first start's tutorial played to the win by taps, the progress kept through a reload,
-// and a picture level's unfinished board restored by one.
+// a picture level's unfinished board restored by one, a photo taken through the page's file input, and the notices
+// of a browser that cannot keep the progress.
 //
 //   node tests/web/browser-test.js [--page DIR] [--sim PROGRAM] [--chromium PROGRAM] [--shots DIR]
 //
@@ -14,7 +15,7 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {decodePng} = require('./png');
+const {decodePng, encodePng} = require('./png');
 
 const root = path.resolve(__dirname, '..', '..');
 // Where scripts/test-web.sh installs it, or anywhere Node looks.
@@ -185,11 +186,15 @@ async function tutorialToTheWin(address) {
   try {
     await page.goto(address);
     const firstFrameMs = await firstFrame(page);
-    const sizes = await page.evaluate(() => performance.getEntriesByType('navigation')
-      .concat(performance.getEntriesByType('resource')).map(entry => entry.transferSize));
+    // The page's own files (the connectivity check's requests to other sites are not the page's).
+    const files = await page.evaluate(() => performance.getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'))
+      .filter(entry => entry.name.startsWith(location.origin))
+      .map(entry => [new URL(entry.name).pathname.slice(1), entry.transferSize]));
+    const total = files.reduce((sum, file) => sum + file[1], 0);
     console.log('first frame ' + Math.round(firstFrameMs) + ' ms after navigation');
-    console.log('transfer size ' + (sizes.reduce((a, b) => a + b, 0) / 1024 / 1024).toFixed(2) + ' MB in ' +
-                sizes.length + ' files');
+    console.log('transfer size ' + (total / 1024 / 1024).toFixed(2) + ' MB: ' +
+                files.map(file => file[0] + ' ' + Math.round(file[1] / 1024) + ' KB').join(', '));
     // The first start's 3 × 3 board: empty, 2, 3 / 1, 4, 5 / 7, 8, 6, solved by the tutorial's three taps.
     await play(page, 1500);
     const start = await shot(page, 'tutorial-start');
@@ -274,11 +279,79 @@ async function pictureBoardThroughAReload(address) {
   }
 }
 
+// The gallery is the page's file input: the file chosen there opens in the cropper.
+async function photoThroughTheFileInput(address) {
+  const {page, problems, close} = await openBrowser();
+  const photo = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'slidewood-photo-')), 'magenta.png');
+  try {
+    fs.writeFileSync(photo, encodePng(600, 800, () => [230, 20, 200]));
+    await page.goto(address + '?level=1');
+    await firstFrame(page);
+    await play(page, 1500);
+    await tap(page, {x: 37, y: 40});  // Home
+    await play(page, 1500);
+    await tap(page, {x: 206, y: 579});  // My photo
+    await play(page, 1500);
+    const centre = {x: phone.width / 2, y: phone.height / 2};
+    const isMagenta = ([r, g, b]) => r > 0.7 && b > 0.6 && g < r - 0.4;
+    assert.ok(!isMagenta((await shot(page, 'photo-panel')).pixel(centre.x, centre.y)));
+    const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 20000}),
+                                         tap(page, {x: 206, y: 491})]);  // Gallery
+    await chooser.accept([photo]);
+    await play(page, 2000);
+    const cropper = await shot(page, 'photo-cropper');
+    assert.ok(isMagenta(cropper.pixel(centre.x, centre.y)),
+              'the chosen photo is not in the cropper: ' + cropper.pixel(centre.x, centre.y));
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await close();
+    fs.rmSync(path.dirname(photo), {recursive: true, force: true});
+  }
+}
+
+// Without IndexedDB, and in a second tab of the game, a notice says that the progress is not kept; the game plays.
+async function notKeptNotices(address) {
+  const {browser, page, problems, close} = await openBrowser();
+  try {
+    const noticeOf = async p => {
+      await firstFrame(p);
+      return p.evaluate(() => [Module.storage(), document.getElementById('notice').hidden,
+                               document.getElementById('notice').textContent]);
+    };
+    await page.goto(address);
+    await firstFrame(page);
+    await saved(page);
+    assert.deepStrictEqual(await noticeOf(page), ['saved', true, '']);
+    const second = await browser.newPage();
+    await second.emulate({viewport: phone, userAgent});
+    await second.goto(address);
+    const [storage, hidden, text] = await noticeOf(second);
+    assert.strictEqual(storage, 'memory');
+    assert.ok(!hidden && /another tab/.test(text), 'a second tab says nothing: ' + text);
+    await second.close();
+
+    const blocked = await browser.newPage();
+    await blocked.emulate({viewport: phone, userAgent});
+    await blocked.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {get: () => undefined}));
+    await page.close();  // the first tab lets the folder go
+    await blocked.goto(address);
+    const [blockedStorage, blockedHidden, blockedText] = await noticeOf(blocked);
+    assert.strictEqual(blockedStorage, 'memory');
+    assert.ok(!blockedHidden && /does not keep/.test(blockedText), 'a browser without storage says nothing: ' +
+              blockedText);
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await close();
+  }
+}
+
 async function main() {
   const {server, address} = await serve(options.page);
   try {
     await tutorialToTheWin(address);
     await pictureBoardThroughAReload(address);
+    await photoThroughTheFileInput(address);
+    await notKeptNotices(address);
   } finally {
     server.kill();
   }

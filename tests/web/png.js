@@ -1,4 +1,5 @@
-// png.js: reads the pixels of the PNG screenshots the browser takes (8-bit RGB or RGBA, not interlaced).
+// png.js: reads the pixels of the PNG screenshots the browser takes (8-bit RGB or RGBA, not interlaced), and writes
+// a plain picture as a PNG file for the page to open.
 'use strict';
 
 const zlib = require('zlib');
@@ -54,4 +55,35 @@ function decodePng(buffer) {
   };
 }
 
-module.exports = {decodePng};
+const crcTable = Array.from({length: 256}, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function chunk(type, body) {
+  const head = Buffer.alloc(8);
+  head.writeUInt32BE(body.length, 0);
+  head.write(type, 4, 'ascii');
+  let crc = 0xffffffff;
+  for (const byte of Buffer.concat([head.subarray(4), body])) crc = crcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
+  const tail = Buffer.alloc(4);
+  tail.writeUInt32BE((crc ^ 0xffffffff) >>> 0, 0);
+  return Buffer.concat([head, body, tail]);
+}
+
+// An 8-bit RGB PNG of `width` × `height` whose pixel (x, y) is colour(x, y), as [r, g, b] from 0 to 255.
+function encodePng(width, height, colour) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;  // bits a channel
+  header[9] = 2;  // RGB
+  const raw = Buffer.alloc((width * 3 + 1) * height);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) raw.set(colour(x, y), y * (width * 3 + 1) + 1 + x * 3);
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header),
+                        chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]);
+}
+
+module.exports = {decodePng, encodePng};
