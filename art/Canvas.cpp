@@ -7,18 +7,11 @@
 
 namespace art {
 
-namespace {
-int threadCount = 0;  // 0: as many as the computer has cores
-}  // namespace
-
-void Canvas::SetThreads(int count) { threadCount = std::max(count, 1); }
-
-int Canvas::Threads() {
-    return threadCount > 0 ? threadCount : int(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
-}
-
-Canvas::Canvas(int width, int height)
-    : width(std::max(width, 1)), height(std::max(height, 1)), pixels(size_t(this->width) * size_t(this->height)) {}
+Canvas::Canvas(int width, int height, int threads)
+    : width(std::max(width, 1)),
+      height(std::max(height, 1)),
+      threads(std::max(threads, 1)),
+      pixels(size_t(this->width) * size_t(this->height)) {}
 
 void Canvas::Shade(const std::function<Rgb(const Pixel&)>& shader) {
     float shorter = float(std::min(width, height));
@@ -41,10 +34,10 @@ void Canvas::Shade(const std::function<Rgb(const Pixel&)>& shader) {
     };
     // Pixels are independent, so rows are shared out among threads; the result does not depend on how.
     // Tiny canvases are not worth a thread.
-    int threads = size_t(width) * size_t(height) < 32768 ? 1 : Threads();
+    const int painters = size_t(width) * size_t(height) < 32768 ? 1 : std::min(threads, height);
     std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t) workers.emplace_back(rows, t, threads);
-    rows(0, threads);
+    for (int t = 1; t < painters; ++t) workers.emplace_back(rows, t, painters);
+    rows(0, painters);
     for (auto& worker : workers) worker.join();
 }
 

@@ -18,10 +18,10 @@
 #include "desktop/ScreenMapping.h"
 #include "desktop/Script.h"
 #include "desktop/Settings.h"
+#include "platform/PathProvider.h"
 
 struct GameServices;
 namespace eng {
-class KeyValueStore;
 class World;
 }  // namespace eng
 
@@ -29,6 +29,8 @@ namespace desktop {
 
 class Audio;
 class Backdrop;
+class FolderLock;
+class GuardedStore;
 class MixerSoundPlayer;
 class MixerSource;
 class Particles;
@@ -40,14 +42,16 @@ class Host {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `started` is when the process began, for the start-up time.
-    explicit Host(Options options, Clock::time_point started = Clock::now());
+    // `started` is when the process began, for the start-up time. `paths` are where the game's files are: the
+    // computer's (DesktopPaths, with the options' data folder) unless a program gives others.
+    explicit Host(Options options, Clock::time_point started = Clock::now(), std::unique_ptr<PathProvider> paths = {});
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
     // Opens the data folder, the store, the window, the renderer and the audio, and reads the
-    // script. False with `error` when the game cannot run.
+    // script. False with `error` when the game cannot run, or when another copy of it runs on the
+    // same data folder.
     bool Open(std::string& error);
 
     // The world exists once Open has succeeded; the game registers its scenes on it.
@@ -73,6 +77,10 @@ public:
     TextureCache& Textures() { return *textures; }
     Audio& Sound() { return *audio; }
     const std::string& DataFolder() const { return dataFolder; }
+    // Where the game's files are: the data folder, the fonts, the player's pictures.
+    const PathProvider& Paths() const { return *paths; }
+    // The progress store the world plays on, and whether it is saving.
+    GuardedStore& Store() { return *store; }
     const desktop::Settings& GetSettings() const { return settings; }
     long FrameCount() const { return frame; }
 
@@ -118,9 +126,11 @@ private:
 
     Options options;
     Clock::time_point started;
+    std::unique_ptr<PathProvider> paths;
     std::string dataFolder;
     desktop::Settings settings;
-    std::unique_ptr<eng::KeyValueStore> store;
+    std::unique_ptr<FolderLock> folderLock;  // held until everything else has closed
+    std::unique_ptr<GuardedStore> store;
     std::unique_ptr<eng::World> world;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

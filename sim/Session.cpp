@@ -19,6 +19,7 @@ GameServices StandIns(Session& session) {
     services.clock = &session.clock;
     services.nameLookup = &session.lookup;
     services.deviceNetwork = &session.network;
+    services.paintThreads = art::MachineThreads();
     return services;
 }
 

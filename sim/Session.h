@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/Pictures.h"
 #include "backends/DesktopPickers.h"
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
@@ -66,7 +67,7 @@ public:
     desktop::DesktopGallery gallery;
     // The picture menu's sources for the picture command: a picture painted once is handed out again for as long
     // as a board shows it.
-    std::vector<SourcePictures> pictureTabs = GamePictureTabs();
+    std::vector<SourcePictures> pictureTabs = GamePictureTabs(art::MachineThreads());
     std::size_t analyticsPrinted = 0;  // the entries `print analytics` has shown
     eng::World world;
     // After the world, on whose main thread and clock they answer; the game lets go of them before the world ends.

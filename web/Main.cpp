@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "art/Canvas.h"
 #include "desktop/Audio.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/GameArt.h"
@@ -18,6 +17,7 @@
 #include "scenes/GameApp.h"
 #include "web/PageLinks.h"
 #include "web/PageNetwork.h"
+#include "web/PagePaths.h"
 #include "web/PagePictures.h"
 #include "web/PageWeb.h"
 
@@ -26,7 +26,8 @@ namespace {
 // Everything the page runs on. The browser calls the frames after main has returned, so it lives on the heap
 // for as long as the page does.
 struct Page {
-    explicit Page(desktop::Options options) : host(std::move(options)) {}
+    explicit Page(desktop::Options options)
+        : host(std::move(options), desktop::Host::Clock::now(), std::make_unique<web::PagePaths>()) {}
     desktop::Host host;
     web::PageLinks links;
     web::PageNetwork network;
@@ -91,9 +92,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "slidewood: %s\n", error.c_str());
         return 2;
     }
-    options->dataFolder = "/data";
-    // The page has one thread; the start-up art is small enough to paint on it.
-    art::Canvas::SetThreads(1);
     page = new Page(*options);
     desktop::Host& host = page->host;
     host.soundOnThread = false;
