@@ -47,6 +47,8 @@ void Audio::OpenInBackground(Prepare prepare, bool onThread) {
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;
         SDL_PushEvent(&wake);
+        // The worker is no thread of SDL's own, which would let go of what SDL keeps for it (its error text).
+        SDL_TLSCleanup();
     };
     if (onThread)
         opener = std::thread(std::move(work));
