@@ -114,4 +114,12 @@ eng::TexturePtr LoadPictureFile(const std::string& path, int maxSize, std::strin
     return texture;
 }
 
+std::string NamedByFile(std::string error, const std::string& path) {
+    if (path.empty()) return error;
+    const std::string name = std::filesystem::path(path).filename().string();
+    for (std::size_t at = error.find(path); at != std::string::npos; at = error.find(path, at + name.size()))
+        error.replace(at, path.size(), name);
+    return error;
+}
+
 }  // namespace desktop

@@ -18,5 +18,7 @@ struct PictureFileLimits {
 // cannot be loaded, with `error` saying why in one line.
 eng::TexturePtr LoadPictureFile(const std::string& path, int maxSize, std::string& error,
                                 const PictureFileLimits& limits = {});
+// An error of LoadPictureFile in words for the player, who knows the file by its name: its folders left out.
+std::string NamedByFile(std::string error, const std::string& path);
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 #include "board/CubeCtrll.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "board/GameCtrll.h"
 #include "board/SelectObject3D.h"
@@ -100,6 +101,38 @@ void CubeCtrll::SetTextPicture(bool isCorner) {
 void CubeCtrll::ClickJigsaw() {
     if (!selectObject3D) selectObject3D = GetNode().GetComponent<SelectObject3D>();
     if (selectObject3D) selectObject3D->onMouseDown.Invoke();
+}
+
+void CubeCtrll::Shake() {
+    // Three swings that die away, a tenth of a cell at most: it reads as "not this one", not as a move.
+    constexpr float kSwing = 0.1f;
+    constexpr float kTurns = 3;
+    eng::World& world = GetWorld();
+    if (shake < 0) shakeRestX = GetNode().localPosition.x;
+    world.tweens.Kill(&shake);
+    shake = 0;
+    eng::Node* node = &GetNode();
+    world.tweens
+        .FloatTo(
+            &shake, node, [this] { return shake; },
+            [this, node](float t) {
+                shake = t;
+                node->localPosition.x =
+                    shakeRestX + kSwing * std::sin(t * kTurns * 2 * 3.14159265f) * (1 - t);
+            },
+            1, kShakeSeconds)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([this, node] {
+            node->localPosition.x = shakeRestX;
+            shake = -1;
+        });
+}
+
+void CubeCtrll::StopShake() {
+    if (shake < 0) return;
+    GetWorld().tweens.Kill(&shake);
+    GetNode().localPosition.x = shakeRestX;
+    shake = -1;
 }
 
 void CubeCtrll::SetActiveTextPicture(bool isActive) {

@@ -47,7 +47,7 @@ void Audio::OpenInBackground(Prepare prepare, bool onThread) {
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;
         SDL_PushEvent(&wake);
-        // The worker is no thread of SDL's own, which would let go of what SDL keeps for it (its error text).
+        // SDL keeps this thread's error text in memory of its own, freed only for threads that SDL made.
         SDL_TLSCleanup();
     };
     if (onThread)

@@ -11,7 +11,6 @@
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
 
-#include "desktop/CameraFit.h"
 #include "desktop/DrawList.h"
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
@@ -150,7 +149,6 @@ private:
     int shownBackdrop = -1;
     bool mustDraw = true;
     ScreenMapping mapping;
-    CameraFit cameraFit;
     InputRouter router;
     bool screenAwake = false;
     std::optional<ScriptPlayer> script;
@@ -165,6 +163,7 @@ private:
     std::vector<double> intervalMs;  // from one frame's start to the next one's
     Clock::time_point lastBegin;
     int failedShots = 0;
+    int failedSteps = 0;  // script presses whose control did not show
 };
 
 }  // namespace desktop

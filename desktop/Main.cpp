@@ -27,7 +27,7 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
     servicesNode.AddComponent<desktop::DesktopServices>().Provide(host.GetSettings(), host.DataFolder(),
-                                                                  options.seed.value_or(1), &web, services);
+                                                                  options.RunSeed().value_or(1), &web, services);
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();

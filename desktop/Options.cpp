@@ -2,6 +2,7 @@
 #include "desktop/Options.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 
 #include "scenes/GameApp.h"
@@ -45,6 +46,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 }  // namespace
+
+std::optional<unsigned> Options::RunSeed() const {
+    if (seed) return seed;
+    if (FixedClock()) return std::nullopt;
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<unsigned>(now ^ (now >> 32));
+}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;

@@ -30,6 +30,10 @@ struct Options {
 
     // A fixed clock when the run must repeat exactly: headless, or replaying a script.
     bool FixedClock() const { return headless || !scriptPath.empty(); }
+    // The seed of the run's random draws (the game's, the advertisements' fills): the one given; none for a run
+    // that must repeat, whose draws then start where they always do; otherwise one from the clock, so that a
+    // player's runs differ (each start its own shuffles, its own unfilled advertisements).
+    std::optional<unsigned> RunSeed() const;
 };
 
 // Parses the arguments after the program name. Answers nothing and sets `error` on a bad line.

@@ -34,32 +34,6 @@ bool ReadNumber(std::istringstream& in, double& out) {
 
 }  // namespace
 
-std::optional<eng::Key> KeyByName(const std::string& raw) {
-    std::string name = Lower(raw);
-    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
-        return static_cast<eng::Key>(name[0]);
-    static const std::pair<const char*, eng::Key> named[] = {
-        {"space", eng::Key::Space},   {"escape", eng::Key::Escape}, {"return", eng::Key::Return},
-        {"enter", eng::Key::Return},  {"backspace", eng::Key::Backspace}, {"tab", eng::Key::Tab},
-        {"left", eng::Key::Left},     {"right", eng::Key::Right},   {"up", eng::Key::Up},
-        {"down", eng::Key::Down},
-    };
-    for (auto& [text, key] : named)
-        if (name == text) return key;
-    if (name.size() >= 2 && name[0] == 'f') {
-        int number = 0;
-        try {
-            std::size_t used = 0;
-            number = std::stoi(name.substr(1), &used);
-            if (used != name.size() - 1) return std::nullopt;
-        } catch (...) {
-            return std::nullopt;
-        }
-        if (number >= 1 && number <= 12) return static_cast<eng::Key>(static_cast<int>(eng::Key::F1) + number - 1);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error) {
     std::vector<ScriptStep> steps;
     std::istringstream lines(text);
@@ -96,14 +70,22 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         } else if (command == "press" || command == "release" || command == "move" || command == "click") {
             std::streampos at = in.tellg();
             std::string word;
-            if (in >> word && Lower(word) == "canvas") {
+            const bool isWord = in >> word && !word.empty() && std::isalpha(static_cast<unsigned char>(word[0]));
+            if (isWord && Lower(word) == "canvas") {
                 step.space = PointSpace::Canvas;
+            } else if (isWord && command != "move") {
+                for (char c : word)
+                    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                        return fail("a control's name holds only letters, digits and '_'");
+                step.space = PointSpace::Control;
+                step.name = word;
             } else {
                 in.clear();
                 in.seekg(at);
             }
             double x = 0, y = 0;
-            if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail(command + " needs X and Y");
+            if (step.space != PointSpace::Control && (!ReadNumber(in, x) || !ReadNumber(in, y)))
+                return fail(command + " needs X and Y" + (command == "move" ? "" : ", or a control's name"));
             step.point = {static_cast<float>(x), static_cast<float>(y)};
             if (command == "press") kinds = {ScriptStep::Kind::Press};
             if (command == "release") kinds = {ScriptStep::Kind::Release};
@@ -112,7 +94,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         } else if (command == "key" || command == "keydown" || command == "keyup") {
             std::string name;
             if (!(in >> name)) return fail(command + " needs a key name");
-            auto key = KeyByName(name);
+            auto key = eng::KeyByName(name);
             if (!key) return fail("unknown key '" + name + "'");
             step.key = *key;
             if (command == "key") kinds = {ScriptStep::Kind::KeyDown, ScriptStep::Kind::KeyUp};

@@ -1,7 +1,9 @@
 // Input.h: the input state of the current frame, written by the host and read by the game.
 #pragma once
 
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -22,6 +24,9 @@ struct Touch {
     Vec2 position;  // screen pixels, origin bottom left
     enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
 };
+
+// A key by the name a script gives it ("a", "7", "space", "escape", "left", "f2"), if there is one.
+std::optional<Key> KeyByName(const std::string& name);
 
 class Input {
 public:

@@ -71,6 +71,9 @@ public:
     // then every component's OnApplicationQuit. Once; the world stays paused after it.
     void Close();
     bool IsClosed() const { return closed; }
+    // The game asks to end the application; the host ends it after the frame.
+    void Quit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
 
     Time time;
     Input input;
@@ -118,6 +121,7 @@ private:
     bool paused = false;
     bool focused = true;
     bool closed = false;
+    bool quitRequested = false;
     bool tearingDown = false;
 };
 

@@ -6,9 +6,11 @@ class Node;
 class World;
 }  // namespace eng
 class GameCtrll;
+class ResizeCamJigsaw;
 
 struct PlayArea {
     GameCtrll* game = nullptr;
+    ResizeCamJigsaw* cameraFit = nullptr;  // frames the board in the area the play interface leaves it
     eng::Node* objGamePlay = nullptr;  // holds the play controller: hiding it ends the level's timers
     eng::Node* canvas = nullptr;       // the play UI's canvas
 };

@@ -83,6 +83,8 @@ void HomeCtrll::ActiveUI_GamePlay(bool isActive) {
     if (isActive) {
         Show(objUI_Setting, false);
         ActiveUI_Win(false);
+        // Whichever way the last win was left, its effect is over when a level opens.
+        ActiveEffectWin(false);
         Show(objUI_MenuClassic, false);
         Show(objUI_MenuPicture, false);
         Show(objUI_Home, false);

@@ -4,6 +4,7 @@
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
 #include "board/QuentaDelay.h"
+#include "engine/Button.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/Render.h"
@@ -33,6 +34,15 @@ void TutorialCtrll::Start() {
 
 eng::Node* TutorialCtrll::Card(int step) const {
     return objTut && step >= 0 && step < objTut->ChildCount() ? objTut->GetChild(step) : nullptr;
+}
+
+bool TutorialCtrll::IsShowing() const { return objTut && objTut->ActiveSelf() && !isDoneTut; }
+
+void TutorialCtrll::Update() {
+    const bool isShowing = IsShowing();
+    if (isShowing == isButtonsAsideDisabled) return;
+    isButtonsAsideDisabled = isShowing;
+    for (eng::Button* button : buttonsAside) button->SetInteractable(!isShowing);
 }
 
 void TutorialCtrll::ShowTut() {

@@ -1,6 +1,7 @@
 // ScreenCommands.cpp: a player's presses and swipes through the real pointer, and what the screens show.
 #include "sim/ScreenCommands.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -87,9 +88,10 @@ bool Click(Session& session, const std::vector<std::string>& args, std::string& 
         error = "the button " + args[0] + " is out of view or covered" + (hit ? " by " + hit->name : "");
         return false;
     }
-    session.world.input.PressPointer(point);
-    session.world.input.ReleasePointer(point);
-    session.Frames(1);
+    // A press on one frame and its release on the next, as a mouse click reaches the game.
+    session.input.PressAt(point);
+    session.input.ReleaseAt(point);
+    session.Frames(2);
     return true;
 }
 
@@ -102,13 +104,27 @@ bool Swipe(Session& session, const std::vector<std::string>& args, std::string& 
     const float w = static_cast<float>(session.world.screenWidth), y = session.world.screenHeight * 0.5f;
     const bool isLeft = args[0] == "left";
     const eng::Vec2 from{isLeft ? w * 0.8f : w * 0.2f, y}, to{isLeft ? w * 0.2f : w * 0.8f, y};
-    eng::Input& input = session.world.input;
-    input.PressPointer(from);
+    eng::InputQueue& input = session.input;
+    input.PressAt(from);
     session.Frames(1);
-    input.MovePointer(to);
+    input.MoveTo(to);
     session.Frames(1);
-    input.ReleasePointer(to);
+    input.ReleaseAt(to);
     session.Frames(1);
+    return true;
+}
+
+// A key pressed and released, a frame apart, as a keyboard (or a phone's back button) gives them.
+bool PressKey(Session& session, const std::vector<std::string>& args, std::string& error) {
+    if (!Session::WantArgs(args, 1, error)) return false;
+    const std::optional<eng::Key> key = eng::KeyByName(args[0]);
+    if (!key) {
+        error = "unknown key \"" + args[0] + "\"";
+        return false;
+    }
+    session.input.KeyDown(*key);
+    session.input.KeyUp(*key);
+    session.Frames(2);
     return true;
 }
 
@@ -137,6 +153,7 @@ bool PrintScreen(Session& session, const std::vector<std::string>& args, std::st
         {"win", home->objUI_Win},
         {"camera-or-store", home->objUI_CameraOrStore},
         {"settings", home->objUI_Setting},
+        {"quit", home->objUI_Quit},
         {"game-over", GameCtrll::instance && GameCtrll::instance->imgPanelGameOver
                           ? &GameCtrll::instance->imgPanelGameOver->GetNode()
                           : nullptr},
@@ -265,6 +282,7 @@ bool PrintSounds(Session& session, const std::vector<std::string>& args, std::st
 void AddScreenCommands(CommandRegistry& registry) {
     registry.Add({"click", "click NAME", Click});
     registry.Add({"swipe", "swipe left|right", Swipe});
+    registry.Add({"key", "key NAME", PressKey});
     registry.Add({"print screen", "print screen", PrintScreen});
     registry.Add({"print level-buttons", "print level-buttons classic|picture", PrintLevelButtons});
     registry.Add({"print tab", "print tab classic|picture", PrintTab});

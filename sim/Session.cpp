@@ -29,7 +29,10 @@ Session::Session(std::unique_ptr<eng::KeyValueStore> s, std::ostream& o)
     : ownedStore(std::move(s)), store(*ownedStore), world(store), app(world, StandIns(*this)), out(o) {}
 
 void Session::Frames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) world.Tick(kFrame);
+    for (std::int64_t i = 0; i < count; ++i) {
+        input.Apply(world.input);
+        world.Tick(kFrame);
+    }
 }
 
 void Session::RunSeconds(double seconds) { Frames(std::llround(seconds * kFramesPerSecond)); }

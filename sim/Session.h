@@ -12,6 +12,7 @@
 
 #include "art/Pictures.h"
 #include "backends/DesktopPickers.h"
+#include "engine/InputQueue.h"
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
 #include "platform/AnalyticsSink.h"
@@ -40,7 +41,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Advances the world by whole frames.
+    // Advances the world by whole frames, each taking its share of the queued input first.
     void Frames(std::int64_t count);
     // Advances the world by a length of time rounded to the nearest whole frame.
     void RunSeconds(double seconds);
@@ -77,5 +78,7 @@ public:
     FakeDeviceNetwork network;
     SimClock clock{world.time};
     GameApp app;
+    // A player's presses, releases and keys, handed to the game as the desktop host hands a window's.
+    eng::InputQueue input;
     std::ostream& out;
 };

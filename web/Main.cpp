@@ -50,7 +50,7 @@ GameServices PageServices(Page& page, const desktop::Options& options) {
     eng::Node& node = page.host.World().CreateNode("DesktopServices");
     node.KeepOnSceneChange();
     node.AddComponent<desktop::DesktopServices>().Provide(page.host.GetSettings(), page.host.DataFolder(),
-                                                          options.seed.value_or(1), page.requests.get(), services);
+                                                          options.RunSeed().value_or(1), page.requests.get(), services);
     services.addressOpener = &page.links;
     services.deviceNetwork = &page.network;
     services.nameLookup = page.lookup.get();

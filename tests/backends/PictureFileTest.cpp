@@ -197,4 +197,9 @@ TEST(DesktopPickers, TheGalleryListsPicturesAndTakesAGivenOrDroppedFile) {
     camera.TakePicture([&answered](std::optional<std::string> path) { answered = !path; }, 2048, {}, {});
     EXPECT_TRUE(answered) << "no camera: no path";
     EXPECT_TRUE(log.Contains("no camera"));
+    EXPECT_FALSE(camera.HasCamera());
+
+    // A file that cannot be used is refused in words for the player: its name, not its folders.
+    EXPECT_FALSE(gallery.LoadPicture(folder.File("notes.txt"), 2048, {}));
+    EXPECT_EQ(gallery.lastError, "notes.txt is not a PNG or JPEG picture");
 }

@@ -60,7 +60,8 @@ TEST_F(PlayFixture, NumberSizesFollowTheBoardSize) {
         bool isClassic;
         int col, row;
         float size;
-    } cases[] = {{true, 10, 10, 3.8f}, {true, 10, 11, 2.8f}, {false, 5, 5, 2.2f}, {false, 6, 6, 3.0f}};
+    } cases[] = {{true, 10, 10, 3.8f}, {true, 3, 11, 2.8f}, {true, 10, 11, 2.3f}, {true, 11, 10, 2.3f},
+                 {false, 5, 5, 2.2f}, {false, 6, 6, 3.0f}};
     for (const Case& c : cases) {
         TouchCtrll::instance->SetUp(false, c.isClassic);
         Start(c.col, c.row);

@@ -43,6 +43,27 @@ TEST(CanvasScale, FollowsWidthHeightOrTheirGeometricBlend) {
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
+// Expanded, the whole reference stays on the screen at every shape: the canvas is the reference grown along
+// the screen's longer side.
+TEST_F(UiLayout, AnExpandedCanvasHoldsTheWholeReferenceAtEveryShape) {
+    struct Case {
+        int width, height;
+        Vec2 size;
+    };
+    const std::vector<Case> cases = {
+        {540, 960, {1080, 1920}},  {432, 960, {1080, 2400}},  {1080, 2400, {1080, 2400}},
+        {800, 800, {1920, 1920}},  {960, 540, {1920 * 960 / 540.0f, 1920}}, {300, 1000, {1080, 3600}},
+    };
+    canvas.scaleMode = Canvas::ScaleMode::Expand;
+    canvas.matchWidthOrHeight = 0.5f;  // not used when expanded
+    for (const Case& c : cases) {
+        world.screenWidth = c.width;
+        world.screenHeight = c.height;
+        EXPECT_NEAR(canvas.Size().x, c.size.x, 0.05f) << c.width << "x" << c.height;
+        EXPECT_NEAR(canvas.Size().y, c.size.y, 0.05f) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(UiLayout, CanvasCoversTheScreenInItsOwnUnits) {
     world.screenWidth = 1080;
     world.screenHeight = 2400;
