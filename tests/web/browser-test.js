@@ -27,15 +27,62 @@ for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].rep
 const phone = {width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true};
 const userAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36';
 
-// The board camera shows 16 units top to bottom; a 3 × 3 board's cells are 2.8 units apart around (0, 0.3). In
-// points of the 412 × 915 page, as the desktop's check places them on its window.
-const unit = phone.height / 16;
-function cell(column, row) {
-  return {x: phone.width / 2 + (column - 1) * 2.8 * unit, y: phone.height / 2 - 0.3 * unit + (row - 1) * 2.8 * unit};
-}
-
 function brightness([r, g, b]) {
   return 0.3 * r + 0.59 * g + 0.11 * b;
+}
+
+// The centres of three light faces in a row along a line, a narrow dark seam apart (a 3 × 3 board's tiles), from
+// `light(t)` at t = 0 … length - 1; nothing when the line shows none.
+function threeFaces(light, length) {
+  const runs = [];
+  for (let t = 0, start = -1; t <= length; ++t) {
+    const isLight = t < length && light(t);
+    if (isLight && start < 0) start = t;
+    if (!isLight && start >= 0) {
+      runs.push([start, t]);
+      start = -1;
+    }
+  }
+  for (let i = 0; i + 2 < runs.length; ++i) {
+    const three = runs.slice(i, i + 3);
+    const centres = three.map(([a, b]) => (a + b) / 2);
+    const spacing = (centres[2] - centres[0]) / 2;
+    const even = Math.abs(centres[1] - centres[0] - spacing) < 3;
+    const faces = three.every(([a, b]) => b - a > 0.85 * spacing && b - a < spacing);
+    if (even && faces && spacing > 40) return centres;
+  }
+  return null;
+}
+
+// The answer most of the lines give (centres within 3 points of each other count as one).
+function mostGiven(answers) {
+  const votes = new Map();
+  for (const centres of answers.filter(Boolean)) {
+    const key = centres.map(c => Math.round(c / 3)).join(' ');
+    const entry = votes.get(key) || {centres, count: 0};
+    entry.count++;
+    votes.set(key, entry);
+  }
+  let best = null;
+  votes.forEach(entry => {
+    if (!best || entry.count > best.count) best = entry;
+  });
+  return best && best.count >= 3 ? best.centres : null;
+}
+
+// Where a 3 × 3 board's cells are in a shot, found from its tiles' faces, whatever shape the screen gives the
+// board: the rows as most vertical lines through a column of tiles see them, the columns likewise.
+function findBoard(image) {
+  const light = (x, y) => brightness(image.pixel(x, y)) > 0.3;
+  const lines = (count, scan) => Array.from({length: Math.floor(count / 2) - 2}, (_, i) => scan(2 + 2 * i));
+  const rows = mostGiven(lines(phone.width, x => threeFaces(y => light(x, y), phone.height)));
+  const columns = mostGiven(lines(phone.height, y => threeFaces(x => light(x, y), phone.width)));
+  const square = rows && columns && Math.abs((rows[2] - rows[0]) - (columns[2] - columns[0])) < 8;
+  assert.ok(square, 'no 3 × 3 board in the shot');
+  const spacing = (columns[2] - columns[0]) / 2;
+  // A point of a cell's face off its number (the middle of a classic tile, the upper left of a picture's).
+  const face = (column, row) => ({x: columns[column] + 0.38 * spacing, y: rows[row] + 0.38 * spacing});
+  return {cell: (column, row) => ({x: columns[column], y: rows[row]}), face, spacing};
 }
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
@@ -141,23 +188,23 @@ async function simOnStore(page, command) {
   }
 }
 
-// The mean colour of a patch of cell (column, row), right of and below its number.
-function cellColour(image, column, row) {
-  const centre = cell(column, row);
+// The mean colour of a patch of cell (column, row) of the board `grid`, off its number.
+function cellColour(image, grid, column, row) {
+  const at = grid.face(column, row);
   const sum = [0, 0, 0];
-  for (let dy = 0; dy < 11; ++dy)
-    for (let dx = 0; dx < 11; ++dx) {
-      const c = image.pixel(centre.x + 15 + dx, centre.y + 15 + dy);
+  for (let dy = -5; dy <= 5; ++dy)
+    for (let dx = -5; dx <= 5; ++dx) {
+      const c = image.pixel(at.x + dx, at.y + dy);
       for (let k = 0; k < 3; ++k) sum[k] += c[k] / 121;
     }
   return sum;
 }
 
 // What a 3 × 3 board shows, cell by cell, and where its empty cell (the dark bed of the frame) is.
-function boardOf(image) {
+function boardOf(image, grid) {
   const colours = [];
   for (let row = 0; row < 3; ++row)
-    for (let column = 0; column < 3; ++column) colours.push(cellColour(image, column, row));
+    for (let column = 0; column < 3; ++column) colours.push(cellColour(image, grid, column, row));
   const brightest = colours.map(brightness);
   const empty = brightest.indexOf(Math.min.apply(null, brightest));
   return {colours, empty};
@@ -170,15 +217,6 @@ function sameBoard(a, b) {
 function describe(board) {
   return 'empty cell ' + board.empty + ', cells ' +
          board.colours.map(c => c.map(v => v.toFixed(2)).join('/')).join(' ');
-}
-
-async function homeThenPictureLevel(page) {
-  await tap(page, {x: 37, y: 40});  // Home, at the top left of the play screen
-  await play(page, 1500);
-  await tap(page, {x: 206, y: 468});  // Picture
-  await play(page, 1500);
-  await tap(page, {x: 107, y: 274});  // the first picture level
-  await play(page, 2000);
 }
 
 async function tutorialToTheWin(address) {
@@ -198,36 +236,35 @@ async function tutorialToTheWin(address) {
     // The first start's 3 × 3 board: empty, 2, 3 / 1, 4, 5 / 7, 8, 6, solved by the tutorial's three taps.
     await play(page, 1500);
     const start = await shot(page, 'tutorial-start');
+    const {cell, face} = findBoard(start);
     const bed = brightness(start.pixel(cell(0, 0).x, cell(0, 0).y));
-    const wood = brightness(start.pixel(cell(2, 1).x - 15, cell(2, 1).y + 15));
+    const wood = brightness(start.pixel(face(2, 1).x, face(2, 1).y));
     assert.ok(wood > bed + 0.3, 'the board is not drawn: bed ' + bed + ', tile ' + wood);
     await tap(page, cell(0, 1));  // 1 up
     await play(page, 1000);
     await tap(page, cell(2, 1));  // 5 left, carrying 4
     await play(page, 1000);
     const beforeLast = await shot(page, 'tutorial-before-last');
-    assert.ok(brightness(beforeLast.pixel(cell(2, 1).x - 15, cell(2, 1).y + 15)) < bed + 0.1,
+    assert.ok(brightness(beforeLast.pixel(face(2, 1).x, face(2, 1).y)) < bed + 0.1,
               'the taps did not move the tiles');
     await tap(page, cell(2, 2));  // 6 up: solved
     await play(page, 3000);
-    // The win panel over the lower half: its wood where the table was, its green "Next level" button.
+    // The win panel over the foot of the screen: its wood where the table was, its green "Next level" button (at
+    // their places on the 412 × 915 page).
     const won = await shot(page, 'tutorial-won');
-    const panel = {x: 60, y: 700}, next = {x: 206, y: 765};
+    const panel = {x: 90, y: 790}, next = {x: 206, y: 858};
     assert.ok(brightness(won.pixel(panel.x, panel.y)) > brightness(beforeLast.pixel(panel.x, panel.y)) + 0.25,
               'no win panel: ' + won.pixel(panel.x, panel.y));
     const green = won.pixel(next.x, next.y);
     assert.ok(green[1] > green[0] + 0.1 && green[1] > green[2] + 0.1, 'no "Next level" button: ' + green);
     await saved(page);
 
-    // A returning player opens on the home screen, whose Classic button stands where the board's bed was.
+    // A returning player opens on the home screen, with no board and no tutorial.
     await page.reload();
     await firstFrame(page);
     await play(page, 1500);
     const home = await shot(page, 'returning');
-    const classic = {x: 80, y: 330};
-    const warmth = ([r, , b]) => r - b;  // the button's orange wood against the bed's dark brown
-    assert.ok(warmth(home.pixel(classic.x, classic.y)) > warmth(start.pixel(classic.x, classic.y)) + 0.15,
-              'the reloaded page is not on the home screen: ' + home.pixel(classic.x, classic.y));
+    assert.throws(() => findBoard(home), /no 3 × 3 board/, 'the reloaded page opens the tutorial again');
     const progress = await simOnStore(page, 'print progress classic');
     assert.ok(/\{"level":1,"col":3,"row":3,"bestTime":\d+,"isDone":true,"isUnlock":true\}/.test(progress),
               'level 1 is not won after the reload: ' + progress.slice(0, 300));
@@ -241,16 +278,17 @@ async function tutorialToTheWin(address) {
   }
 }
 
-// A returning player's picture level played three moves in, the page reloaded at once (its unfinished board is
-// stored as the page goes), and the level opened again from the menus.
+// A picture level (opened as the desktop's --picture opens it) played three moves in, the page reloaded at once
+// (its unfinished board is stored as the page goes), and the level opened again with its board as it was.
 async function pictureBoardThroughAReload(address) {
   const {page, problems, close} = await openBrowser();
   try {
-    await page.goto(address + '?level=1&seed=1');
+    await page.goto(address + '?picture=3x3&seed=1');
     await firstFrame(page);
-    await play(page, 1500);
-    await homeThenPictureLevel(page);
-    let board = boardOf(await shot(page, 'picture-start'));
+    await play(page, 2000);
+    const first = await shot(page, 'picture-start');
+    const grid = findBoard(first);
+    let board = boardOf(first, grid);
     const shuffled = board;
     let before = -1;
     for (let move = 0; move < 3; ++move) {
@@ -259,17 +297,16 @@ async function pictureBoardThroughAReload(address) {
       const next = [[column - 1, row], [column + 1, row], [column, row - 1], [column, row + 1]]
         .filter(([c, r]) => c >= 0 && c < 3 && r >= 0 && r < 3 && r * 3 + c !== before)[0];
       before = board.empty;
-      await tap(page, cell(next[0], next[1]));
+      await tap(page, grid.cell(next[0], next[1]));
       await play(page, 1000);
-      board = boardOf(await shot(page, 'picture-move-' + (move + 1)));
+      board = boardOf(await shot(page, 'picture-move-' + (move + 1)), grid);
       assert.strictEqual(board.empty, next[1] * 3 + next[0], 'the tap did not move a tile: ' + describe(board));
     }
     assert.ok(!sameBoard(board, shuffled), 'three moves left the board as shuffled');
     await page.reload();
     await firstFrame(page);
-    await play(page, 1500);
-    await homeThenPictureLevel(page);
-    const restored = boardOf(await shot(page, 'picture-restored'));
+    await play(page, 2000);
+    const restored = boardOf(await shot(page, 'picture-restored'), grid);
     assert.ok(sameBoard(restored, board), 'the board is not restored:\n  before ' + describe(board) + '\n  after  ' +
                                          describe(restored));
     assert.ok((await simOnStore(page, 'print save picture')).includes('"isSave":true'), 'no board is stored');
@@ -288,6 +325,7 @@ async function photoThroughTheFileInput(address) {
     await page.goto(address + '?level=1');
     await firstFrame(page);
     await play(page, 1500);
+    // The buttons at their places on the 412 × 915 page.
     await tap(page, {x: 37, y: 40});  // Home
     await play(page, 1500);
     await tap(page, {x: 206, y: 579});  // My photo
@@ -296,7 +334,7 @@ async function photoThroughTheFileInput(address) {
     const isMagenta = ([r, g, b]) => r > 0.7 && b > 0.6 && g < r - 0.4;
     assert.ok(!isMagenta((await shot(page, 'photo-panel')).pixel(centre.x, centre.y)));
     const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 20000}),
-                                         tap(page, {x: 206, y: 491})]);  // Gallery
+                                         tap(page, {x: 206, y: 467})]);  // Gallery
     await chooser.accept([photo]);
     await play(page, 2000);
     const cropper = await shot(page, 'photo-cropper');
