@@ -117,8 +117,7 @@ void CubeCtrll::Shake() {
             &shake, node, [this] { return shake; },
             [this, node](float t) {
                 shake = t;
-                node->localPosition.x =
-                    shakeRestX + kSwing * std::sin(t * kTurns * 2 * 3.14159265f) * (1 - t);
+                node->localPosition.x = shakeRestX + kSwing * std::sin(t * kTurns * 2 * 3.14159265f) * (1 - t);
             },
             1, kShakeSeconds)
         .SetEase(eng::Ease::Linear)
@@ -146,8 +145,7 @@ void CubeCtrll::Fade(float fadeValue, double time, double delay) {
 void CubeCtrll::WinPicture(double time, double delay) {
     if (!sprR_CanhWin) return;
     eng::SpriteRenderer* edge = sprR_CanhWin;
-    eng::FadeTo(*edge, 0.8f, time)
-        .SetEase(eng::Ease::InOutSine)
-        .SetDelay(time * 0.25 + delay)
-        .OnComplete([edge, time] { eng::FadeTo(*edge, 0, time).SetEase(eng::Ease::InOutSine).SetDelay(time * 0.25); });
+    eng::FadeTo(*edge, 0.8f, time).SetEase(eng::Ease::InOutSine).SetDelay(time * 0.25 + delay).OnComplete([edge, time] {
+        eng::FadeTo(*edge, 0, time).SetEase(eng::Ease::InOutSine).SetDelay(time * 0.25);
+    });
 }

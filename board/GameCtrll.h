@@ -85,7 +85,7 @@ public:
     std::vector<PathMove> pathMoves;
     eng::Node* objBoxHint = nullptr;  // scene
     bool isAllowAddPathMove = true;
-    bool isRunHint = false;  // the row hint's routine is held by the hint control
+    bool isRunHint = false;                    // the row hint's routine is held by the hint control
     eng::UiImage* imgPanelGameOver = nullptr;  // scene
     eng::Node* objMaskGamePlay = nullptr;      // scene
 

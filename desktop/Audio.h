@@ -64,8 +64,8 @@ private:
 
     bool open = false;
     std::thread opener;
-    bool opening = false;    // OpenInBackground was called
-    bool installed = false;  // and FinishOpening has installed what it made
+    bool opening = false;       // OpenInBackground was called
+    bool installed = false;     // and FinishOpening has installed what it made
     bool openerOpened = false;  // written by the worker, read once it has been joined
     std::vector<Prepared> prepared;
     std::atomic<bool> openerDone{false};

@@ -64,11 +64,10 @@ void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {
     eng::UiText& title =
         wood::Caption(world, "GalleryTitle", backdrop.GetNode(), {0.5f, 1}, {1000, 120}, {0, -120}, 56, "");
     const int shown = std::min<int>(kListShown, static_cast<int>(files.size()));
-    title.text = files.empty() ? "No pictures in " + gallery.folder.string()
-                 : shown < static_cast<int>(files.size())
-                     ? "Choose a picture (the first " + std::to_string(shown) + " of " +
-                           std::to_string(files.size()) + ")"
-                     : "Choose a picture";
+    title.text = files.empty()                            ? "No pictures in " + gallery.folder.string()
+                 : shown < static_cast<int>(files.size()) ? "Choose a picture (the first " + std::to_string(shown) +
+                                                                " of " + std::to_string(files.size()) + ")"
+                                                          : "Choose a picture";
 
     // The thumbnails in a scrolling grid between the title and Cancel.
     eng::Node& view = wood::Rect(world, "GalleryView", backdrop.GetNode(), {0.5f, 0.5f}, {0, 0});
@@ -94,11 +93,13 @@ void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {
 
     for (int i = 0; i < shown; ++i) {
         const std::string path = files[i].string();
-        eng::Button& cell = wood::WoodButton(world, "GalleryFile" + std::to_string(i), content, {0, 1}, kCell, {0, 0},
-                                             "", 24, [this, path] {
-                                                 CloseList();
-                                                 gallery.Choose(path);
-                                             }, wood::kButtonColor);
+        eng::Button& cell = wood::WoodButton(
+            world, "GalleryFile" + std::to_string(i), content, {0, 1}, kCell, {0, 0}, "", 24,
+            [this, path] {
+                CloseList();
+                gallery.Choose(path);
+            },
+            wood::kButtonColor);
         eng::Node& label = *cell.GetNode().Find("Label");
         auto* labelRect = label.GetComponent<eng::RectTransform>();
         labelRect->anchorMin = {0, 0};
@@ -108,8 +109,8 @@ void DesktopPhotos::ShowList(const std::vector<std::filesystem::path>& files) {
         labelRect->anchoredPosition = {0, 8};
         label.GetComponent<eng::UiText>()->text = ShortName(files[i].filename().string());
         // Until its thumbnail comes, a dark slot; a file that cannot be shown says why in it.
-        eng::UiImage& thumbnail = wood::Panel(world, "Thumbnail", cell.GetNode(), {0.5f, 1}, kThumbnailArea,
-                                              {0, -14}, kSlot, "");
+        eng::UiImage& thumbnail =
+            wood::Panel(world, "Thumbnail", cell.GetNode(), {0.5f, 1}, kThumbnailArea, {0, -14}, kSlot, "");
         thumbnail.raycastTarget = false;
         thumbnail.preserveAspect = true;
         eng::UiText& why = wood::Caption(world, "Why", thumbnail.GetNode(), {0.5f, 0.5f}, kThumbnailArea, {0, 0}, 26,

@@ -17,8 +17,8 @@ std::string GameStorePage(const Settings& settings) {
     return page.substr(0, at) + settings.storeAppId + page.substr(at + 3);
 }
 
-void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
-                              WebRequests* web, GameServices& services) {
+void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
+                              GameServices& services) {
     eng::World& world = GetWorld();
     ads = &GetNode().AddComponent<SimulatedAds>();
     ads->fillRate = settings.adFillRate;

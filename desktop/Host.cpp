@@ -291,11 +291,19 @@ void Host::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: quit = true; break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
             // A phone puts the game in the background; the same pause.
-            case SDL_APP_WILLENTERBACKGROUND: world->SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: world->SetPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                world->SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                world->SetPaused(false);
+                break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 backdrop->Invalidate();
@@ -329,14 +337,29 @@ void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
             at = *middle;
         }
         switch (step.kind) {
-            case ScriptStep::Kind::Press: router.PressAt(at); break;
-            case ScriptStep::Kind::Release: router.ReleaseAt(at); break;
-            case ScriptStep::Kind::Move: router.MoveTo(at); break;
-            case ScriptStep::Kind::KeyDown: router.KeyDown(step.key); break;
-            case ScriptStep::Kind::KeyUp: router.KeyUp(step.key); break;
-            case ScriptStep::Kind::Shot: shotNames.push_back(step.name), shotNow = true; break;
-            case ScriptStep::Kind::Quit: quit = true; break;
-            case ScriptStep::Kind::End: break;
+            case ScriptStep::Kind::Press:
+                router.PressAt(at);
+                break;
+            case ScriptStep::Kind::Release:
+                router.ReleaseAt(at);
+                break;
+            case ScriptStep::Kind::Move:
+                router.MoveTo(at);
+                break;
+            case ScriptStep::Kind::KeyDown:
+                router.KeyDown(step.key);
+                break;
+            case ScriptStep::Kind::KeyUp:
+                router.KeyUp(step.key);
+                break;
+            case ScriptStep::Kind::Shot:
+                shotNames.push_back(step.name), shotNow = true;
+                break;
+            case ScriptStep::Kind::Quit:
+                quit = true;
+                break;
+            case ScriptStep::Kind::End:
+                break;
         }
     }
 }

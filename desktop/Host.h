@@ -144,7 +144,7 @@ private:
     std::unique_ptr<MixerSoundPlayer> soundPlayer;
     std::unique_ptr<MixerSource> musicSource, effectSource;
     std::vector<std::string> musicClips;  // the clips asked for, by track
-    DrawList drawing, shown;  // the frame being drawn; the one on the screen
+    DrawList drawing, shown;              // the frame being drawn; the one on the screen
     long shownUploads = -1;
     int shownBackdrop = -1;
     bool mustDraw = true;

@@ -16,18 +16,28 @@ std::optional<eng::Key> InputRouter::KeyFor(SDL_Keycode code) {
     if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return static_cast<eng::Key>('1' + (code - SDLK_KP_1));
     if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<eng::Key>(int(eng::Key::F1) + (code - SDLK_F1));
     switch (code) {
-        case SDLK_KP_0: return eng::Key::Num0;
+        case SDLK_KP_0:
+            return eng::Key::Num0;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return eng::Key::Escape;  // a phone's back key
+        case SDLK_AC_BACK:
+            return eng::Key::Escape;  // a phone's back key
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return eng::Key::Return;
-        case SDLK_BACKSPACE: return eng::Key::Backspace;
-        case SDLK_TAB: return eng::Key::Tab;
-        case SDLK_LEFT: return eng::Key::Left;
-        case SDLK_RIGHT: return eng::Key::Right;
-        case SDLK_UP: return eng::Key::Up;
-        case SDLK_DOWN: return eng::Key::Down;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return eng::Key::Return;
+        case SDLK_BACKSPACE:
+            return eng::Key::Backspace;
+        case SDLK_TAB:
+            return eng::Key::Tab;
+        case SDLK_LEFT:
+            return eng::Key::Left;
+        case SDLK_RIGHT:
+            return eng::Key::Right;
+        case SDLK_UP:
+            return eng::Key::Up;
+        case SDLK_DOWN:
+            return eng::Key::Down;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -41,8 +41,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
     // Below 64 points there is no board to see; above 16384 no display shows it.
-    return ParseCount(text.substr(0, x), 64, width) && ParseCount(text.substr(x + 1), 64, height) &&
-           width <= 16384 && height <= 16384;
+    return ParseCount(text.substr(0, x), 64, width) && ParseCount(text.substr(x + 1), 64, height) && width <= 16384 &&
+           height <= 16384;
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ void SimulatedAds::ShowNoFill() {
     noticeSince = Now();
     // At the foot of the screen, under a portrait screen's buttons; it takes no press, so the game goes on under
     // it.
-    eng::UiImage& card = wood::Panel(world, "AdvertisementNoFill", canvas, {0.5f, 0}, {900, 110}, {0, 10},
-                                     wood::kPanelColor);
+    eng::UiImage& card =
+        wood::Panel(world, "AdvertisementNoFill", canvas, {0.5f, 0}, {900, 110}, {0, 10}, wood::kPanelColor);
     card.raycastTarget = false;
     wood::Caption(world, "Text", card.GetNode(), {0.5f, 0.5f}, {860, 100}, {0, 0}, 46, kNoFillText, wood::kInk);
 }
@@ -126,8 +126,11 @@ void SimulatedAds::Finish(bool isEarned) {
 }
 
 void SimulatedAds::OnDestroy() {
-    if (panel) GetWorld().Destroy(*panel);
-    if (notice) GetWorld().Destroy(*notice);
+    // The panel and the notice are roots of their own: an ending world destroys them itself, perhaps already.
+    if (!GetWorld().IsTearingDown()) {
+        if (panel) GetWorld().Destroy(*panel);
+        if (notice) GetWorld().Destroy(*notice);
+    }
     notice = nullptr;
     panel = nullptr;
 }

@@ -20,7 +20,7 @@ namespace desktop {
 
 class SimulatedAds : public eng::Component, public RewardedAds {
 public:
-    static constexpr double kShowSeconds = 5;  // how long an advertisement runs before its reward is earned
+    static constexpr double kShowSeconds = 5;    // how long an advertisement runs before its reward is earned
     static constexpr double kNoFillSeconds = 2;  // how long the word that nothing filled stays on the screen
     static constexpr const char* kNoFillText = "No video available \u2014 try again";
 

@@ -19,9 +19,9 @@ std::optional<Key> KeyByName(const std::string& raw) {
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
         return static_cast<Key>(name[0]);
     static const std::pair<const char*, Key> named[] = {
-        {"space", Key::Space},   {"escape", Key::Escape}, {"return", Key::Return},
-        {"enter", Key::Return},  {"backspace", Key::Backspace}, {"tab", Key::Tab},
-        {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},
+        {"space", Key::Space},  {"escape", Key::Escape},       {"return", Key::Return},
+        {"enter", Key::Return}, {"backspace", Key::Backspace}, {"tab", Key::Tab},
+        {"left", Key::Left},    {"right", Key::Right},         {"up", Key::Up},
         {"down", Key::Down},
     };
     for (auto& [text, key] : named)

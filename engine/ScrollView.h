@@ -53,7 +53,7 @@ private:
     bool dragging = false;
     Vec2 contentAtDragStart;
     Vec2 pointerAtDragStart;
-    Vec2 velocity;  // canvas units per second, of the content's anchored position
+    Vec2 velocity;            // canvas units per second, of the content's anchored position
     double lastMoveTime = 0;  // unscaled time of the drag's last motion
 };
 

@@ -18,8 +18,8 @@ class World;
 struct UiElement {
     Node* node = nullptr;
     Canvas* canvas = nullptr;
-    Rect screenRect;  // the node's rect in screen pixels (its parent's for a node without a rect)
-    Rect clip;        // the screen area it may draw and be hit in: the masks above it, cut together
+    Rect screenRect;       // the node's rect in screen pixels (its parent's for a node without a rect)
+    Rect clip;             // the screen area it may draw and be hit in: the masks above it, cut together
     bool clipped = false;  // false: nothing above clips it, and clip means nothing
 };
 

@@ -71,6 +71,8 @@ public:
     // then every component's OnApplicationQuit. Once; the world stays paused after it.
     void Close();
     bool IsClosed() const { return closed; }
+    // True while the world destroys every node as it ends: other roots may already be gone.
+    bool IsTearingDown() const { return tearingDown; }
     // The game asks to end the application; the host ends it after the frame.
     void Quit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }

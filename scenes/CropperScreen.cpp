@@ -41,7 +41,8 @@ ChoiceList& BuildSizeChoice(eng::World& world, eng::Node& screen, ImageCropper& 
     eng::Button& caption = wood::WoodButton(world, "Caption", node, {0.5f, 0.5f}, kEntrySize, {0, 0}, SizeLabel(0),
                                             kEntryFont, [&choice] { choice.Toggle(); });
     choice.captionText = caption.GetNode().GetChild(0)->GetComponent<eng::UiText>();
-    eng::Node& list = wood::Rect(world, "List", node, {0.5f, 0}, {kListColumns * kEntrySpacing.x + 40, 6 * kEntrySpacing.y + 40});
+    eng::Node& list =
+        wood::Rect(world, "List", node, {0.5f, 0}, {kListColumns * kEntrySpacing.x + 40, 6 * kEntrySpacing.y + 40});
     list.GetComponent<eng::RectTransform>()->pivot = {0.5f, 1};
     list.AddComponent<eng::UiImage>().color = kListBackdrop;
     for (int index = 0; index < ImageCropper::kSizeCount; ++index) {

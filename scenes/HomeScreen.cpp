@@ -54,8 +54,7 @@ void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
     home.objUI_Home = &root;
 
     BuildTitle(world, root);
-    Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -370}, 46, "a wooden sliding puzzle",
-            wood::kLightText);
+    Caption(world, "Subtitle", root, {0.5f, 1}, {1000, 80}, {0, -370}, 46, "a wooden sliding puzzle", wood::kLightText);
 
     struct Mode {
         const char* name;
@@ -80,8 +79,8 @@ void BuildHomeScreen(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
         label->sizeDelta = {-190, 0};
         label->anchoredPosition = {85, mode.levelText ? 25.0f : 0.0f};
         if (mode.levelText)
-            *mode.levelText = &Caption(world, "Level", button.GetNode(), {0.5f, 0}, {500, 70}, {85, 20}, 44,
-                                       "Level: 1", wood::kLightText);
+            *mode.levelText = &Caption(world, "Level", button.GetNode(), {0.5f, 0}, {500, 70}, {85, 20}, 44, "Level: 1",
+                                       wood::kLightText);
         y -= 290;
     }
 
@@ -155,9 +154,9 @@ void BuildSettingsPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
         *toggle.on = &on.GetNode();
         *toggle.off = &off.GetNode();
     }
-    WoodButton(world, "ButtonCloseSetting", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Close", 60,
-               [&home] { home._click_CloseSetting(); })
-        .isBack = true;
+    WoodButton(world, "ButtonCloseSetting", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Close", 60, [&home] {
+        home._click_CloseSetting();
+    }).isBack = true;
     root.SetActive(false);
 }
 
@@ -167,10 +166,12 @@ void BuildQuitPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
     home.objUI_Quit = &root;
     eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 560}, {0, 0}, wood::kPanelColor).GetNode();
     Caption(world, "Title", panel, {0.5f, 1}, {800, 140}, {0, -60}, 76, "Quit Slidewood?", wood::kInk);
-    WoodButton(world, "ButtonQuit", panel, {0.5f, 0}, {340, 150}, {-190, 70}, "Quit", 60,
-               [&home] { home._click_Quit(); }, wood::kPanelDark);
-    WoodButton(world, "ButtonQuitStay", panel, {0.5f, 0}, {340, 150}, {190, 70}, "Stay", 60,
-               [&home] { home._click_CloseQuit(); }, wood::kAccentColor)
+    WoodButton(
+        world, "ButtonQuit", panel, {0.5f, 0}, {340, 150}, {-190, 70}, "Quit", 60, [&home] { home._click_Quit(); },
+        wood::kPanelDark);
+    WoodButton(
+        world, "ButtonQuitStay", panel, {0.5f, 0}, {340, 150}, {190, 70}, "Stay", 60,
+        [&home] { home._click_CloseQuit(); }, wood::kAccentColor)
         .isBack = true;
     root.SetActive(false);
 }
@@ -189,8 +190,9 @@ void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& ho
     });
     home.textPhotoMessage =
         &Caption(world, "PhotoMessage", panel, {0.5f, 0.5f}, {800, 110}, {0, -170}, 36, "", wood::kInk);
-    WoodButton(world, "ButtonBackHomeFromPhoto", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Back", 60,
-               [&home] { home._click_BackHome(); }, wood::kPanelDark)
+    WoodButton(
+        world, "ButtonBackHomeFromPhoto", panel, {0.5f, 0}, {420, 150}, {0, 60}, "Back", 60,
+        [&home] { home._click_BackHome(); }, wood::kPanelDark)
         .isBack = true;
     root.SetActive(false);
 }

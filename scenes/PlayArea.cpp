@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kLargestPictureRow = 12;  // the tallest rectangular board, 11 x 12
-constexpr float kFaceSize = 0.6f;  // a tile at rest (scale 1.625) almost fills its one-unit cell
+constexpr float kFaceSize = 0.6f;       // a tile at rest (scale 1.625) almost fills its one-unit cell
 const eng::Color kNumberBase{0.32f, 0.18f, 0.07f, 1};
 const eng::Color kNumberHalo{1, 0.96f, 0.88f, 0.8f};  // a light halo round the numbers of picture tiles
 const eng::Color kNumberOk{0.16f, 0.52f, 0.14f, 1};
@@ -141,12 +141,14 @@ PlayArea BuildPlayArea(eng::World& world) {
     wood::Caption(world, "TitleGameOver", panel.GetNode(), {0.5f, 0.5f}, {660, 160}, {0, 400}, 90, "Time is up",
                   wood::kInk);
     const eng::Vec2 buttonSize{480, 150};
-    wood::WoodButton(world, "ButtonContinue", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, 150}, "+30 s", 56,
-                     [&game] { game._click_ContinueWithADS(); }, wood::kAccentColor);
+    wood::WoodButton(
+        world, "ButtonContinue", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, 150}, "+30 s", 56,
+        [&game] { game._click_ContinueWithADS(); }, wood::kAccentColor);
     wood::WoodButton(world, "ButtonReplay", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -20}, "Replay", 56,
                      [&game] { game._click_Replay(); });
-    wood::WoodButton(world, "ButtonBackToMenu", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -190}, "Menu", 56,
-                     [&game] { game._click_BackToMenu(); }, wood::kPanelDark)
+    wood::WoodButton(
+        world, "ButtonBackToMenu", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -190}, "Menu", 56,
+        [&game] { game._click_BackToMenu(); }, wood::kPanelDark)
         .isBack = true;
     panel.GetNode().SetActive(false);
     return area;

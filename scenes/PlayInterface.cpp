@@ -35,10 +35,12 @@ void BuildPlayInterface(eng::World& world, eng::Node& canvas, HomeCtrll& home, P
     // Where each control stands depends on the shape of the screen: the layout places them every frame.
     auto rectOf = [](eng::Button& button) { return button.GetNode().GetComponent<eng::RectTransform>(); };
 
-    layout.buttonHome = rectOf(wood::WoodButton(world, "ButtonBackHomeInGame", ui, {0, 1}, {150, 130}, {24, -40},
-                                                "Home", 36, [&home] { home._click_BackHome(); }, wood::kPanelDark));
-    eng::Button& stage = wood::WoodButton(world, "ButtonStage", ui, {1, 1}, {150, 130}, {-24, -40}, "Menu", 36,
-                                          [&home] { home._click_Stage(); }, wood::kPanelDark);
+    layout.buttonHome = rectOf(wood::WoodButton(
+        world, "ButtonBackHomeInGame", ui, {0, 1}, {150, 130}, {24, -40}, "Home", 36,
+        [&home] { home._click_BackHome(); }, wood::kPanelDark));
+    eng::Button& stage = wood::WoodButton(
+        world, "ButtonStage", ui, {1, 1}, {150, 130}, {-24, -40}, "Menu", 36, [&home] { home._click_Stage(); },
+        wood::kPanelDark);
     stage.isBack = true;  // the play screen's way back, to its mode's menu
     layout.buttonStage = rectOf(stage);
     eng::UiImage& frame = wood::Panel(world, "KhungInfo", ui, {0.5f, 1}, {690, 140}, {0, -36}, wood::kPanelColor);
@@ -72,16 +74,18 @@ void BuildPlayInterface(eng::World& world, eng::Node& canvas, HomeCtrll& home, P
     home.ButtonRefreshLevel = &wood::WoodButton(world, "ButtonRefreshLevel", ui, {0.5f, 0}, {230, 150}, {-375, 130},
                                                 "Refresh", 40, [&home] { home._click_RefreshLevel(); });
     layout.buttons.push_back(rectOf(*home.ButtonRefreshLevel));
-    layout.buttons.push_back(rectOf(wood::WoodButton(world, "ButtonSkipLevel", ui, {0.5f, 0}, {230, 150},
-                                                     {-125, 130}, "Skip", 40, [&home] { home._click_SkipLevel(); })));
-    layout.buttons.push_back(rectOf(wood::WoodButton(world, "ButtonHintRow", ui, {0.5f, 0}, {230, 150}, {125, 130},
-                                                     "Row hint", 40, [] {
-        if (GameCtrll::instance) GameCtrll::instance->ActiveHintRow();
-    }, wood::kAccentColor)));
-    layout.buttons.push_back(rectOf(wood::WoodButton(world, "ButtonUndo", ui, {0.5f, 0}, {230, 150}, {375, 130},
-                                                     "Undo", 40, [] {
-        if (GameCtrll::instance) GameCtrll::instance->Hint();
-    })));
+    layout.buttons.push_back(rectOf(wood::WoodButton(world, "ButtonSkipLevel", ui, {0.5f, 0}, {230, 150}, {-125, 130},
+                                                     "Skip", 40, [&home] { home._click_SkipLevel(); })));
+    layout.buttons.push_back(rectOf(wood::WoodButton(
+        world, "ButtonHintRow", ui, {0.5f, 0}, {230, 150}, {125, 130}, "Row hint", 40,
+        [] {
+            if (GameCtrll::instance) GameCtrll::instance->ActiveHintRow();
+        },
+        wood::kAccentColor)));
+    layout.buttons.push_back(
+        rectOf(wood::WoodButton(world, "ButtonUndo", ui, {0.5f, 0}, {230, 150}, {375, 130}, "Undo", 40, [] {
+            if (GameCtrll::instance) GameCtrll::instance->Hint();
+        })));
     // What the controls leave the board: invisible, it only tells the board camera where to frame the board.
     layout.boardArea = wood::Rect(world, "BoardArea", ui, {0, 0}, {0, 0}).GetComponent<eng::RectTransform>();
 }
@@ -95,8 +99,8 @@ void BuildWinPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home, PlayLa
     layout.winBackdrop = root.GetComponent<eng::RectTransform>();
     home.objUI_Win = &root;
     home.parentUI_Win = &backdrop;
-    eng::UiImage& panel = wood::Panel(world, "PanelWin", root, {0.5f, 0.5f}, {720, 580}, {0, 0},
-                                      wood::kPanelColor.WithAlpha(0));
+    eng::UiImage& panel =
+        wood::Panel(world, "PanelWin", root, {0.5f, 0.5f}, {720, 580}, {0, 0}, wood::kPanelColor.WithAlpha(0));
     home.UI_Win.push_back(&panel);
     eng::Node& p = panel.GetNode();
     home.textTitleWin = &wood::Caption(world, "TitleWin", p, {0.5f, 1}, {680, 110}, {0, -16}, 80, "Well done!",
@@ -112,22 +116,23 @@ void BuildWinPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home, PlayLa
         eng::UiText& caption = wood::Caption(world, std::string(time.name) + "Caption", p, {0.5f, 1}, {300, 50},
                                              {time.x, -130}, 38, time.caption, wood::kInk.WithAlpha(0));
         home.textWinCaptions.push_back(&caption);
-        *time.value = &wood::Caption(world, time.name, p, {0.5f, 1}, {300, 90}, {time.x, -180}, 70, "",
-                                     wood::kInk.WithAlpha(0));
+        *time.value =
+            &wood::Caption(world, time.name, p, {0.5f, 1}, {300, 90}, {time.x, -180}, 70, "", wood::kInk.WithAlpha(0));
     }
 
     eng::Node& base = wood::Rect(world, "BaseNextLevel", p, {0.5f, 0}, {680, 180}, {0, 30});
     home.objBaseNextLevel = &base;
-    eng::Button& next = wood::WoodButton(world, "ButtonNextLevel", base, {0.5f, 0.5f}, {480, 160}, {0, 0}, "Next level",
-                                         56, [&home] { home._click_NextLevel(); }, wood::kAccentColor.WithAlpha(0));
+    eng::Button& next = wood::WoodButton(
+        world, "ButtonNextLevel", base, {0.5f, 0.5f}, {480, 160}, {0, 0}, "Next level", 56,
+        [&home] { home._click_NextLevel(); }, wood::kAccentColor.WithAlpha(0));
     home.testNextLevel = next.GetNode().Find("Label")->GetComponent<eng::UiText>();
     home.UI_Win.push_back(next.GetNode().GetComponent<eng::UiImage>());
 
     eng::Node& photo = wood::Rect(world, "NextLevelCamOrStore", p, {0.5f, 0}, {680, 180}, {0, 30});
     home.objNextLevelCamOrStore = &photo;
-    eng::Button& again = wood::WoodButton(world, "ButtonNewPhoto", photo, {0.5f, 0.5f}, {520, 160}, {0, 0},
-                                          "New photo", 56, [&home] { home._click_NextLevel(); },
-                                          wood::kAccentColor.WithAlpha(0));
+    eng::Button& again = wood::WoodButton(
+        world, "ButtonNewPhoto", photo, {0.5f, 0.5f}, {520, 160}, {0, 0}, "New photo", 56,
+        [&home] { home._click_NextLevel(); }, wood::kAccentColor.WithAlpha(0));
     home.textCamOrStore = again.GetNode().Find("Label")->GetComponent<eng::UiText>();
     home.UI_Win.push_back(again.GetNode().GetComponent<eng::UiImage>());
     for (eng::UiText* text : {home.testNextLevel, home.textCamOrStore}) text->color = text->color.WithAlpha(0);

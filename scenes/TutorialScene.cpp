@@ -98,13 +98,12 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial, 
         // the layout sizes and places it for the screen's shape, and its captions follow its size.
         eng::UiImage& panel = wood::Panel(world, "Panel", card, {0.5f, 1}, {1000, 250}, {0, -16}, wood::kPanelColor);
         layout.tutorialCards.push_back(panel.GetNode().GetComponent<eng::RectTransform>());
-        Stretched(world, "Step", panel.GetNode(), 14, 50, 0, 36, "Step " + std::to_string(s + 1) + " of 3",
-                  wood::kInk);
+        Stretched(world, "Step", panel.GetNode(), 14, 50, 0, 36, "Step " + std::to_string(s + 1) + " of 3", wood::kInk);
         Stretched(world, "Text", panel.GetNode(), 64, 0, 14, 54, step.caption, wood::kInk);
         // The step's control covers its tile, so the player taps the tile the hand points at.
         const int index = step.tileIndex;
-        eng::UiImage& control = wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0, 0},
-                                            {0, 0}, {0, 0}, {1, 1, 1, 0}, "");
+        eng::UiImage& control =
+            wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0, 0}, {0, 0}, {0, 0}, {1, 1, 1, 0}, "");
         auto& overTile = control.GetNode().AddComponent<OverTile>();
         overTile.tileIndex = index;
         overTile.onPress.AddListener([&tutorial, index] { tutorial.click_Num(index); });
@@ -113,7 +112,8 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial, 
     }
     for (eng::RectTransform* rect : {layout.buttonHome, layout.buttonStage})
         if (rect) tutorial.buttonsAside.push_back(rect->GetNode().GetComponent<eng::Button>());
-    for (eng::RectTransform* rect : layout.buttons) tutorial.buttonsAside.push_back(rect->GetNode().GetComponent<eng::Button>());
+    for (eng::RectTransform* rect : layout.buttons)
+        tutorial.buttonsAside.push_back(rect->GetNode().GetComponent<eng::Button>());
     mask.GetNode().SetActive(false);
     cards.SetActive(false);
 }

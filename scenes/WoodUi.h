@@ -52,8 +52,8 @@ eng::UiImage& Fill(eng::World& world, const std::string& name, eng::Node& parent
 eng::UiText& Caption(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
                      eng::Vec2 position, float fontSize, const std::string& text, eng::Color color = kCream);
 // A wooden button with a centred caption (its node's child "Label").
-eng::Button& WoodButton(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor,
-                        eng::Vec2 size, eng::Vec2 position, const std::string& label, float fontSize,
-                        std::function<void()> onClick, eng::Color color = kButtonColor);
+eng::Button& WoodButton(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
+                        eng::Vec2 position, const std::string& label, float fontSize, std::function<void()> onClick,
+                        eng::Color color = kButtonColor);
 
 }  // namespace wood

@@ -49,9 +49,7 @@ void HomeCtrll::ActiveUI_Home(bool isActive) {
     Show(objUI_Home, isActive);
 }
 
-void HomeCtrll::ActiveUI_Setting(bool isActive) {
-    Show(objUI_Setting, isActive);
-}
+void HomeCtrll::ActiveUI_Setting(bool isActive) { Show(objUI_Setting, isActive); }
 
 void HomeCtrll::ActiveUI_MenuClassic(bool isActive) {
     if (isActive) {
@@ -100,6 +98,4 @@ void HomeCtrll::ActiveUI_GamePlayDesign() {
     Show(objUI_CameraOrStore, false);
 }
 
-void HomeCtrll::ActiveCountDownTime(bool isActive) {
-    Show(objCountDownTime, isActive);
-}
+void HomeCtrll::ActiveCountDownTime(bool isActive) { Show(objCountDownTime, isActive); }

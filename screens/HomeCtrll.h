@@ -29,7 +29,7 @@ public:
     eng::Node* objUI_GamePlay = nullptr;
     eng::Node* objUI_Win = nullptr;
     eng::Node* objUI_CameraOrStore = nullptr;
-    eng::UiText* textPhotoMessage = nullptr;  // the photo panel's word on why no photo puzzle came of a pick
+    eng::UiText* textPhotoMessage = nullptr;   // the photo panel's word on why no photo puzzle came of a pick
     eng::ParticleEffect* effectWin = nullptr;  // its child effects play and stop with it
     eng::UiText* textLevelClassicHome = nullptr;
     eng::UiText* textLevelPictureHome = nullptr;
@@ -43,7 +43,7 @@ public:
     eng::Color colorCountDownHigh{0, 1, 0, 1};
     eng::Color colorCountDownMid{1, 235 / 255.0f, 4 / 255.0f, 1};
     eng::Color colorCountDownLow{1, 0, 0, 1};
-    eng::Node* trsfKhungInfo = nullptr;  // Khung: frame; the time, best, moves and size frame
+    eng::Node* trsfKhungInfo = nullptr;         // Khung: frame; the time, best, moves and size frame
     eng::Button* ButtonRefreshLevel = nullptr;  // the shuffle makes it clickable again
     std::vector<eng::UiImage*> UI_Win;
     eng::UiImage* parentUI_Win = nullptr;

@@ -40,13 +40,9 @@ std::string HomeCtrll::ConverIntToStringTime(int sec) {
     return text;
 }
 
-void HomeCtrll::DisplayTimeInGame(int sec) {
-    SetText(textTimeInGame, ConverIntToStringTime(sec));
-}
+void HomeCtrll::DisplayTimeInGame(int sec) { SetText(textTimeInGame, ConverIntToStringTime(sec)); }
 
-void HomeCtrll::DisplayBestTimeInGame(int sec) {
-    SetText(textBestTimeInGame, ConverIntToStringTime(sec));
-}
+void HomeCtrll::DisplayBestTimeInGame(int sec) { SetText(textBestTimeInGame, ConverIntToStringTime(sec)); }
 
 void HomeCtrll::DisplayColRowInGame(int col, int row) {
     SetText(textColRowInGame, std::to_string(col) + " x " + std::to_string(row));
@@ -102,9 +98,7 @@ void HomeCtrll::ShowCrossBannerInSetting() {
     cross->_ShowBannerInSettings();
 }
 
-bool HomeCtrll::IsVibrationOn() const {
-    return GetWorld().store.GetInt(keySetVibration, 1) != 0;
-}
+bool HomeCtrll::IsVibrationOn() const { return GetWorld().store.GetInt(keySetVibration, 1) != 0; }
 
 void HomeCtrll::_PlayVibration() {
     if (IsVibrationOn()) Vibration::Vibrate(kVibrationMilliseconds, -1, false);

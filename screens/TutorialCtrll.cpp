@@ -55,8 +55,7 @@ void TutorialCtrll::ShowTut() {
         card->SetActive(true);
         tweens.ScaleTo(*card, eng::Vec3::One(), kFade).SetDelay(kShowDelay).SetEase(eng::Ease::InOutSine);
     }
-    if (!hands.empty() && hands[0])
-        eng::FadeTo(*hands[0], 1, kFade).SetDelay(kShowDelay).SetEase(eng::Ease::InOutSine);
+    if (!hands.empty() && hands[0]) eng::FadeTo(*hands[0], 1, kFade).SetDelay(kShowDelay).SetEase(eng::Ease::InOutSine);
 }
 
 void TutorialCtrll::click_Num(int index) {

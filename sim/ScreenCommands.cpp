@@ -48,9 +48,7 @@ eng::Node* FindButton(Session& session, const std::string& name) {
     return nullptr;
 }
 
-eng::Vec2 Centre(const eng::Rect& rect) {
-    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
-}
+eng::Vec2 Centre(const eng::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
 // As a player scrolls a list until the button is in view: the content moves by the button's distance from
 // the middle of the list, as far as the list allows.
@@ -128,13 +126,9 @@ bool PressKey(Session& session, const std::vector<std::string>& args, std::strin
     return true;
 }
 
-bool Shown(const eng::Node* node) {
-    return node && node->ActiveInHierarchy();
-}
+bool Shown(const eng::Node* node) { return node && node->ActiveInHierarchy(); }
 // A button's group as it shows whenever its menu does.
-bool On(const eng::Node* node) {
-    return node && node->ActiveSelf();
-}
+bool On(const eng::Node* node) { return node && node->ActiveSelf(); }
 
 bool PrintScreen(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 0, error)) return false;
@@ -170,9 +164,7 @@ bool PrintScreen(Session& session, const std::vector<std::string>& args, std::st
     return true;
 }
 
-std::string TextOr(const eng::UiText* text) {
-    return text && !text->text.empty() ? text->text : "-";
-}
+std::string TextOr(const eng::UiText* text) { return text && !text->text.empty() ? text->text : "-"; }
 
 template <class Button>
 std::string StateWord(const Button& button) {

@@ -53,8 +53,7 @@ std::optional<double> Session::ParseSeconds(std::string_view text, std::string& 
     constexpr double kMaxSeconds = double(kMaxFrames) / kFramesPerSecond;
     double value = 0;
     auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (failure == std::errc() && end == text.data() + text.size() && value >= 0 && value <= kMaxSeconds)
-        return value;
+    if (failure == std::errc() && end == text.data() + text.size() && value >= 0 && value <= kMaxSeconds) return value;
     error = "expected a number of seconds from 0 to " + std::to_string(std::llround(kMaxSeconds)) + ", got \"" +
             std::string(text) + "\"";
     return std::nullopt;

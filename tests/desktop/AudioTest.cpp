@@ -78,7 +78,8 @@ TEST(Audio, TheSoundsMadeAfterTheFirstFrameAreInstalledOnce) {
         audio.OpenInBackground(
             [&made](bool) {
                 ++made;
-                return std::vector<desktop::Audio::Prepared>{{"Wood.mp3", art::EncodeWav(art::SoundEffect("Wood.mp3"))}};
+                return std::vector<desktop::Audio::Prepared>{
+                    {"Wood.mp3", art::EncodeWav(art::SoundEffect("Wood.mp3"))}};
             },
             onThread);
         if (!onThread) EXPECT_EQ(made, 1) << "the sounds were not made in the call";

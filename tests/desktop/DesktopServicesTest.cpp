@@ -22,8 +22,8 @@
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
 #include "tests/desktop/DesktopFixture.h"
-#include "tests/support/KilledWriter.h"
 #include "tests/support/Deadline.h"
+#include "tests/support/KilledWriter.h"
 #include "tests/support/Mounts.h"
 
 namespace desktoptest {

@@ -25,9 +25,9 @@ TEST(GamePress, APressOnATileNextToTheGapMovesItOnTheFrameOfThePress) {
     ASSERT_FALSE(game.isBusyMove);
 
     // Cell 3 (column 0, row 1), wherever the board camera shows it: at the window point of its tile's centre.
-    const eng::Vec2 at = eng::Camera::Main(run.World())
-                             ->WorldToScreen(board.GetChild(3)->WorldPosition(), run.World().screenWidth,
-                                             run.World().screenHeight);
+    const eng::Vec2 at =
+        eng::Camera::Main(run.World())
+            ->WorldToScreen(board.GetChild(3)->WorldPosition(), run.World().screenWidth, run.World().screenHeight);
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;

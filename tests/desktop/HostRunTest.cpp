@@ -62,7 +62,8 @@ TEST(HostRun, AScriptPressesAControlByNameAndOneThatDoesNotShowFailsTheRun) {
     TempDir out;
     for (const bool isShown : {true, false}) {
         std::string script = out.File(isShown ? "shown.txt" : "missing.txt");
-        std::ofstream(script) << "wait 2 frames\nclick " << (isShown ? "Button" : "NoSuchButton") << "\nwait 2 frames\n";
+        std::ofstream(script) << "wait 2 frames\nclick " << (isShown ? "Button" : "NoSuchButton")
+                              << "\nwait 2 frames\n";
         desktop::Options options = Headless(960, 540);
         options.scriptPath = script;
         RunningHost run(options);

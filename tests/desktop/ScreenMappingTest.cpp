@@ -35,8 +35,8 @@ TEST_P(ShapeTest, TileCentresAndTheCornerButtonLandOnTheirPixels) {
     for (int i = 0; i < 3; ++i) {
         eng::Vec2 centre = ExpectedPixel(kTileCentres[i], shape.width, shape.height);
         eng::Color seen = frame.At(int(centre.x), int(centre.y));
-        EXPECT_TRUE(SameColor(seen, kTileColors[i])) << "tile " << i << " at " << centre.x << "," << centre.y
-                                                     << " shows " << Describe(seen);
+        EXPECT_TRUE(SameColor(seen, kTileColors[i]))
+            << "tile " << i << " at " << centre.x << "," << centre.y << " shows " << Describe(seen);
         // Just beyond the tile's right edge (half a unit from its centre) is the background.
         eng::Vec2 beyond = ExpectedPixel({kTileCentres[i].x + 0.5f, kTileCentres[i].y}, shape.width, shape.height);
         eng::Color outside = frame.At(int(beyond.x) + 2, int(centre.y));

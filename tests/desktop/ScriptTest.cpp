@@ -29,9 +29,9 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
     struct Expect {
         Kind kind;
         long frame;
-    } expected[] = {{Kind::Press, 0},   {Kind::Release, 0}, {Kind::Press, 30}, {Kind::Release, 33},
+    } expected[] = {{Kind::Press, 0},     {Kind::Release, 0}, {Kind::Press, 30},  {Kind::Release, 33},
                     {Kind::KeyDown, 123}, {Kind::KeyUp, 123}, {Kind::Press, 123}, {Kind::Release, 123},
-                    {Kind::Shot, 123},  {Kind::Quit, 123},  {Kind::End, 123}};
+                    {Kind::Shot, 123},    {Kind::Quit, 123},  {Kind::End, 123}};
     ASSERT_EQ(steps->size(), std::size(expected));
     for (std::size_t i = 0; i < steps->size(); ++i) {
         EXPECT_EQ((*steps)[i].kind, expected[i].kind) << "step " << i;
@@ -55,9 +55,8 @@ TEST(Script, InputWrittenAfterAShotOnItsFrameComesOnTheNextFrame) {
     struct Expect {
         Kind kind;
         long frame;
-    } expected[] = {{Kind::Shot, 60},     {Kind::Press, 61},   {Kind::Release, 61}, {Kind::Shot, 91},
-                    {Kind::Shot, 91},     {Kind::KeyDown, 92}, {Kind::KeyUp, 92},   {Kind::Quit, 92},
-                    {Kind::End, 92}};
+    } expected[] = {{Kind::Shot, 60},    {Kind::Press, 61}, {Kind::Release, 61}, {Kind::Shot, 91}, {Kind::Shot, 91},
+                    {Kind::KeyDown, 92}, {Kind::KeyUp, 92}, {Kind::Quit, 92},    {Kind::End, 92}};
     ASSERT_EQ(steps->size(), std::size(expected));
     for (std::size_t i = 0; i < steps->size(); ++i) {
         EXPECT_EQ((*steps)[i].kind, expected[i].kind) << "step " << i;
@@ -67,12 +66,27 @@ TEST(Script, InputWrittenAfterAShotOnItsFrameComesOnTheNextFrame) {
 
 TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
     const char* bad[] = {
-        "jump 1 2",        "click 10",          "click ten 20",       "wait",          "wait -1",
-        "wait 2 hours",    "wait 1.5 frames",   "key",                "key hyper",     "shot",
-        "shot ../escape",  "press 1 2 3",       "wait nan",           "keydown f13",
-        "click Button/Stage", "move ButtonStage",
+        "jump 1 2",
+        "click 10",
+        "click ten 20",
+        "wait",
+        "wait -1",
+        "wait 2 hours",
+        "wait 1.5 frames",
+        "key",
+        "key hyper",
+        "shot",
+        "shot ../escape",
+        "press 1 2 3",
+        "wait nan",
+        "keydown f13",
+        "click Button/Stage",
+        "move ButtonStage",
         // Longer than a day: refused, never wrapped into a short wait or none.
-        "wait 86400.02",   "wait 5184001 frames", "wait 1e300",       "wait 9223372036854775808 frames",
+        "wait 86400.02",
+        "wait 5184001 frames",
+        "wait 1e300",
+        "wait 9223372036854775808 frames",
         "wait inf",
     };
     for (const char* line : bad) {
@@ -108,8 +122,10 @@ TEST(Options, TheRunsSeedIsTheOneGivenFixedForAChecksAndFromTheClockForAPlayer) 
         std::optional<unsigned> seed;
     };
     const std::vector<Case> cases = {
-        {{"--seed", "7"}, false, 7u},       {{"--headless", "--seed", "9"}, false, 9u},
-        {{"--headless"}, false, std::nullopt}, {{"--script", "s.txt"}, false, std::nullopt},
+        {{"--seed", "7"}, false, 7u},
+        {{"--headless", "--seed", "9"}, false, 9u},
+        {{"--headless"}, false, std::nullopt},
+        {{"--script", "s.txt"}, false, std::nullopt},
         {{}, true, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -126,10 +142,10 @@ TEST(Options, TheRunsSeedIsTheOneGivenFixedForAChecksAndFromTheClockForAPlayer) 
 
 TEST(Options, TheCommandLineIsReadAndMistakesAreRefused) {
     std::string error;
-    auto options = desktop::ParseOptions({"--headless", "--script", "s.txt", "--screenshot", "out/run.png",
-                                          "--screenshot-every", "30", "--frames", "600", "--data", "/tmp/d",
-                                          "--size", "720x1280", "--seed", "7", "--stats", "--level", "120"},
-                                         error);
+    auto options = desktop::ParseOptions(
+        {"--headless", "--script", "s.txt", "--screenshot", "out/run.png", "--screenshot-every", "30", "--frames",
+         "600", "--data", "/tmp/d", "--size", "720x1280", "--seed", "7", "--stats", "--level", "120"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless && options->stats && options->FixedClock());
     EXPECT_EQ(options->scriptPath, "s.txt");
@@ -144,8 +160,9 @@ TEST(Options, TheCommandLineIsReadAndMistakesAreRefused) {
     EXPECT_FALSE(desktop::ParseOptions({}, error)->FixedClock());
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
-        {"--size", "540x99999"}, {"--screenshot-every", "5"}, {"--seed", "-3"}, {"--windowed"}, {"--level", "0"},
+        {"--frames"},        {"--frames", "0"},       {"--frames", "12x"},         {"--size", "540"},
+        {"--size", "10x10"}, {"--size", "540x99999"}, {"--screenshot-every", "5"}, {"--seed", "-3"},
+        {"--windowed"},      {"--level", "0"},
     };
     for (const auto& args : bad) {
         error.clear();

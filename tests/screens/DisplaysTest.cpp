@@ -33,7 +33,8 @@ TEST_F(Displays, TheCountDownBarFillsAndColoursByTheTimeLeft) {
         eng::Color color;
     };
     // The scene's three colours, high to low, distinct from each other.
-    const eng::Color green = Home().colorCountDownHigh, yellow = Home().colorCountDownMid, red = Home().colorCountDownLow;
+    const eng::Color green = Home().colorCountDownHigh, yellow = Home().colorCountDownMid,
+                     red = Home().colorCountDownLow;
     ASSERT_FALSE(green == yellow || yellow == red || green == red);
     const std::vector<Case> cases = {
         {100, 100, true, 0.99f, green},  // the smooth bar shows one second less than the text

@@ -101,7 +101,8 @@ TEST_F(ScreenScript, TheClassicMenuStaysOnThePageThePlayerLeftItOn) {
 // menu, a menu and the panels to home, and on the home screen the question before quitting, which it closes.
 TEST_F(ScreenScript, EscapeStepsBackFromEveryScreenAndAsksBeforeQuittingAtHome) {
     ASSERT_EQ(Run("load game\nrun 1.5\nkey escape\nprint screen\n"), kExitOk) << errors.str();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"play", "play-interface", "tutorial", "flags swipe 0 classic 1 store 0"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"play", "play-interface", "tutorial", "flags swipe 0 classic 1 store 0"}));
     const std::vector<std::string> menu = {"menu-classic", "flags swipe 1 classic 1 store 0"};
     const std::vector<std::string> home = {"home", "flags swipe 0 classic 0 store 0"};
     struct Step {
@@ -109,7 +110,8 @@ TEST_F(ScreenScript, EscapeStepsBackFromEveryScreenAndAsksBeforeQuittingAtHome) 
         std::vector<std::string> screen;
     };
     const Step steps[] = {
-        {"click TutorialStep1\nrun 0.6\nclick TutorialStep2\nrun 0.6\nclick TutorialStep3\nrun 2\nkey escape\nrun 0.5\n",
+        {"click TutorialStep1\nrun 0.6\nclick TutorialStep2\nrun 0.6\nclick TutorialStep3\nrun 2\nkey escape\nrun "
+         "0.5\n",
          menu},
         {"click LevelClassic2\nrun 1\nkey escape\nrun 0.5\n", menu},
         {"key escape\n", home},
