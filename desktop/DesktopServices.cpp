@@ -3,7 +3,8 @@
 
 #include <filesystem>
 
-#include "desktop/SimulatedAds.h"
+#include "desktop/SimulatedAdNetwork.h"
+#include "desktop/SimulatedMediation.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
@@ -18,17 +19,28 @@ std::string GameStorePage(const Settings& settings) {
 }
 
 void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
-                              GameServices& services) {
+                              GameServices& services, std::function<float()> pixelsPerPoint) {
     eng::World& world = GetWorld();
-    ads = &GetNode().AddComponent<SimulatedAds>();
-    ads->fillRate = settings.adFillRate;
-    ads->latencySeconds = settings.adLatencySeconds;
-    ads->fills.seed(seed);
+    mediation = &GetNode().AddComponent<SimulatedMediation>();
+    mediation->interstitial = settings.Simulation(AdFormat::Interstitial);
+    mediation->rewarded = settings.Simulation(AdFormat::Rewarded);
+    mediation->banner = settings.Simulation(AdFormat::Banner);
+    mediation->Seed(seed);
+    mediation->pixelsPerPoint = pixelsPerPoint;
+    adNetwork = &GetNode().AddComponent<SimulatedAdNetwork>();
+    adNetwork->appOpen = settings.Simulation(AdFormat::AppOpen);
+    adNetwork->interstitial = settings.Simulation(AdFormat::Interstitial);
+    adNetwork->collapsibleBanner = settings.Simulation(AdFormat::CollapsibleBanner);
+    adNetwork->Seed(seed);
+    adNetwork->pixelsPerPoint = std::move(pixelsPerPoint);
     analytics =
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
     if (web) remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
     lookup = std::make_unique<SystemNameLookup>(world.mainThread);
-    services.rewardedAds = ads;
+    services.mediation = mediation;
+    services.adNetwork = adNetwork;
+    services.attribution = &attribution;
+    services.adIdentifiers = settings.Identifiers();
     services.analytics = analytics.get();
     services.addressOpener = &opener;
     services.urlStore = GameStorePage(settings);

@@ -1,9 +1,10 @@
-// DesktopServices.h: the game's platform services on a computer: the simulated rewarded advertisements,
+// DesktopServices.h: the game's platform services on a computer: the simulated advertising networks,
 // analytics in a JSON-lines file of the data folder, the remote settings from the settings' address through the
 // web client, the system's name look-ups, the computer's clock and network, and the community addresses of the
 // settings file opened in the browser.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "desktop/DesktopRemoteConfig.h"
 #include "desktop/OpenAddress.h"
 #include "desktop/Settings.h"
+#include "desktop/SimulatedAttribution.h"
 #include "desktop/SystemClock.h"
 #include "desktop/SystemNameLookup.h"
 #include "engine/Component.h"
@@ -21,7 +23,8 @@ class WebRequests;
 
 namespace desktop {
 
-class SimulatedAds;
+class SimulatedAdNetwork;
+class SimulatedMediation;
 
 // The game's store page: the settings' store address with this game's identifier for its "{0}"; empty unless
 // both are given.
@@ -31,16 +34,20 @@ std::string GameStorePage(const Settings& settings);
 class DesktopServices : public eng::Component {
 public:
     // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills and
-    // the host's web client (without one the remote settings are not fetched), and puts them, the community
-    // addresses and the clock's hosts in `services`.
+    // the host's web client (without one the remote settings are not fetched), and puts them, the advertising
+    // identifiers, the community addresses and the clock's hosts in `services`. The banners keep their size in
+    // window points with `pixelsPerPoint`.
     void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
-                 GameServices& services);
+                 GameServices& services, std::function<float()> pixelsPerPoint = nullptr);
 
-    SimulatedAds* Ads() const { return ads; }
+    SimulatedMediation* Mediation() const { return mediation; }
+    SimulatedAdNetwork* AdNetwork() const { return adNetwork; }
     AnalyticsFile* Analytics() const { return analytics.get(); }
 
 private:
-    SimulatedAds* ads = nullptr;
+    SimulatedMediation* mediation = nullptr;
+    SimulatedAdNetwork* adNetwork = nullptr;
+    SimulatedAttribution attribution;
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;

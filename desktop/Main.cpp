@@ -12,10 +12,12 @@
 #include "desktop/Script.h"
 #include "desktop/WebClient.h"
 #include "engine/Node.h"
+#include "engine/SceneManager.h"
 #include "engine/TextResource.h"
 #include "engine/World.h"
 #include "progress/RecordParse.h"
 #include "scenes/GameApp.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
     servicesNode.AddComponent<desktop::DesktopServices>().Provide(host.GetSettings(), host.DataFolder(),
-                                                                  options.RunSeed().value_or(1), &web, services);
+                                                                  options.RunSeed().value_or(1), &web, services,
+                                                                  [&host] { return host.Mapping().PixelsPerPointY(); });
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     desktop::DesktopPhotos* photos = nullptr;
     GameApp game(host.World(), ComputerServices(host, *options, web, photos));
     host.onFileDropped = [photos](const std::string& path) { photos->OnFileDropped(path); };
+    host.isGameReady = [&host] { return host.World().Scenes().ActiveIndex() == kSceneGame; };
     host.Start([&] { game.Start(desktop::StartFor(*options)); });
     return host.Run();
 }

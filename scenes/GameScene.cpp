@@ -14,6 +14,7 @@
 #include "scenes/PlayArea.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/Screens.h"
+#include "scenes/ServicesNode.h"
 #include "scenes/Wiring.h"
 #include "scenes/WoodUi.h"
 #include "screens/HomeCtrll.h"
@@ -22,10 +23,6 @@
 #include "screens/ResizeCamJigsaw.h"
 #include "screens/TutorialCtrll.h"
 #include "services/BridgeController.h"
-#include "services/ConnectInternetManager.h"
-#include "services/CrossPromotionManager.h"
-#include "services/RemoteConfig.h"
-#include "sound_clock/MyTime.h"
 #include "sound_clock/SoundMusicController.h"
 
 namespace {
@@ -62,46 +59,12 @@ public:
     }
 };
 
-// The bridge's back ends and the community addresses, the play controller's camera and gallery.
-void HandOver(const GameServices& services, BridgeController& bridge, GameCtrll& game) {
-    bridge.rewardedAds = services.rewardedAds;
-    bridge.analytics.service = services.analytics;
-    bridge.addressOpener = services.addressOpener;
-    bridge.urlStore = services.urlStore;
-    bridge.urlMoreGames = services.urlMoreGames;
-    bridge.urlYoutube = services.urlYoutube;
-    game.cameraPicker = services.cameraPicker;
-    game.galleryPicker = services.galleryPicker;
-}
-
-// The remote settings, the clock and the connectivity check on the platform's services. The clock waits for the
-// services' check and reports the day count through the bridge; the connectivity check looks up the clock's hosts.
-void WireServices(const GameServices& services, RemoteConfig& config, MyTime& clock, ConnectInternetManager& checker) {
-    config.service = services.remoteConfig;
-    clock.clock = services.clock;
-    if (!services.clockHosts.empty()) clock.urls = services.clockHosts;
-    clock.isServicesChecked = [] { return BridgeController::instance && BridgeController::instance->isCheckFirebase; };
-    clock.isDeviceTest = [] { return BridgeController::instance && BridgeController::instance->isDeviceTest(); };
-    clock.setPropertyRetendDay = [](const std::string& days) {
-        if (BridgeController::instance) BridgeController::instance->SetPropertyRetendDay(days);
-    };
-    checker.lookup = services.nameLookup;
-    checker.device = services.deviceNetwork;
-    checker.hostNameOrAddress = [](int index) {
-        return MyTime::instance ? MyTime::instance->GetHostNameOrAddress(index) : std::string();
-    };
-}
-
 }  // namespace
 
 void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::World::Batch batch(world);
-    eng::Node& services = world.CreateNode("Services");
-    services.KeepOnSceneChange();
-    auto& bridge = services.AddComponent<BridgeController>();
-    WireServices(platform, services.AddComponent<RemoteConfig>(), services.AddComponent<MyTime>(),
-                 services.AddComponent<ConnectInternetManager>());
-    services.AddComponent<CrossPromotionManager>();
+    // The loading scene's services live on; these are for a game scene built at once, and otherwise go.
+    BuildServices(world, platform, true);
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,
     // and both before the classic menu's first-start check opens level 1.
@@ -122,7 +85,8 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
 
     PlayArea area = BuildPlayArea(world);
     WirePlayScreens(*area.game);
-    HandOver(platform, bridge, *area.game);
+    area.game->cameraPicker = platform.cameraPicker;
+    area.game->galleryPicker = platform.galleryPicker;
     home.objGamePlay = area.objGamePlay;
     BuildEffectWin(world, *area.objGamePlay, home);
     auto& layout = area.canvas->AddComponent<PlayLayout>();
@@ -143,8 +107,4 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
     BuildQuitPanel(world, panels, home);
     BuildCropperScreen(world);
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
-}
-
-void RegisterScenes(eng::World& world, const GameServices& services) {
-    world.Scenes().Register(kSceneGame, "Game", [services](eng::World& w) { BuildGameScene(w, services); });
 }

@@ -34,8 +34,12 @@ public:
 private:
     void PlacePortrait();
     void PlaceLandscape();
+    // The banner's height on the screen, in canvas units (0 without one).
+    float BannerReserve(const eng::Canvas& canvas) const;
     // The board area between the controls as they stand now, in canvas units.
     eng::Rect FreeArea(eng::Vec2 canvasSize, bool isLandscape) const;
 
-    int placed = -1;  // 0 portrait, 1 landscape, -1 not yet
+    int placed = -1;    // 0 portrait, 1 landscape, -1 not yet
+    float reserve = 0;  // canvas units kept free at the foot of the screen for a banner
+    float placedReserve = -1;
 };

@@ -11,6 +11,7 @@ public:
     static inline QC* instance = nullptr;  // the last one created
 
     bool isFixMap = false;
+    bool isQC = false;  // the QA screen mode: the canvases fit the screen's height
     std::vector<int> puzzleMap;
 
     void Awake() override { instance = this; }

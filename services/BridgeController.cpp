@@ -1,11 +1,10 @@
-// BridgeController.cpp: requests for advertisements and community links passed to their back ends.
+// BridgeController.cpp: the one bridge, and the community links opened through the device.
 #include "services/BridgeController.h"
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "platform/AddressOpener.h"
-#include "platform/RewardedAds.h"
 
 void BridgeController::Awake() {
     if (instance && instance != this) {
@@ -17,62 +16,33 @@ void BridgeController::Awake() {
 
 void BridgeController::OnDestroy() {
     if (instance == this) instance = nullptr;
-    if (rewardedAds) rewardedAds->onFullScreen = nullptr;
-}
-
-void BridgeController::ShowInterstitial(std::function<void()> onClosed) {
-    if (onClosed) onClosed();
-}
-
-void BridgeController::ShowRewarded(const std::string& placement, std::function<void()> onRewarded,
-                                    std::function<void()> onFailed) {
-    if (!rewardedAds) {
-        eng::Log::Warning("BridgeController: no rewarded advertisement can be shown");
-        if (onFailed) onFailed();
-        return;
-    }
-    rewardedAds->onFullScreen = [this](bool isShowing) { OnFullScreenAd(isShowing); };
-    rewardedAds->Show(placement, [onRewarded = std::move(onRewarded), onFailed = std::move(onFailed)](bool isEarned) {
-        if (isEarned && onRewarded) onRewarded();
-        if (!isEarned && onFailed) onFailed();
-    });
-}
-
-void BridgeController::OnFullScreenAd(bool isShowing) {
-    if (isShowing == isFullScreenAdShowing) return;
-    isFullScreenAdShowing = isShowing;
-    eng::Time& time = GetWorld().time;
-    if (isShowing) {
-        timeScaleUnderAd = time.timeScale;
-        time.timeScale = 0;
-    } else {
-        // The rate from before, which the game-over panel keeps at 0 until the continue the reward pays for.
-        time.timeScale = timeScaleUnderAd;
-    }
 }
 
 namespace {
 
-void OpenAddress(AddressOpener* opener, const std::string& address) {
+// The page opens over the game: coming back from it is no return to the game for the app-open advertisement.
+void OpenAddress(BridgeController& bridge, AddressOpener* opener, const std::string& address) {
     if (!opener || address.empty()) {
         eng::Log::Warning("BridgeController: no address to open");
         return;
     }
+    bridge.OnLeavingForOwnScreen();
     opener->Open(address);
 }
 
 }  // namespace
 
-void BridgeController::Moregames() { OpenAddress(addressOpener, urlMoreGames); }
+void BridgeController::Moregames() { OpenAddress(*this, addressOpener, urlMoreGames); }
 
-void BridgeController::RateGame() { OpenAddress(addressOpener, urlStore); }
+void BridgeController::RateGame() { OpenAddress(*this, addressOpener, urlStore); }
 
 void BridgeController::ShareGame() {
     if (!addressOpener || urlStore.empty()) {
         eng::Log::Warning("BridgeController: no address to share");
         return;
     }
+    OnLeavingForOwnScreen();
     addressOpener->Share(urlStore);
 }
 
-void BridgeController::ShowYoutube() { OpenAddress(addressOpener, urlYoutube); }
+void BridgeController::ShowYoutube() { OpenAddress(*this, addressOpener, urlYoutube); }

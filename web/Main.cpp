@@ -13,8 +13,10 @@
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "engine/Node.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
+#include "scenes/GameScene.h"
 #include "web/PageLinks.h"
 #include "web/PageNetwork.h"
 #include "web/PagePaths.h"
@@ -36,6 +38,7 @@ struct Page {
     std::unique_ptr<web::PageNameLookup> lookup;
     std::unique_ptr<web::PagePictures> pictures;
     std::unique_ptr<GameApp> game;
+    bool isGameShown = false;
 };
 
 // The desktop's services (the simulated advertisements, analytics in the data folder, the remote settings, the
@@ -50,7 +53,8 @@ GameServices PageServices(Page& page, const desktop::Options& options) {
     eng::Node& node = page.host.World().CreateNode("DesktopServices");
     node.KeepOnSceneChange();
     node.AddComponent<desktop::DesktopServices>().Provide(page.host.GetSettings(), page.host.DataFolder(),
-                                                          options.RunSeed().value_or(1), page.requests.get(), services);
+                                                          options.RunSeed().value_or(1), page.requests.get(), services,
+                                                          [&page] { return page.host.Mapping().PixelsPerPointY(); });
     services.addressOpener = &page.links;
     services.deviceNetwork = &page.network;
     services.nameLookup = page.lookup.get();
@@ -72,7 +76,13 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 }
 
 void RunFrame(void* data) {
-    if (!static_cast<Page*>(data)->host.Frame()) emscripten_cancel_main_loop();
+    Page& page = *static_cast<Page*>(data);
+    if (!page.host.Frame()) emscripten_cancel_main_loop();
+    // The loading screen's frames come first: the page hears when the game scene has drawn its first.
+    if (!page.isGameShown && page.host.isGameReady()) {
+        page.isGameShown = true;
+        EM_ASM(Module.gameShown());
+    }
 }
 
 }  // namespace
@@ -101,6 +111,7 @@ int main(int argc, char** argv) {
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
     page->game = std::make_unique<GameApp>(host.World(), PageServices(*page, *options));
+    host.isGameReady = [&host] { return host.World().Scenes().ActiveIndex() == kSceneGame; };
     host.Start([start = desktop::StartFor(*options)] { page->game->Start(start); });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     // At the display's own pace (0: each animation frame of the page).

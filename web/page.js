@@ -1,5 +1,6 @@
 // page.js: the page's side of the game, run before it starts: the address's query as the game's options, the
-// notices, sound once the player has touched the page, the frames' count, and the page's going.
+// notices, sound once the player has touched the page, the frames' count, the game scene's first frame, and the
+// page's going.
 //
 // (Debian 12's emscripten tools read no destructuring or spreading in these scripts.)
 (function () {
@@ -44,6 +45,13 @@
                   Math.round(Module.firstFrameMs - started) + ' ms after the script');
     }
     Module.copyChanges();
+  };
+  // The game scene's first frame, after the loading screen's (and an opening advertisement's, if one came).
+  Module.gameShown = () => {
+    Module.gameFrameMs = performance.now();
+    Module.gameFrame = Module.frames + 1;
+    console.log('slidewood: the game ' + Math.round(Module.gameFrameMs) + ' ms after navigation, in frame ' +
+                Module.gameFrame);
   };
   for (const name of ['pointerup', 'touchend', 'keydown', 'click'])
     window.addEventListener(name, resumeSound, {capture: true, passive: true});

@@ -1,7 +1,8 @@
 // browser-test.js: the game's page in Debian's chromium, headless, at a phone's viewport (412 × 915 points, touch,
-// 2.6 pixels a point): the first start's tutorial played to the win by taps, the progress kept through a reload,
-// a picture level's unfinished board restored by one, a photo taken through the page's file input, and the notices
-// of a browser that cannot keep the progress.
+// 2.6 pixels a point), online: the first start's tutorial played to the win by taps, the progress kept through a
+// reload, a picture level's unfinished board restored by one, a photo taken through the page's file input, and the
+// notices of a browser that cannot keep the progress. Every start passes the loading screen; the advertisements
+// that come are closed by their Close, as a player closes them.
 //
 //   node tests/web/browser-test.js [--page DIR] [--sim PROGRAM] [--chromium PROGRAM] [--shots DIR]
 //
@@ -114,6 +115,11 @@ async function openBrowser() {
   });
   const page = await browser.newPage();
   await page.emulate({viewport: phone, userAgent});
+  // The phone is online: the sites the connectivity check reaches answer it, as they would through a phone's
+  // network (this machine has none). The page's own files come from its server.
+  await page.setRequestInterception(true);
+  page.on('request', request => request.url().startsWith('https://') ? request.respond({status: 204}) :
+                                                                       request.continue());
   const problems = [];
   page.on('pageerror', error => problems.push(error.message));
   page.on('console', message => {
@@ -129,6 +135,42 @@ async function openBrowser() {
 async function firstFrame(page) {
   await page.waitForFunction(() => window.Module && Module.firstFrameMs, {timeout: 30000});
   return page.evaluate(() => Module.firstFrameMs);
+}
+
+// A full-screen advertisement's green "Close" (an app-open one's "Continue"), shown once its count-down has run out:
+// a point of the button left of its word (at its place on the 412 × 915 page).
+const adClose = {x: 125, y: 808};
+
+function isGreen([r, g, b]) {
+  return g > r + 0.1 && g > b + 0.1;
+}
+
+// Until a full-screen advertisement's Close (or Continue) shows, for at most `ms`, and then closes it by a tap, as a
+// player would. Answers whether one came.
+async function closeAdvertisement(page, name, ms) {
+  const deadline = Date.now() + ms;
+  while (Date.now() < deadline) {
+    if (isGreen((await shot(page, name)).pixel(adClose.x, adClose.y))) {
+      await tap(page, adClose);
+      return true;
+    }
+    await sleep(250);
+  }
+  return false;
+}
+
+// Until the game scene has taken over from the loading screen. From the second start an app-open advertisement
+// may hold the loading screen: it is closed as a player closes it, by its Continue once that shows. Answers
+// whether one came.
+async function toTheGame(page, name) {
+  await firstFrame(page);
+  let advertisement = false;
+  const deadline = Date.now() + 60000;
+  while (!await page.evaluate(() => Module.gameFrameMs > 0)) {
+    assert.ok(Date.now() < deadline, 'the game scene never came');
+    advertisement = await closeAdvertisement(page, name + '-loading', 250) || advertisement;
+  }
+  return advertisement;
 }
 
 // Lets the game run `ms` of its own time: real time, and enough frames for it (a frame counts at most 0.1 s of
@@ -231,6 +273,9 @@ async function tutorialToTheWin(address) {
       .map(entry => [new URL(entry.name).pathname.slice(1), entry.transferSize]));
     const total = files.reduce((sum, file) => sum + file[1], 0);
     console.log('first frame ' + Math.round(firstFrameMs) + ' ms after navigation');
+    assert.strictEqual(await toTheGame(page, 'tutorial'), false, 'the first start opened with an advertisement');
+    const game = await page.evaluate(() => [Module.gameFrameMs, Module.gameFrame]);
+    console.log('game scene ' + Math.round(game[0]) + ' ms after navigation, frame ' + game[1]);
     console.log('transfer size ' + (total / 1024 / 1024).toFixed(2) + ' MB: ' +
                 files.map(file => file[0] + ' ' + Math.round(file[1] / 1024) + ' KB').join(', '));
     // The first start's 3 × 3 board: empty, 2, 3 / 1, 4, 5 / 7, 8, 6, solved by the tutorial's three taps.
@@ -255,13 +300,12 @@ async function tutorialToTheWin(address) {
     const panel = {x: 90, y: 790}, next = {x: 206, y: 858};
     assert.ok(brightness(won.pixel(panel.x, panel.y)) > brightness(beforeLast.pixel(panel.x, panel.y)) + 0.25,
               'no win panel: ' + won.pixel(panel.x, panel.y));
-    const green = won.pixel(next.x, next.y);
-    assert.ok(green[1] > green[0] + 0.1 && green[1] > green[2] + 0.1, 'no "Next level" button: ' + green);
+    assert.ok(isGreen(won.pixel(next.x, next.y)), 'no "Next level" button: ' + won.pixel(next.x, next.y));
     await saved(page);
 
     // A returning player opens on the home screen, with no board and no tutorial.
     await page.reload();
-    await firstFrame(page);
+    console.log('second start: ' + (await toTheGame(page, 'returning') ? 'an' : 'no') + ' app-open advertisement');
     await play(page, 1500);
     const home = await shot(page, 'returning');
     assert.throws(() => findBoard(home), /no 3 × 3 board/, 'the reloaded page opens the tutorial again');
@@ -284,7 +328,7 @@ async function pictureBoardThroughAReload(address) {
   const {page, problems, close} = await openBrowser();
   try {
     await page.goto(address + '?picture=3x3&seed=1');
-    await firstFrame(page);
+    await toTheGame(page, 'picture');
     await play(page, 2000);
     const first = await shot(page, 'picture-start');
     const grid = findBoard(first);
@@ -304,7 +348,8 @@ async function pictureBoardThroughAReload(address) {
     }
     assert.ok(!sameBoard(board, shuffled), 'three moves left the board as shuffled');
     await page.reload();
-    await firstFrame(page);
+    // From the second start, online, the game opens with an app-open advertisement (the run's seed fills it).
+    assert.ok(await toTheGame(page, 'picture-reloaded'), 'the second start opened without an advertisement');
     await play(page, 2000);
     const restored = boardOf(await shot(page, 'picture-restored'), grid);
     assert.ok(sameBoard(restored, board), 'the board is not restored:\n  before ' + describe(board) + '\n  after  ' +
@@ -322,11 +367,13 @@ async function photoThroughTheFileInput(address) {
   const photo = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'slidewood-photo-')), 'magenta.png');
   try {
     fs.writeFileSync(photo, encodePng(600, 800, () => [230, 20, 200]));
-    await page.goto(address + '?level=1');
-    await firstFrame(page);
+    await page.goto(address + '?level=1&seed=1');
+    await toTheGame(page, 'photo');
     await play(page, 1500);
     // The buttons at their places on the 412 × 915 page.
     await tap(page, {x: 37, y: 40});  // Home
+    // The first interstitial of a start shows at once (the run's seed fills it).
+    assert.ok(await closeAdvertisement(page, 'photo-interstitial', 8000), 'leaving the level showed no interstitial');
     await play(page, 1500);
     await tap(page, {x: 206, y: 579});  // My photo
     await play(page, 1500);
