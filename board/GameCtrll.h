@@ -59,6 +59,7 @@ public:
     LevelInfo currentLevelInfo;
     InfoScaleLevel currentInfoScaleLevel;
     eng::MeshRenderer* meshDonePicture = nullptr;
+    std::vector<std::shared_ptr<eng::Material>> pictureMaterials;  // those showing the level's picture
     float delta = 1;
     std::vector<RowMap> listMap;
     ChildDataClassic currentChildDataClassic;

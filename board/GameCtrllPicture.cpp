@@ -74,9 +74,9 @@ void GameCtrll::OnDisable() { ReleasePicture(); }
 void GameCtrll::ReleasePicture() {
     if (!currentLevelInfo.pictureSource) return;
     currentLevelInfo.pictureSource.reset();
-    for (eng::MeshRenderer* tile : listCube)
-        if (tile && tile->material) tile->material->texture.reset();
-    if (meshDonePicture && meshDonePicture->material) meshDonePicture->material->texture.reset();
+    // Through the materials, which outlive tiles destroyed before the board (as when the world ends).
+    for (const std::shared_ptr<eng::Material>& material : pictureMaterials) material->texture.reset();
+    pictureMaterials.clear();
 }
 
 void GameCtrll::InitMaterialPicture(const LevelInfo& info) {
@@ -101,6 +101,7 @@ void GameCtrll::InitMaterialPicture(const LevelInfo& info) {
             meshDonePicture->material->texture = info.pictureSource;
             meshDonePicture->material->textureScale = {1, 1};
             meshDonePicture->material->textureOffset = {0, 0};
+            pictureMaterials.push_back(meshDonePicture->material);
         }
         done.SetActive(false);
     } else {
@@ -117,6 +118,7 @@ void GameCtrll::InitMaterialPicture(const LevelInfo& info) {
             tile->material->texture = info.pictureSource;
             tile->material->textureScale = scale;
             tile->material->textureOffset = {static_cast<float>(c) / col, static_cast<float>(row - 1 - r) / row};
+            pictureMaterials.push_back(tile->material);
         }
 
     // What an earlier win may still be doing to the tiles: flashing edges, and numbers fading out over the

@@ -153,6 +153,7 @@ void GameCtrll::InitGrid(const LevelInfo& info) {
 }
 
 void GameCtrll::InitMaterial(const LevelInfo& info) {
+    pictureMaterials.clear();
     if (info.pictureSource) {
         InitMaterialPicture(info);
         return;
