@@ -98,6 +98,11 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A phone pauses, hides or closes a game without asking: the unfinished board is stored each time, as
+    // leaving the level stores it, but nothing is reported as lost (GameCtrllFlow.cpp).
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
     // The board (GameCtrll.cpp). The model holds the rules; the board node's child order follows it.
     const Board& GetBoard() const { return board; }
@@ -189,6 +194,9 @@ private:
     void CropPhoto(eng::TexturePtr picture, bool isDesign);
     void LoadAndCrop(PictureLoader& loader, const std::optional<std::string>& path, int maxSize);
     void ClosePanelGameOver();
+    // Stores the board in play, its times and history, when a move was made since it was set up or restored,
+    // it is not solved and it is not a photo puzzle.
+    void StoreBoardInPlay();
     int MaxSecForCountDown() const;
     void ContinueNextLevel(bool isSkip);
     // Lays out a layout already checked to fit the board in play.

@@ -1,4 +1,5 @@
-// GameCtrllFlow.cpp: the ways a level is left or restarted: refresh, next and skipped level, the lost-level report.
+// GameCtrllFlow.cpp: the ways a level is left or restarted: refresh, next and skipped level, the lost-level report,
+// and the board kept when the application pauses or closes.
 #include <functional>
 #include <string>
 
@@ -18,18 +19,35 @@ void GameCtrll::TrackingLose() {
         bridge->SetUserProperty(BigQuery_Property::move_count, std::to_string(move_count));
         bridge->LogEvent(BigQuery_Event::lose);
     }
-    const bool isPhoto = TouchCtrll::instance && TouchCtrll::instance->isStoreMode;
-    if (!isPhoto && GameManager::instance) {
-        DataSave record;
-        record.isSave = true;
-        record.level = currentLevel;
-        record.currentTime = currentSec;
-        record.timeCountDown = currentCountDownSec;
-        record.pathMoves = pathMoves;
-        GameManager::instance->SaveGame(TouchCtrll::instance && TouchCtrll::instance->isClassicMode, record);
-    }
+    StoreBoardInPlay();
     move_count = 0;
 }
+
+void GameCtrll::StoreBoardInPlay() {
+    GameManager* manager = GameManager::instance;
+    const bool isPhoto = TouchCtrll::instance && TouchCtrll::instance->isStoreMode;
+    if (move_count <= 0 || isComplete || isPhoto || !manager) return;
+    const bool isClassic = TouchCtrll::instance && TouchCtrll::instance->isClassicMode;
+    DataSave record;
+    record.isSave = true;
+    record.level = currentLevel;
+    record.currentTime = currentSec;
+    record.timeCountDown = currentCountDownSec;
+    record.pathMoves = pathMoves;
+    // Focus lost, pause and close come one after another: the same board is written once.
+    if (const DataSave* stored = manager->LoadLevel(isClassic, currentLevel); stored && *stored == record) return;
+    manager->SaveGame(isClassic, std::move(record));
+}
+
+void GameCtrll::OnApplicationPause(bool paused) {
+    if (paused) StoreBoardInPlay();
+}
+
+void GameCtrll::OnApplicationFocus(bool focused) {
+    if (!focused) StoreBoardInPlay();
+}
+
+void GameCtrll::OnApplicationQuit() { StoreBoardInPlay(); }
 
 void GameCtrll::NextLevel(bool isSkip) {
     if (!isSkip) {

@@ -1,9 +1,12 @@
 // GameCtrllTimers.cpp: the elapsed-time clock, the count-down by board size, and the game-over panel.
+#include <algorithm>
+
 #include "board/GameCtrll.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
 #include "engine/UiTweens.h"
 #include "engine/World.h"
+#include "progress/DataSave.h"
 #include "progress/GameManager.h"
 #include "services/BridgeController.h"
 
@@ -32,7 +35,9 @@ eng::Routine GameCtrll::RunTimer() {
     co_await eng::WaitSeconds(0.5);
     co_await eng::WaitSeconds(1);
     while (true) {
-        currentSec += 1;
+        // The clock stops at its end rather than wrap to a negative time, which would become a best time that
+        // nothing beats.
+        currentSec = currentSec < kMaxPlaySeconds ? currentSec + 1 : kMaxPlaySeconds;
         if (screens.onDisplayTimeInGame) screens.onDisplayTimeInGame(currentSec);
         co_await eng::WaitSeconds(1);
     }
@@ -49,7 +54,7 @@ eng::Routine GameCtrll::RunCountDownTimer(bool isWait) {
         co_await eng::WaitSeconds(1);
     }
     while (true) {
-        currentCountDownSec -= 1;
+        currentCountDownSec = std::max(currentCountDownSec, 1) - 1;  // never below zero, whatever it was given
         if (screens.onDisplayCountDownTimeInGame)
             screens.onDisplayCountDownTimeInGame(currentCountDownSec, MaxSecForCountDown(), true);
         if (currentCountDownSec <= 0) co_return;

@@ -63,6 +63,8 @@ std::string RendererName(SDL_Renderer* renderer) {
 Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {}
 
 Host::~Host() {
+    // However the run ends, the game hears that it closes while it can still store what it must.
+    if (world) world->Close();
     world.reset();  // the game's components go before the renderer they may hold textures of
     effectSource.reset();
     musicSource.reset();
@@ -321,7 +323,10 @@ bool Host::Frame() {
         screenAwake = world->keepScreenAwake;
         screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
-    if (minimised) return !quit;  // nothing to draw
+    if (minimised) {  // nothing to draw
+        if (quit) world->Close();
+        return !quit;
+    }
     UpdateScreen();  // the game may have changed the camera during the frame
     Render();
     ++frame;
@@ -341,6 +346,9 @@ bool Host::Frame() {
     texts->EndFrame();
     textures->Sweep();
     particles->EndFrame();
+    // The window closed or the script quit: the game hears it before the program exits, as a phone tells a
+    // game it closes, and stores the unfinished board.
+    if (quit) world->Close();
     return !last;
 }
 
@@ -367,6 +375,7 @@ int Host::Run() {
         running = Frame();
         Pace();
     }
+    world->Close();
     if (options.stats) PrintStats();
     return failedShots > 0 ? 1 : 0;
 }

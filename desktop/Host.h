@@ -58,11 +58,12 @@ public:
     void Start(const std::function<void()>& build);
 
     // The desktop's own loop: runs frames, each held to the game's frame rate, until the window closes or the
-    // run's end; answers the exit status.
+    // run's end, then closes the game; answers the exit status.
     int Run();
     // One frame: events, input, the world's tick, drawing, shots, the frame shown. It never waits, so that a loop
     // that is not ours (a browser's main loop) can call it once a frame; holding the pace is the loop's. False
-    // once the run should end.
+    // once the run should end. When the window closed or the script quit, the game has been told that the
+    // application closes (World::Close); Run and the destructor tell it otherwise.
     bool Frame();
 
     const ScreenMapping& Mapping() const { return mapping; }

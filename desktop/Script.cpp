@@ -9,6 +9,9 @@ namespace desktop {
 namespace {
 
 constexpr double kFrameRate = 60;
+// The longest one wait may be: a day. Anything longer is refused rather than converted, which could wrap it
+// round into a short wait or none.
+constexpr double kMaxWaitSeconds = 24 * 3600;
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -81,14 +84,13 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
             std::string unit;
             in >> unit;
             unit = Lower(unit);
-            if (unit == "frames" || unit == "frame") {
-                if (amount != std::floor(amount)) return fail("a number of frames must be whole");
-                frame += static_cast<long>(amount);
-            } else if (unit.empty() || unit == "s") {
-                frame += std::lround(amount * kFrameRate);
-            } else {
-                return fail("unknown unit '" + unit + "'");
-            }
+            const bool isFrames = unit == "frames" || unit == "frame";
+            if (!isFrames && !unit.empty() && unit != "s") return fail("unknown unit '" + unit + "'");
+            if (isFrames && amount != std::floor(amount)) return fail("a number of frames must be whole");
+            const double frames = isFrames ? amount : amount * kFrameRate;
+            if (frames > kMaxWaitSeconds * kFrameRate)
+                return fail("a wait is at most a day (86400 s or 5184000 frames)");
+            frame += std::lround(frames);
         } else if (command == "press" || command == "release" || command == "move" || command == "click") {
             std::streampos at = in.tellg();
             std::string word;

@@ -25,7 +25,7 @@ struct ScriptStep {
 };
 
 // One command a line; '#' starts a comment:
-//   wait SECONDS | wait N frames     move the clock on (seconds are rounded to whole frames)
+//   wait SECONDS | wait N frames     move the clock on (seconds are rounded to whole frames), a day at most
 //   press|release|move|click [canvas] X Y    click is a press and a release
 //   key NAME | keydown NAME | keyup NAME     key is a press and a release
 //   shot NAME                         save a screenshot named NAME

@@ -43,6 +43,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // The application is closing: the last chance to store what must outlive it.
+    virtual void OnApplicationQuit() {}
 
     // Pointer events on a world node with a collider, seen through the board camera.
     virtual void OnMouseEnter() {}

@@ -212,9 +212,19 @@ void World::SetPaused(bool value) {
         if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationPause(value);
 }
 
-void World::SetFocus(bool focused) {
+void World::SetFocus(bool value) {
+    focused = value;
     for (std::size_t i = 0; i < live.size(); ++i)
-        if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationFocus(focused);
+        if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationFocus(value);
+}
+
+void World::Close() {
+    if (closed) return;
+    closed = true;
+    if (focused) SetFocus(false);
+    SetPaused(true);
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (Component* c = live[i]; c && c->awoken && !c->destroyPending) c->OnApplicationQuit();
 }
 
 }  // namespace eng

@@ -60,6 +60,11 @@ public:
     void SetPaused(bool paused);
     void SetFocus(bool focused);
     bool IsPaused() const { return paused; }
+    bool IsFocused() const { return focused; }
+    // The application closes, as a phone closes a game in the background: focus lost (unless it was), paused,
+    // then every component's OnApplicationQuit. Once; the world stays paused after it.
+    void Close();
+    bool IsClosed() const { return closed; }
 
     Time time;
     Input input;
@@ -105,6 +110,8 @@ private:
     std::unique_ptr<EventSystem> events;
     int batchDepth = 0;
     bool paused = false;
+    bool focused = true;
+    bool closed = false;
     bool tearingDown = false;
 };
 

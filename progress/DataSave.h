@@ -5,6 +5,10 @@
 
 #include "board/model/PathMove.h"
 
+// The play clocks stop counting here (a year of play), so that no count of seconds can overflow; stored boards
+// with a time outside 0 to this are refused when read.
+constexpr int kMaxPlaySeconds = 366 * 24 * 3600;
+
 struct DataSave {
     int level = 0;
     bool isSave = false;  // false once the board was solved or discarded

@@ -102,8 +102,12 @@ void GameManager::LoadDataPlayerClassic() {
             // A record from an older, shorter level list would leave the last menu buttons without an entry.
             auto& list = cacheDataPlayerClassic.childDataClassics;
             if (list.size() >= shipped.size()) return;
-            for (std::size_t i = list.size(); i < shipped.size(); ++i)
-                list.push_back({shipped[i].level, shipped[i].col, shipped[i].row, 0, false, false});
+            // Solving a level unlocks the next one; a stored list that ends on a solved level has no next one
+            // to unlock, so the first level appended is unlocked here instead.
+            const std::size_t first = list.size();
+            const bool isNextOpen = list.empty() || list.back().isDone;
+            for (std::size_t i = first; i < shipped.size(); ++i)
+                list.push_back({shipped[i].level, shipped[i].col, shipped[i].row, 0, false, isNextOpen && i == first});
             eng::Log::Warning("GameManager: the stored classic progress gained levels up to " +
                               std::to_string(list.size()));
             Store(keyDataPlayerClassic, ToStoredText(cacheDataPlayerClassic));

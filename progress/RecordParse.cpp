@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "progress/JsonReader.h"
 
@@ -74,7 +75,8 @@ Entry ReadEntry(JsonReader& r, const std::string& path) {
         case 0: e.level = Int(r, path, names[0]); break;
         case 1: e.col = Int(r, path, names[1]); break;
         case 2: e.row = Int(r, path, names[2]); break;
-        case 3: e.bestTime = Int(r, path, names[3]); break;
+        // A negative best time (an older clock overflowed) could never be beaten: it reads as no time yet.
+        case 3: e.bestTime = std::max(0, Int(r, path, names[3])); break;
         case 4: e.isDone = Bool(r, path, names[4]); break;
         default: e.isUnlock = Bool(r, path, names[5]); break;
         }
@@ -158,6 +160,12 @@ auto Parse(std::string_view text, std::string& why, Read read)
 }  // namespace
 
 bool IsBoardUsable(const DataSave& save, std::string& why) {
+    // The clocks resume from these: a time past the clocks' end would run them past what an int holds.
+    for (auto [name, seconds] : {std::pair{"currentTime", save.currentTime}, {"timeCountDown", save.timeCountDown}})
+        if (seconds < 0 || seconds > kMaxPlaySeconds) {
+            why = std::string(name) + " is not a time from 0 to " + std::to_string(kMaxPlaySeconds) + " seconds";
+            return false;
+        }
     const std::size_t tiles = save.pathMoves.empty() ? 0 : save.pathMoves.front().puzzleMap.size();
     std::vector<char> seen(tiles);
     for (std::size_t i = 0; i < save.pathMoves.size(); ++i) {

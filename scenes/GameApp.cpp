@@ -81,8 +81,11 @@ void GameApp::Start(const StartOptions& options) {
     if (options.isReturningPlayer) world.store.SetInt(MenuClassic::kKeyFirstStart, 1);
     // The bridge's node outlives scene changes, but not the end of the application.
     if (BridgeController::instance) world.Destroy(BridgeController::instance->GetNode());
-    // A new start's clock runs, whatever a game-over panel of the last run left it at.
+    // A new start's clock runs, whatever a game-over panel of the last run left it at, and the application is in
+    // the foreground, whatever pause or focus the last run was left in.
     world.time.timeScale = 1;
+    if (world.IsPaused()) world.SetPaused(false);
+    if (!world.IsFocused()) world.SetFocus(true);
     world.Scenes().LoadNow(kSceneGame);
     const bool opensLevel = options.pictureCol > 0 || !options.photoPath.empty() || options.classicLevel > 0;
     if (opensLevel) world.CreateNode("StartOpening").AddComponent<StartOpening>(options);

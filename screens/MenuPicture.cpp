@@ -1,6 +1,8 @@
 // MenuPicture.cpp: making and setting up the picture buttons, the tabs, the next level and the pictures.
 #include "screens/MenuPicture.h"
 
+#include <algorithm>
+
 #include "engine/GridLayout.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -41,9 +43,10 @@ eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
         eng::Log::Error("MenuPicture: the picture levels never came; the menu stays empty");
         co_return;
     }
-    // The entries may have been replaced while waiting: read them anew.
+    // The entries may have been replaced while waiting: read them anew. Entries beyond the game's picture
+    // levels (their pictures are gone) stay stored but get no button.
     const std::vector<ChildDataPicture>& entries = GameManager::instance->GetAllChildDataPicture();
-    n = entries.size();
+    n = std::min(entries.size(), PictureLevelCount());
     const int rows = static_cast<int>((n + 1) / 2);
     // The rows already made are counted now rather than when the set-up started: a save during the first
     // build starts a second set-up, which would otherwise make every row again.
@@ -113,6 +116,10 @@ void MenuPicture::NextLevel(int levelNext, bool isSound, bool isSkip) {
         return;
     }
     if (HomeCtrll::instance) HomeCtrll::instance->_click_Stage();
+}
+
+std::size_t MenuPicture::PictureLevelCount() const {
+    return listSourcePicture.empty() ? 0 : listSourcePicture[0].sourcePictures.size();
 }
 
 std::vector<std::string> MenuPicture::GetNamesSourcePicture() const {

@@ -55,6 +55,8 @@ public:
     // Opens level levelNext (unlocked first for a skip), or returns to the menu after the last level.
     void NextLevel(int levelNext, bool isSound, bool isSkip);
     std::vector<std::string> GetNamesSourcePicture() const;
+    // The number of picture levels: the pictures of the first tab.
+    std::size_t PictureLevelCount() const;
     // The full picture of a level in the current tab, painted when first asked for.
     eng::TexturePtr GetSprPicture(int level) const;
     // The source of a level's picture in tab `tab`, which a button of that tab keeps so as to paint the

@@ -1,4 +1,5 @@
 // Commands.cpp: the one place where each area's commands join the headless host's registry.
+#include "sim/AppCommands.h"
 #include "sim/BoardCommands.h"
 #include "sim/CommandRegistry.h"
 #include "sim/CoreCommands.h"
@@ -13,6 +14,7 @@ CommandRegistry AllCommands() {
     CommandRegistry registry;
     AddCoreCommands(registry);
     AddProgressCommands(registry);
+    AddAppCommands(registry);
     AddScreenCommands(registry);
     AddBoardCommands(registry);
     AddLevelCommands(registry);

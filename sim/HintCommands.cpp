@@ -74,6 +74,11 @@ bool PlayOut(Session& session, MoveWatch& watch, Playing playing, const char* wh
 GameCtrll* ReadyForHint(Session& session, std::string& error) {
     if (!NeedBoard(error)) return nullptr;
     GameCtrll* game = GameCtrll::instance;
+    // The hints' buttons and keys belong to the play screen: a board left behind takes no hint.
+    if (!game->GetNode().ActiveInHierarchy()) {
+        error = "no level is in play";
+        return nullptr;
+    }
     if (IsBoxHintShown(*game)) {
         error = "a hint is playing";
         return nullptr;

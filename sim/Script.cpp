@@ -34,6 +34,8 @@ int RunScript(Session& session, const CommandRegistry& registry, std::istream& s
             errors << "line " << lineNumber << ": " << error << " (usage: " << command->usage << ")\n";
             return kExitBadScript;
         }
+        // A closed application runs nothing more.
+        if (session.world.IsClosed()) break;
     }
     return kExitOk;
 }

@@ -18,5 +18,6 @@ constexpr int kExitBadScript = 2;  // an unknown command, a bad argument or a ba
 std::vector<std::string> ScriptWords(const std::string& line);
 
 // Runs the script line by line. At the first unknown command or bad argument, writes
-// "line N: <message>" to `errors` and stops with kExitBadScript; kExitOk when every line ran.
+// "line N: <message>" to `errors` and stops with kExitBadScript; kExitOk when every line ran, or when a line
+// closed the application (`quit`), which ends the script there.
 int RunScript(Session& session, const CommandRegistry& registry, std::istream& script, std::ostream& errors);

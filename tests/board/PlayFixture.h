@@ -42,6 +42,20 @@ struct PlayFixture : ::testing::Test {
 
     void SetUp() override {
         eng::Random::Seed(7);
+        StartGame();
+    }
+    void TearDown() override {
+        app.reset();
+        world.reset();
+    }
+
+    // The next start of the application on the same store, as after the process was killed: nothing is told
+    // to the game that ends.
+    void Restart() {
+        TearDown();
+        StartGame();
+    }
+    void StartGame() {
         world = std::make_unique<eng::World>(store);
         services.rewardedAds = &ads;
         services.analytics = &analytics;
@@ -58,10 +72,6 @@ struct PlayFixture : ::testing::Test {
         // The game opens on the home screen; a level plays in the play area, as a level button shows it.
         HomeCtrll::instance->ActiveUI_GamePlay(true);
         game = GameCtrll::instance;
-    }
-    void TearDown() override {
-        app.reset();
-        world.reset();
     }
 
     void Frames(int n) {

@@ -1,4 +1,6 @@
 // TimersTest.cpp: the elapsed time, the count-down by board size, game over at time scale 0, continue and replay.
+#include <climits>
+
 #include "board/model/PuzzleMap.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
@@ -206,4 +208,40 @@ TEST_F(Timers, AWonLevelShowsNoGameOverLater) {
     Seconds(70);
     EXPECT_FALSE(game->IsGameOverShown());
     EXPECT_EQ(TimeScale(), 1);
+}
+
+// A stored time of 2147483647 once ran the clock past what an int holds: the win then stored a negative best
+// time that no later win could beat.
+TEST_F(Timers, AStoredElapsedTimeBeyondTheClockIsRefusedAndTheWinStoresAPlayedTime) {
+    const std::string stored = "[{\"level\":1,\"isSave\":true,\"currentTime\":2147483647,\"timeCountDown\":40,"
+                               "\"pathMoves\":[{\"beforeEmpty\":8,\"puzzleMap\":[0,1,2,3,4,5,6,8,7]}]}]";
+    store.SetString("SaveClassic", stored);
+    eng::LogCapture log;
+    Restart();
+    EXPECT_TRUE(log.Contains("currentTime is not a time from 0 to", eng::LogLevel::Error));
+    EXPECT_EQ(store.GetString("SaveClassic.unreadable"), stored) << "the player's text is kept aside";
+    EXPECT_FALSE(GameManager::instance->isExistDataSave(true, 1));
+    SetUpLevel(3, 3, 1);
+    Seconds(3);
+    EXPECT_EQ(game->currentSec, 2);
+    Lay({1, 2, 3, 4, 5, 6, 7, 9, 8});
+    Tap(8);
+    ASSERT_TRUE(game->isComplete) << Board();
+    EXPECT_EQ(GameManager::instance->GetChildDataClassic(1)->bestTime, 2);
+}
+
+TEST_F(Timers, TheElapsedClockStopsAtItsEndAndNeverWrapsToANegativeTime) {
+    for (int from : {kMaxPlaySeconds - 2, kMaxPlaySeconds, INT_MAX}) {
+        SCOPED_TRACE(from);
+        GameManager::instance->GetChildDataClassic(1)->bestTime = 0;
+        SetUpLevel(3, 3, 1);
+        Seconds(2);
+        Lay({1, 2, 3, 4, 5, 6, 7, 9, 8});
+        game->currentSec = from;
+        Seconds(3);
+        EXPECT_EQ(game->currentSec, kMaxPlaySeconds);
+        Tap(8);
+        ASSERT_TRUE(game->isComplete) << Board();
+        EXPECT_EQ(GameManager::instance->GetChildDataClassic(1)->bestTime, kMaxPlaySeconds);
+    }
 }

@@ -67,12 +67,23 @@ TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
         "jump 1 2",        "click 10",          "click ten 20",       "wait",          "wait -1",
         "wait 2 hours",    "wait 1.5 frames",   "key",                "key hyper",     "shot",
         "shot ../escape",  "press 1 2 3",       "wait nan",           "keydown f13",
+        // Longer than a day: refused, never wrapped into a short wait or none.
+        "wait 86400.02",   "wait 5184001 frames", "wait 1e300",       "wait 9223372036854775808 frames",
+        "wait inf",
     };
     for (const char* line : bad) {
         std::string error;
         EXPECT_FALSE(desktop::ParseScript(std::string("wait 1\n") + line + "\n", error)) << line;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << line << " gave: " << error;
     }
+}
+
+TEST(Script, AWaitOfADayIsTakenWhole) {
+    std::string error;
+    auto steps = desktop::ParseScript("wait 86400\nclick 1 1\nwait 5184000 frames\nkey space\n", error);
+    ASSERT_TRUE(steps) << error;
+    EXPECT_EQ((*steps)[0].frame, 5184000);
+    EXPECT_EQ((*steps)[2].frame, 2 * 5184000L);
 }
 
 TEST(Script, ThePlayerHandsOutEachStepOnceWhenItsFrameComes) {

@@ -261,6 +261,35 @@ TEST_F(LifecycleTest, ApplicationPauseAndFocusReachEveryWokenComponent) {
     EXPECT_EQ(trace, (Trace{"a:Blur", "a:Pause", "a:Resume", "a:Focus"}));
 }
 
+TEST_F(LifecycleTest, ClosingTellsEveryWokenComponentOnceThatTheApplicationLosesFocusPausesAndQuits) {
+    struct Case {
+        const char* name;
+        bool blurredBefore, pausedBefore;
+        Trace expected;
+    } cases[] = {
+        {"in play", false, false, {"a:Blur", "a:Pause", "a:Quit"}},
+        {"behind another window", true, false, {"a:Pause", "a:Quit"}},
+        {"in the background", true, true, {"a:Quit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World closing(store);
+        AddRecorder(closing.CreateNode("a"), trace, "a");
+        Node& hidden = closing.CreateNode("hidden");
+        hidden.SetActive(false);
+        AddRecorder(closing.CreateNode("b", &hidden), trace, "b");
+        if (c.blurredBefore) closing.SetFocus(false);
+        if (c.pausedBefore) closing.SetPaused(true);
+        trace.clear();
+        closing.Close();
+        closing.Close();
+        EXPECT_EQ(trace, c.expected);
+        EXPECT_TRUE(closing.IsClosed());
+        EXPECT_TRUE(closing.IsPaused());
+        trace.clear();
+    }
+}
+
 TEST_F(LifecycleTest, APausedWorldRunsNoFrameAndGameTimeDoesNotJumpOnResume) {
     Recorder& r = AddRecorder(world.CreateNode("a"), trace, "a");
     Frames(10);

@@ -46,6 +46,7 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
     void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Note("Quit"); }
 
     // How often one hook ran.
     int Count(const std::string& hook) const {

@@ -19,7 +19,7 @@ TEST(RecordText, WrittenTextIsTheLibraryDumpAndReadsBackEqual) {
     DataPlayerClassic classic{INT_MAX, {{1, 3, 3, 0, false, true}, {2, 12, 11, INT_MAX, true, false}}};
     DataPlayerPicture picture{-7, {{1, 4, 5, 31, true, true}}};
     std::vector<DataSave> saves{
-        {3, true, 2000000000, -1, {PathMove(0, {3, 1, 2, 0}), PathMove(3, {3, 1, 0, 2})}},
+        {3, true, kMaxPlaySeconds, 0, {PathMove(0, {3, 1, 2, 0}), PathMove(3, {3, 1, 0, 2})}},
         {INT_MIN, false, 0, 0, {}},
     };
     std::string why;
@@ -69,6 +69,17 @@ TEST(RecordText, ReadingRefusesTextsOfTheWrongShape) {
          "pathMoves[1].puzzleMap does not have the board's cell count"},
         {head + "[{\"beforeEmpty\":4,\"puzzleMap\":[0,1,2,3]}]}]", "beforeEmpty is not a cell"},
         {head + "[{\"puzzleMap\":[0,1,2,3]}]}]", "beforeEmpty is missing"},
+        // The clocks would resume from these and run past what an int holds.
+        {"[{\"level\":1,\"isSave\":true,\"currentTime\":2147483647,\"timeCountDown\":3,\"pathMoves\":[]}]",
+         "list[0].currentTime is not a time from 0 to 31622400 seconds"},
+        {"[{\"level\":1,\"isSave\":true,\"currentTime\":31622401,\"timeCountDown\":3,\"pathMoves\":[]}]",
+         "currentTime is not a time"},
+        {"[{\"level\":1,\"isSave\":true,\"currentTime\":-1,\"timeCountDown\":3,\"pathMoves\":[]}]",
+         "currentTime is not a time"},
+        {"[{\"level\":1,\"isSave\":true,\"currentTime\":1,\"timeCountDown\":-2147483648,\"pathMoves\":[]}]",
+         "timeCountDown is not a time"},
+        {"[{\"level\":1,\"isSave\":true,\"currentTime\":1,\"timeCountDown\":31622401,\"pathMoves\":[]}]",
+         "timeCountDown is not a time"},
     };
     for (const Case& c : saves) {
         std::string why;
@@ -77,12 +88,26 @@ TEST(RecordText, ReadingRefusesTextsOfTheWrongShape) {
     }
 }
 
-TEST(RecordText, MembersInAnotherOrderOrUnknownMembersStillRead) {
-    std::string why;
-    auto record = ParseDataPlayerPicture(
-        "{\"childDataPicture\":[{\"isUnlock\":true,\"level\":1,\"row\":5,\"col\":4,\"bestTime\":3,\"isDone\":true,"
-        "\"note\":\"x\"}],\"currentLevel\":2}",
-        why);
-    ASSERT_TRUE(record) << why;
-    EXPECT_EQ(*record, (DataPlayerPicture{2, {{1, 4, 5, 3, true, true}}}));
+TEST(RecordText, RecordsThatReadThoughNotAsWritten) {
+    struct Case {
+        const char* name;
+        std::string text;
+        DataPlayerPicture expected;
+    } cases[] = {
+        {"members in another order, an unknown one",
+         "{\"childDataPicture\":[{\"isUnlock\":true,\"level\":1,\"row\":5,\"col\":4,\"bestTime\":3,\"isDone\":true,"
+         "\"note\":\"x\"}],\"currentLevel\":2}",
+         {2, {{1, 4, 5, 3, true, true}}}},
+        // An older clock that overflowed stored a negative best time, which no later win could beat.
+        {"a negative best time, read as none yet",
+         "{\"currentLevel\":2,\"childDataPicture\":[{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":-2147483647,"
+         "\"isDone\":true,\"isUnlock\":true}]}",
+         {2, {{1, 3, 3, 0, true, true}}}},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        auto record = ParseDataPlayerPicture(c.text, why);
+        ASSERT_TRUE(record) << c.name << ": " << why;
+        EXPECT_EQ(*record, c.expected) << c.name;
+    }
 }

@@ -52,24 +52,58 @@ TEST_F(StartUp, StoredClassicRecordIsTakenAsStored) {
     EXPECT_EQ(store.GetString("DataPlayerClassic"), before);
 }
 
-TEST_F(StartUp, ShortStoredClassicListGainsTheMissingLevelsLockedAndIsStored) {
-    store.SetString("DataPlayerClassic",
-                    "{\"currentLevel\":3,\"childDataClassics\":["
-                    "{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":12,\"isDone\":true,\"isUnlock\":true},"
-                    "{\"level\":2,\"col\":3,\"row\":3,\"bestTime\":30,\"isDone\":true,\"isUnlock\":true}]}");
-    game.Open(store);
-    auto& list = game.manager->GetAllChildDataClassic();
-    ASSERT_EQ(list.size(), 120u);
-    EXPECT_EQ(list[1].bestTime, 30);
-    EXPECT_EQ(game.manager->GetLevelClassic(), 3);
-    for (std::size_t i = 2; i < list.size(); ++i) {
-        EXPECT_EQ(list[i].level, static_cast<int>(i) + 1);
-        EXPECT_FALSE(list[i].isUnlock || list[i].isDone || list[i].bestTime != 0) << "level " << list[i].level;
-    }
+// An older, shorter level list gains the shipped levels it lacks. Solving a level unlocks the next one, so when
+// the stored list ends on a solved level the first level appended is unlocked: the player goes on without an
+// advertisement.
+TEST_F(StartUp, ShortStoredClassicListGainsTheMissingLevelsAndIsStored) {
+    const std::string level1 = "{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":12,\"isDone\":true,\"isUnlock\":true}";
+    struct Case {
+        const char* name;
+        std::string stored;
+        int currentLevel;
+        bool isFirstAppendedUnlocked;
+    } cases[] = {
+        {"every stored level done",
+         "{\"currentLevel\":3,\"childDataClassics\":[" + level1 +
+             ",{\"level\":2,\"col\":3,\"row\":3,\"bestTime\":30,\"isDone\":true,\"isUnlock\":true}]}",
+         3, true},
+        {"the last stored level unlocked but not done",
+         "{\"currentLevel\":2,\"childDataClassics\":[" + level1 +
+             ",{\"level\":2,\"col\":3,\"row\":3,\"bestTime\":0,\"isDone\":false,\"isUnlock\":true}]}",
+         2, false},
+        {"the last stored level done but the one before it not",
+         "{\"currentLevel\":1,\"childDataClassics\":[{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":0,"
+         "\"isDone\":false,\"isUnlock\":true},{\"level\":2,\"col\":3,\"row\":3,\"bestTime\":9,\"isDone\":true,"
+         "\"isUnlock\":true}]}",
+         1, true},
+    };
     std::string why;
-    auto stored = ParseDataPlayerClassic(store.GetString("DataPlayerClassic"), why);
-    ASSERT_TRUE(stored) << why;
-    EXPECT_EQ(*stored, game.manager->cacheDataPlayerClassic);
+    const auto shipped = ParseChildDataClassicList(*eng::LoadTextResource("DataClassic"), why);
+    ASSERT_TRUE(shipped) << why;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::MemoryStore device;
+        device.SetString("DataPlayerClassic", c.stored);
+        game.Open(device);
+        auto& list = game.manager->GetAllChildDataClassic();
+        ASSERT_EQ(list.size(), 120u);
+        EXPECT_EQ(game.manager->GetLevelClassic(), c.currentLevel);
+        const auto before = ParseDataPlayerClassic(c.stored, why);
+        ASSERT_TRUE(before) << why;
+        EXPECT_EQ(std::vector(list.begin(), list.begin() + 2), before->childDataClassics) << "kept as stored";
+        EXPECT_EQ(list[2].isUnlock, c.isFirstAppendedUnlocked);
+        for (std::size_t i = 2; i < list.size(); ++i) {
+            EXPECT_EQ(list[i].level, static_cast<int>(i) + 1);
+            EXPECT_EQ(list[i].col, (*shipped)[i].col);
+            EXPECT_EQ(list[i].row, (*shipped)[i].row);
+            EXPECT_FALSE(list[i].isDone || list[i].bestTime != 0) << "level " << list[i].level;
+            if (i > 2) EXPECT_FALSE(list[i].isUnlock) << "level " << list[i].level;
+        }
+        auto stored = ParseDataPlayerClassic(device.GetString("DataPlayerClassic"), why);
+        ASSERT_TRUE(stored) << why;
+        EXPECT_EQ(*stored, game.manager->cacheDataPlayerClassic);
+        game.Close();
+    }
 }
 
 TEST_F(StartUp, PictureRecordOfTheOlderFormIsResetAndClassicKept) {

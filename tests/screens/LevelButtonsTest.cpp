@@ -210,6 +210,34 @@ TEST_F(LevelButtons, PictureRowsAreMadeOnceTwoToARowTheLastHalfHiddenForAnOddCou
     EXPECT_EQ(menu.GetNamesSourcePicture().size(), 20u);
 }
 
+// Entries of pictures that an older version had and this one lacks stay in the player's record, but have no
+// picture to show: they get no button.
+TEST_F(LevelButtons, PictureEntriesBeyondThePictureLevelsAreKeptButGetNoButton) {
+    std::string entries;
+    for (int level = 1; level <= 25; ++level)
+        entries += std::string(level > 1 ? "," : "") + "{\"level\":" + std::to_string(level) +
+                   ",\"col\":3,\"row\":3,\"bestTime\":0,\"isDone\":false,\"isUnlock\":" +
+                   (level == 1 ? "true" : "false") + "}";
+    store.SetString("DataPlayerPicture", "{\"currentLevel\":1,\"childDataPicture\":[" + entries + "]}");
+    LoadReturningGame();
+    Home()._click_Picture();
+    Seconds(0.2);
+    MenuPicture& menu = *MenuPicture::instance;
+    ASSERT_EQ(menu.PictureLevelCount(), 20u);
+    EXPECT_EQ(menu.childLevelPicture.size(), 60u) << "ten rows on each tab's page";
+    for (int tab = 0; tab < 3; ++tab) {
+        const std::vector<ChildLevelPicture*> buttons = menu.ButtonsOfTab(tab);
+        ASSERT_EQ(buttons.size(), 20u) << "tab " << tab;
+        for (const ChildLevelPicture* button : buttons) {
+            EXPECT_TRUE(button->GetNode().ActiveSelf()) << "tab " << tab << " level " << button->Data.level;
+            EXPECT_TRUE(button->sourcePicture) << "tab " << tab << " level " << button->Data.level;
+        }
+    }
+    GameManager::instance->SaveDataPlayerPicture(*GameManager::instance->GetChildDataPicture(2), -1, nullptr);
+    EXPECT_NE(store.GetString("DataPlayerPicture").find("{\"level\":25,"), std::string::npos) << "kept";
+    EXPECT_EQ(GameManager::instance->GetAllChildDataPicture().size(), 25u);
+}
+
 TEST_F(LevelButtons, ADonePictureButtonShowsItsPicture) {
     LoadReturningGame();
     Home()._click_Picture();

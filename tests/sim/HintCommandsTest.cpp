@@ -166,3 +166,15 @@ TEST_F(HintSession, RefreshingTheLevelEndsTheUndoReplay) {
     Play("tap " + std::to_string(empty % 4 == 0 ? empty + 1 : empty - 1) + "\nrun 0.3\n");
     EXPECT_EQ(Play("print history\n"), (std::vector<std::string>{"history 1"})) << "the new board's moves are recorded";
 }
+
+// Their buttons and keys are on the play screen: with the level left, neither hint starts (the undo replay would
+// wait for ever on the hidden board).
+TEST_F(HintSession, NeitherHintPlaysOnABoardLeftBehind) {
+    Play("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 4\nrun 0.5\nleave\n");
+    for (const char* hint : {"hint", "undo"}) {
+        SCOPED_TRACE(hint);
+        EXPECT_EQ(Run(std::string(hint) + "\n"), kExitBadScript);
+        EXPECT_EQ(errors.str(), std::string("line 1: no level is in play (usage: ") + hint + ")\n");
+        EXPECT_FALSE(Game().objBoxHint->ActiveSelf());
+    }
+}

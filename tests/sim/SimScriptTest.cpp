@@ -95,6 +95,14 @@ TEST_F(ScriptRun, TheFirstBadLineStopsTheScriptNamingItsNumber) {
         {"run -1", "", "line 1: expected a number of seconds from 0 to 86400, got \"-1\" (usage: run SECONDS)\n"},
         {"run nan", "", "line 1: expected a number of seconds from 0 to 86400, got \"nan\" (usage: run SECONDS)\n"},
         {"run 1e3", "", "line 1: expected a number of seconds from 0 to 86400, got \"1e3\" (usage: run SECONDS)\n"},
+        // A huge length is refused, never wrapped into a short or no run.
+        {"run 86400.02", "",
+         "line 1: expected a number of seconds from 0 to 86400, got \"86400.02\" (usage: run SECONDS)\n"},
+        {"run 18446744073709551616000", "",
+         "line 1: expected a number of seconds from 0 to 86400, got \"18446744073709551616000\" (usage: run SECONDS)\n"},
+        {"run inf", "", "line 1: expected a number of seconds from 0 to 86400, got \"inf\" (usage: run SECONDS)\n"},
+        {"frames 9223372036854775808", "",
+         "line 1: expected a whole number from 0 to 5184000, got \"9223372036854775808\" (usage: frames N)\n"},
         {"print key", "", "line 1: expected 1 argument, got 0 (usage: print key NAME)\n"},
         {"print key a b", "", "line 1: expected 1 argument, got 2 (usage: print key NAME)\n"},
     };
