@@ -29,7 +29,8 @@ struct BoardKept : PlayFixture {
         game->currentSec = 17;
     }
     bool Logged(const std::string& event) const {
-        return std::find(analytics.events.begin(), analytics.events.end(), event) != analytics.events.end();
+        const std::vector<std::string> names = analytics.EventNames();
+        return std::find(names.begin(), names.end(), event) != names.end();
     }
     // The classic boards as the store holds them, read as the next start reads them.
     std::vector<DataSave> StoredBoards() const {
@@ -50,7 +51,7 @@ TEST_F(BoardKept, PausedUnfocusedOrClosedTheBoardIsStoredWithoutALossAndAKillThe
         const std::vector<int> left = Values();
         const int countDown = game->currentCountDownSec;
         const std::vector<PathMove> history = game->pathMoves;
-        analytics.events.clear();
+        analytics.entries.clear();
         event.deliver(*world);
         const std::vector<DataSave> stored = StoredBoards();
         ASSERT_EQ(stored.size(), 1u);
