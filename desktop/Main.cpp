@@ -8,6 +8,7 @@
 #include "desktop/GameArt.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "desktop/QaPictures.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
@@ -27,6 +28,7 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
     services.cameraPicker = &photos->camera;
     services.galleryPicker = &photos->gallery;
+    if (options.qa) services.qaPictureFolder = desktop::QaPictureFolder(host.GetSettings(), host.DataFolder());
     return services;
 }
 
@@ -58,9 +60,11 @@ int main(int argc, char** argv) {
     start.pictureRow = options->pictureRow;
     start.photoPath = options->photoPath;
     start.classicLevel = options->level;
-    // A check of one level, picture or photo starts as a returning player: the first start would open classic
-    // level 1 with its tutorial over it.
-    start.isReturningPlayer = options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty();
+    start.isQaTool = options->qa;
+    // A check (of one level, picture or photo, or with the QA tool) starts as a returning player: the first start
+    // would open classic level 1 with its tutorial over it.
+    start.isReturningPlayer =
+        options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty() || options->qa;
     host.Start([&] { game.Start(start); });
     return host.Run();
 }

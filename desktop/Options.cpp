@@ -19,6 +19,7 @@ const char* const kUsage =
     "  --picture CxR           open the first picture level of that board size at start\n"
     "  --photo FILE            crop a PNG or JPEG file into a photo puzzle at start\n"
     "  --record-audio FILE     write the sound mix to FILE (raw 16-bit stereo, 44100 Hz), frames in real time\n"
+    "  --qa                    start for checks: with the QA tool (its keys, fields and picture browser)\n"
     "  --stats                 print start-up and frame times at exit\n"
     "  --help                  this text\n";
 
@@ -59,6 +60,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.headless = true;
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--qa") {
+            options.qa = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--script") {

@@ -22,6 +22,7 @@ struct Options {
     std::string photoPath;         // a photo file to crop into a photo puzzle at start
     std::string audioFile;         // record the mix to this file (raw 16-bit stereo at 44100 Hz) instead of playing it
     bool stats = false;            // print start-up and frame times at exit
+    bool qa = false;               // started for checks: the game scene carries the QA tool
     bool help = false;
 
     // A fixed clock when the run must repeat exactly: headless, or replaying a script.

@@ -32,32 +32,6 @@ bool ReadNumber(std::istringstream& in, double& out) {
 
 }  // namespace
 
-std::optional<eng::Key> KeyByName(const std::string& raw) {
-    std::string name = Lower(raw);
-    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
-        return static_cast<eng::Key>(name[0]);
-    static const std::pair<const char*, eng::Key> named[] = {
-        {"space", eng::Key::Space},   {"escape", eng::Key::Escape}, {"return", eng::Key::Return},
-        {"enter", eng::Key::Return},  {"backspace", eng::Key::Backspace}, {"tab", eng::Key::Tab},
-        {"left", eng::Key::Left},     {"right", eng::Key::Right},   {"up", eng::Key::Up},
-        {"down", eng::Key::Down},
-    };
-    for (auto& [text, key] : named)
-        if (name == text) return key;
-    if (name.size() >= 2 && name[0] == 'f') {
-        int number = 0;
-        try {
-            std::size_t used = 0;
-            number = std::stoi(name.substr(1), &used);
-            if (used != name.size() - 1) return std::nullopt;
-        } catch (...) {
-            return std::nullopt;
-        }
-        if (number >= 1 && number <= 12) return static_cast<eng::Key>(static_cast<int>(eng::Key::F1) + number - 1);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error) {
     std::vector<ScriptStep> steps;
     std::istringstream lines(text);
@@ -110,12 +84,31 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         } else if (command == "key" || command == "keydown" || command == "keyup") {
             std::string name;
             if (!(in >> name)) return fail(command + " needs a key name");
-            auto key = KeyByName(name);
+            auto key = eng::KeyByName(name);
             if (!key) return fail("unknown key '" + name + "'");
             step.key = *key;
             if (command == "key") kinds = {ScriptStep::Kind::KeyDown, ScriptStep::Kind::KeyUp};
             if (command == "keydown") kinds = {ScriptStep::Kind::KeyDown};
             if (command == "keyup") kinds = {ScriptStep::Kind::KeyUp};
+        } else if (command == "type") {
+            std::string text;
+            if (!(in >> text)) return fail("type needs a text");
+            std::vector<eng::Key> keys;
+            for (char c : text) {
+                auto key = eng::KeyByName(std::string(1, c));
+                if (!key) return fail(std::string("no key types '") + c + "'");
+                keys.push_back(*key);
+            }
+            std::string extra;
+            if (in >> extra) return fail("unexpected '" + extra + "'");
+            if (frame == shotFrame) ++frame;
+            // A key a frame, so that the characters arrive in the order written.
+            for (eng::Key key : keys) {
+                for (auto kind : {ScriptStep::Kind::KeyDown, ScriptStep::Kind::KeyUp})
+                    steps.push_back({kind, frame, {}, PointSpace::Window, key, {}});
+                ++frame;
+            }
+            continue;
         } else if (command == "shot") {
             if (!(in >> step.name)) return fail("shot needs a name");
             // The name becomes part of a file name: keep it to one plain path segment.

@@ -28,6 +28,7 @@ struct ScriptStep {
 //   wait SECONDS | wait N frames     move the clock on (seconds are rounded to whole frames), a day at most
 //   press|release|move|click [canvas] X Y    click is a press and a release
 //   key NAME | keydown NAME | keyup NAME     key is a press and a release
+//   type TEXT                         the keys of TEXT's characters, one a frame: the line takes as many frames
 //   shot NAME                         save a screenshot named NAME
 //   quit                              stop
 // Every step of a line applies at the frame the waits before it reach, except that input written after a
@@ -35,9 +36,6 @@ struct ScriptStep {
 // the game before that input. A last End step marks the frame the waits reach at the end, so that a
 // final wait is played too. A malformed line refuses the whole script, with the line number in `error`.
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
-
-// A key by the name a script gives it ("a", "7", "space", "escape", "left", "f2"), if there is one.
-std::optional<eng::Key> KeyByName(const std::string& name);
 
 // Hands out the steps of a script frame by frame.
 class ScriptPlayer {

@@ -80,6 +80,7 @@ const std::vector<std::pair<const char*, std::vector<Text>>>& Groups() {
           {"socialPage", &Settings::socialPageAddress, web, "an http(s) address"},
           {"developerPage", &Settings::developerPageAddress, web, "an http(s) address"},
           {"videoChannel", &Settings::videoChannelAddress, web, "an http(s) address"}}},
+        {"qa", {{"pictureFolder", &Settings::qaPictureFolder, any, ""}}},
     };
     return groups;
 }
@@ -137,7 +138,7 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
         return false;
     }
     Settings read;  // scratch: `out` changes only once everything has passed
-    static const char* known[] = {"ads", "remoteSettingsUrl", "clock", "identifiers", "addresses"};
+    static const char* known[] = {"ads", "remoteSettingsUrl", "clock", "identifiers", "addresses", "qa"};
     for (auto& [key, value] : root.items())
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
             notes.push_back("unknown member " + key);

@@ -26,6 +26,9 @@ struct Settings {
     std::string storePageAddress;  // the app store's page of an app, "{0}" standing for its identifier
     std::string socialPageAddress, developerPageAddress, videoChannelAddress;
 
+    // The folder of pictures the QA tool's browser lists; empty: the game's own, made in the data folder.
+    std::string qaPictureFolder;
+
     friend bool operator==(const Settings&, const Settings&) = default;
 
     static std::vector<std::string> DefaultClockHosts();

@@ -46,7 +46,9 @@ private:
 
 }  // namespace
 
-GameApp::GameApp(eng::World& w, const GameServices& s) : world(w), services(s) { RegisterScenes(world, services); }
+GameApp::GameApp(eng::World& w, const GameServices& s) : world(w), services(s) {
+    world.Scenes().Register(kSceneGame, "Game", [this](eng::World& built) { BuildGameScene(built, services, isQaTool); });
+}
 
 GameApp::~GameApp() {
     // The host's services may go before the world does: nothing of the game keeps one.
@@ -86,6 +88,7 @@ void GameApp::Start(const StartOptions& options) {
     world.time.timeScale = 1;
     if (world.IsPaused()) world.SetPaused(false);
     if (!world.IsFocused()) world.SetFocus(true);
+    isQaTool = options.isQaTool;
     world.Scenes().LoadNow(kSceneGame);
     const bool opensLevel = options.pictureCol > 0 || !options.photoPath.empty() || options.classicLevel > 0;
     if (opensLevel) world.CreateNode("StartOpening").AddComponent<StartOpening>(options);

@@ -45,6 +45,8 @@ struct GameServices {
     DeviceNetwork* deviceNetwork = nullptr;
     // The web hosts ("https://" addresses) the connectivity check looks up; empty: the clock's own five.
     std::vector<std::string> clockHosts;
+    // The folder of picture files that the QA tool's browser lists (its pictures decoded by the gallery).
+    std::string qaPictureFolder;
     // The community addresses, settings of the installation: the game's store page (rated and shared), the
     // developer's page and the video channel. Empty ones open nothing.
     std::string urlStore;
@@ -63,6 +65,8 @@ struct StartOptions {
     int pictureRow = 0;
     std::string photoPath;
     int classicLevel = 0;
+    // The game is started for checks: its scene carries the QA tool, with its panel, keys and browser.
+    bool isQaTool = false;
 };
 
 class GameApp {
@@ -82,4 +86,5 @@ public:
 private:
     eng::World& world;
     GameServices services;
+    bool isQaTool = false;  // the last start's, for the scene built from it
 };

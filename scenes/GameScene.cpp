@@ -12,6 +12,7 @@
 #include "scenes/CropperScreen.h"
 #include "scenes/GameApp.h"
 #include "scenes/PlayArea.h"
+#include "scenes/QaTool.h"
 #include "scenes/Screens.h"
 #include "scenes/Wiring.h"
 #include "screens/HomeCtrll.h"
@@ -91,7 +92,7 @@ void WireServices(const GameServices& services, RemoteConfig& config, MyTime& cl
 
 }  // namespace
 
-void BuildGameScene(eng::World& world, const GameServices& platform) {
+void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTool) {
     eng::World::Batch batch(world);
     eng::Node& services = world.CreateNode("Services");
     services.KeepOnSceneChange();
@@ -137,10 +138,7 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::Node& panels = world.CreateNode("CanvasPanels");
     panels.AddComponent<eng::Canvas>().sortingOrder = 4;
     BuildSettingsPanel(world, panels, home);
+    if (isQaTool) BuildQaTool(world, platform, {area.canvas, &screens, &panels});
     BuildCropperScreen(world);
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
-}
-
-void RegisterScenes(eng::World& world, const GameServices& services) {
-    world.Scenes().Register(kSceneGame, "Game", [services](eng::World& w) { BuildGameScene(w, services); });
 }

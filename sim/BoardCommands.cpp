@@ -16,7 +16,9 @@
 #include "sim/Session.h"
 
 void LoadGameScene(Session& session) {
-    session.app.Start();
+    StartOptions options;
+    options.isQaTool = session.isQaTool;
+    session.app.Start(options);
     session.Frames(1);
 }
 

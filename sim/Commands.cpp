@@ -7,6 +7,7 @@
 #include "sim/LevelCommands.h"
 #include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
+#include "sim/QaCommands.h"
 #include "sim/ScreenCommands.h"
 #include "sim/ServiceCommands.h"
 
@@ -21,5 +22,6 @@ CommandRegistry AllCommands() {
     AddHintCommands(registry);
     AddPictureCommands(registry);
     AddServiceCommands(registry);
+    AddQaCommands(registry);
     return registry;
 }

@@ -68,6 +68,7 @@ public:
     // as a board shows it.
     std::vector<SourcePictures> pictureTabs = GamePictureTabs();
     std::size_t analyticsPrinted = 0;  // the entries `print analytics` has shown
+    bool isQaTool = false;             // the game starts with the QA tool
     eng::World world;
     // After the world, on whose main thread and clock they answer; the game lets go of them before the world ends.
     // The remote settings fail to fetch and the look-ups succeed unless a script says otherwise.

@@ -66,7 +66,8 @@ TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
     const char* bad[] = {
         "jump 1 2",        "click 10",          "click ten 20",       "wait",          "wait -1",
         "wait 2 hours",    "wait 1.5 frames",   "key",                "key hyper",     "shot",
-        "shot ../escape",  "press 1 2 3",       "wait nan",           "keydown f13",
+        "shot ../escape",  "press 1 2 3",       "wait nan",           "keydown f13",   "type",
+        "type 1+2",        "type 1 2",
         // Longer than a day: refused, never wrapped into a short wait or none.
         "wait 86400.02",   "wait 5184001 frames", "wait 1e300",       "wait 9223372036854775808 frames",
         "wait inf",
@@ -84,6 +85,22 @@ TEST(Script, AWaitOfADayIsTakenWhole) {
     ASSERT_TRUE(steps) << error;
     EXPECT_EQ((*steps)[0].frame, 5184000);
     EXPECT_EQ((*steps)[2].frame, 2 * 5184000L);
+}
+
+TEST(Script, TypedTextIsItsKeysOneAFrameInTheOrderWritten) {
+    std::string error;
+    auto steps = desktop::ParseScript("type 1-.\nkey a\n", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 9u);
+    const eng::Key keys[] = {eng::Key::Num1, eng::Key::Minus, eng::Key::Period};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((*steps)[2 * i].kind, desktop::ScriptStep::Kind::KeyDown);
+        EXPECT_EQ((*steps)[2 * i + 1].kind, desktop::ScriptStep::Kind::KeyUp);
+        EXPECT_EQ((*steps)[2 * i].key, keys[i]);
+        EXPECT_EQ((*steps)[2 * i].frame, i);
+    }
+    EXPECT_EQ((*steps)[6].frame, 3) << "the next line comes after the typing";
 }
 
 TEST(Script, ThePlayerHandsOutEachStepOnceWhenItsFrameComes) {
