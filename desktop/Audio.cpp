@@ -17,22 +17,51 @@ constexpr int kChannels = 16;
 int ToMixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 }  // namespace
 
-Audio::Audio() {
+bool Audio::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         eng::Log::Warning(std::string("No sound: ") + SDL_GetError());
-        return;
+        return false;
     }
     // A short buffer keeps a tap's click close to the tap.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         eng::Log::Warning(std::string("No sound: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     Mix_AllocateChannels(kChannels);
-    open = true;
+    return true;
+}
+
+Audio::Audio(bool openNow) { open = openNow && OpenDevice(); }
+
+void Audio::OpenInBackground(Prepare prepare) {
+    if (open || opener.joinable()) return;
+    opener = std::thread([this, prepare = std::move(prepare)] {
+        openerOpened = OpenDevice();
+        const char* driver = openerOpened ? SDL_GetCurrentAudioDriver() : nullptr;
+        if (openerOpened && prepare) prepared = prepare(driver && std::strcmp(driver, "dummy") != 0);
+        openerDone = true;
+        // The main loop may be waiting for events: wake it to install the sounds.
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
+}
+
+bool Audio::FinishOpening() {
+    if (!opener.joinable() || !openerDone) return false;
+    opener.join();
+    open = openerOpened;
+    for (const Prepared& sound : prepared) Register(sound.name, sound.wav);
+    prepared.clear();
+    return true;
 }
 
 Audio::~Audio() {
+    if (opener.joinable()) {
+        opener.join();
+        open = openerOpened;
+    }
     if (!open) return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);

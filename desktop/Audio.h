@@ -1,9 +1,12 @@
 // Audio.h: sound effects and music through SDL2_mixer, silent when there is no sound device.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct Mix_Chunk;
@@ -15,10 +18,25 @@ namespace desktop {
 // sound is still a game.
 class Audio {
 public:
-    Audio();
+    // A sound made away from the main thread: its name and WAV bytes.
+    struct Prepared {
+        std::string name;
+        std::vector<unsigned char> wav;
+    };
+    using Prepare = std::function<std::vector<Prepared>(bool isHeard)>;
+
+    // Opens the device now; with `openNow` false, nothing until OpenInBackground.
+    explicit Audio(bool openNow = true);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
+
+    // Looking for a device can take a tenth of a second and making the music longer: a worker thread opens the
+    // device and then runs `prepare` (told whether anyone hears it) to make the sounds, while the frames go on.
+    void OpenInBackground(Prepare prepare);
+    // Between frames: once the worker is done, the device is open here and what it made is registered; true
+    // on that call only.
+    bool FinishOpening();
 
     bool IsOpen() const { return open; }
     // Open on a real output (not SDL's dummy driver): there is someone to hear what is played.
@@ -41,8 +59,13 @@ public:
 
 private:
     void HaltChunk(Mix_Chunk* chunk);
+    static bool OpenDevice();
 
     bool open = false;
+    std::thread opener;
+    bool openerOpened = false;  // written by the worker, read once it has been joined
+    std::vector<Prepared> prepared;
+    std::atomic<bool> openerDone{false};
     std::map<std::string, Mix_Chunk*> chunks;
     std::set<int> heldChannels;  // paused by Pause, not by the application's pause
 };

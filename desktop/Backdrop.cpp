@@ -1,19 +1,20 @@
 // Backdrop.cpp: keeping a screen-sized copy of the backdrop.
 #include "desktop/Backdrop.h"
 
+#include "desktop/DrawList.h"
 #include "desktop/Sprites.h"
 
 namespace desktop {
 
 Backdrop::~Backdrop() { SDL_DestroyTexture(fitted); }
 
-void Backdrop::Draw(const Sprite& picture, int width, int height) {
+void Backdrop::Draw(DrawList& list, const Sprite& picture, int width, int height) {
     if (!picture.texture || width <= 0 || height <= 0) return;
     if (!fitted || fittedWidth != width || fittedHeight != height || source != picture.texture) {
         SDL_DestroyTexture(fitted);
         fitted = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!fitted) {
-            SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);  // no target textures: stretch each frame
+            list.Cover(picture.texture);  // no target textures: stretch each frame
             return;
         }
         SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -22,8 +23,9 @@ void Backdrop::Draw(const Sprite& picture, int width, int height) {
         SDL_SetRenderTarget(renderer, previous);
         SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_NONE);  // opaque: a copy, not a blend
         fittedWidth = width, fittedHeight = height, source = picture.texture;
+        ++version;
     }
-    SDL_RenderCopy(renderer, fitted, nullptr, nullptr);
+    list.Cover(fitted);
 }
 
 }  // namespace desktop

@@ -1,6 +1,8 @@
 // Draw.cpp: quads, sliced images and fans through SDL's geometry call.
 #include "desktop/Draw.h"
 
+#include "desktop/DrawList.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,11 +13,10 @@ SDL_Color ToSdl(eng::Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d, const UvRect& uv, SDL_Color color) {
+void DrawQuad(DrawList& list, SDL_Texture* texture, const SDL_FRect& d, const UvRect& uv, SDL_Color color) {
     if (color.a == 0 || d.w <= 0 || d.h <= 0) return;
     if (!texture) {
-        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer, &d);
+        list.Fill(d, color);
         return;
     }
     float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
@@ -26,10 +27,10 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& d, 
         {{d.x, d.y + d.h}, color, {u0, v1}},
     };
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+    list.Geometry(texture, v, 4, indices, 6);
 }
 
-void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height, int border, const SDL_FRect& d,
+void DrawSliced(DrawList& list, SDL_Texture* texture, int width, int height, int border, const SDL_FRect& d,
                 float destBorder, SDL_Color color) {
     if (color.a == 0 || d.w <= 0 || d.h <= 0) return;
     float b = std::min({destBorder, d.w / 2, d.h / 2});
@@ -49,10 +50,10 @@ void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, int width, int hei
             int a = row * 4 + col;
             indices.insert(indices.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
         }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    list.Geometry(texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
-void DrawFan(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPoint* points, const SDL_FPoint* uvs, int count,
+void DrawFan(DrawList& list, SDL_Texture* texture, const SDL_FPoint* points, const SDL_FPoint* uvs, int count,
              SDL_FPoint centre, SDL_FPoint centreUv, SDL_Color color) {
     if (count < 2 || color.a == 0) return;
     std::vector<SDL_Vertex> vertices;
@@ -61,7 +62,7 @@ void DrawFan(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPoint* poi
     for (int i = 0; i < count; ++i) vertices.push_back({points[i], color, uvs[i]});
     std::vector<int> indices;
     for (int i = 1; i < count; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    list.Geometry(texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
 }  // namespace desktop

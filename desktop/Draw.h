@@ -1,10 +1,14 @@
-// Draw.h: the few drawing primitives the scene renderers are made of, on an SDL renderer.
+// Draw.h: the few drawing primitives the scene renderers are made of, into a frame's draw list.
 #pragma once
 
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
 
 #include "engine/Math.h"
+
+namespace desktop {
+class DrawList;
+}
 
 namespace desktop {
 
@@ -19,16 +23,16 @@ struct UvRect {
 // Draws `texture` (or, with none, plain colour) into `dest` (renderer pixels, origin top left),
 // taking the `uv` part of it and multiplying it by `color`. Texture coordinates outside 0..1 are
 // clamped by the renderer, as a material's offset never takes a tile beyond its picture.
-void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dest, const UvRect& uv, SDL_Color color);
+void DrawQuad(DrawList& list, SDL_Texture* texture, const SDL_FRect& dest, const UvRect& uv, SDL_Color color);
 
 // Draws a texture whose `border` pixels on each side keep their size while its middle stretches,
 // so that rounded corners stay round on a rect of any shape. The border drawn is `destBorder`
 // pixels, shrunk to fit a rect smaller than two borders.
-void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight, int border,
+void DrawSliced(DrawList& list, SDL_Texture* texture, int textureWidth, int textureHeight, int border,
                 const SDL_FRect& dest, float destBorder, SDL_Color color);
 
 // A triangle fan from `centre` through `points` (renderer pixels), with matching texture coordinates.
-void DrawFan(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPoint* points, const SDL_FPoint* uvs, int count,
+void DrawFan(DrawList& list, SDL_Texture* texture, const SDL_FPoint* points, const SDL_FPoint* uvs, int count,
              SDL_FPoint centre, SDL_FPoint centreUv, SDL_Color color);
 
 }  // namespace desktop

@@ -2,8 +2,10 @@
 #include "desktop/Host.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <numeric>
 #include <sstream>
@@ -14,7 +16,9 @@
 #include "desktop/Audio.h"
 #include "desktop/Backdrop.h"
 #include "desktop/Draw.h"
+#include "desktop/DrawList.h"
 #include "desktop/GameSounds.h"
+#include "desktop/GpuProbe.h"
 #include "desktop/MixerOutputs.h"
 #include "desktop/Particles.h"
 #include "desktop/Screenshot.h"
@@ -41,6 +45,8 @@ constexpr double kFixedDelta = 1.0 / 60.0;
 // A frame longer than this (the window dragged, the computer asleep) counts as this long, so that
 // no timer of the game jumps ahead when the game comes back.
 constexpr double kLongestDelta = 0.1;
+// The longest wait for an event when nothing is due: a frame now and then costs nothing worth saving.
+constexpr double kLongestWait = 10;
 
 double Milliseconds(Host::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -105,13 +111,20 @@ bool Host::Open(std::string& error) {
     store = OpenStore(dataFolder);
     settings = LoadSettings(dataFolder);
     world = std::make_unique<eng::World>(*store);
+    // An answer posted from another thread ends the wait for events, so that it runs at once.
+    world->mainThread.wake = [] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    };
     if (!OpenWindow(error)) return false;
     OpenAudio();
     return true;
 }
 
 void Host::OpenAudio() {
-    audio = std::make_unique<Audio>();
+    // A check's mix must be the same from its first frame; a player's window shows its first frame first.
+    audio = std::make_unique<Audio>(options.FixedClock());
     RegisterGameSounds(*audio);
     soundPlayer = std::make_unique<MixerSoundPlayer>(*audio);
     musicSource = std::make_unique<MixerSource>(*audio);
@@ -120,7 +133,8 @@ void Host::OpenAudio() {
     musicSource->loadClip = [this](const std::string& clip) {
         auto known = std::find(musicClips.begin(), musicClips.end(), clip);
         if (known == musicClips.end()) known = musicClips.insert(known, clip);
-        RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
+        // Before the device is open the worker makes the music of the clips asked for by then.
+        if (audio->IsOpen()) RegisterMusicTrack(*audio, clip, static_cast<int>(known - musicClips.begin()));
     };
 }
 
@@ -150,12 +164,21 @@ bool Host::OpenWindow(std::string& error) {
     }
     // The screen saver is the game's to hold off (keepScreenAwake), as on a phone.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // No end-of-poll marks in the queue: waiting for an event between frames would leave one ahead of the
+    // events that woke it and hold them back a frame.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.headless ? SDL_WINDOW_HIDDEN : 0);
+    // A graphics card draws through OpenGL; where OpenGL would only be emulated in software, SDL's own software
+    // renderer draws the same frames with one thread and a fraction of the memory. The window is made for the
+    // renderer it gets, as SDL would otherwise make it again for OpenGL.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool accelerated = !options.headless && (asked ? std::strcmp(asked, "software") != 0 : DisplayMayHaveGpu());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.headless ? SDL_WINDOW_HIDDEN : 0) |
+                   (accelerated ? SDL_WINDOW_OPENGL : 0);
     window = SDL_CreateWindow("Slidewood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                               options.windowHeight, flags);
     if (!window) {
@@ -163,16 +186,28 @@ bool Host::OpenWindow(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 180, 180);
-    if (!options.headless) {
+    if (accelerated) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer && !asked && IsEmulatedGl(renderer)) {
+            // The display offered direct rendering, yet no card stands behind it.
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
         vsync = renderer != nullptr;
     }
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        // The window's pixels then stay in memory, not in a texture of an OpenGL context made for them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    drawing = DrawList(software), shown = DrawList(software);
     textures = std::make_unique<TextureCache>(renderer);
     texts = std::make_unique<TextCache>(renderer);
     sprites = std::make_unique<Sprites>(renderer);
@@ -223,6 +258,7 @@ void Host::HandleWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            mustDraw = true;
             if (!minimised) break;
             minimised = false;
             world->SetPaused(false);
@@ -234,6 +270,11 @@ void Host::HandleWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             world->SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mustDraw = true;  // what the window showed may be gone
             break;
         default:
             break;
@@ -249,7 +290,11 @@ void Host::HandleEvents() {
             // A phone puts the game in the background; the same pause.
             case SDL_APP_WILLENTERBACKGROUND: world->SetPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: world->SetPaused(false); break;
-            case SDL_RENDER_TARGETS_RESET: backdrop->Invalidate(); break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                backdrop->Invalidate();
+                mustDraw = true;
+                break;
             case SDL_DROPFILE:
                 if (event.drop.file && onFileDropped) onFileDropped(event.drop.file);
                 SDL_free(event.drop.file);
@@ -284,19 +329,31 @@ double Host::NextDelta() {
     Clock::time_point now = Clock::now();
     double measured = std::chrono::duration<double>(now - lastFrame).count();
     lastFrame = now;
-    return options.FixedClock() ? kFixedDelta : std::clamp(measured, 0.0, kLongestDelta);
+    // A wait for the next change is time the game's clocks go through, all of it; only a stall beyond it is cut.
+    double longest = kLongestDelta + idleAllowance;
+    idleAllowance = 0;
+    return options.FixedClock() ? kFixedDelta : std::clamp(measured, 0.0, longest);
 }
 
-void Host::Render() {
+bool Host::Render() {
     eng::Camera* camera = eng::Camera::Main(*world);
-    SDL_Color clear = Background(camera);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer);
-    RenderContext context{renderer, *textures, *texts, *sprites, mapping.pixelWidth, mapping.pixelHeight};
+    drawing.Reset();
+    drawing.Clear(Background(camera));
+    RenderContext context{drawing, *textures, *texts, *sprites, mapping.pixelWidth, mapping.pixelHeight};
     if (sprites->IsRegistered(kBackdrop))
-        backdrop->Draw(sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
+        backdrop->Draw(drawing, sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
     if (camera) DrawWorld(context, *world, *camera, *particles);
     DrawUi(context, *world);
+    // A player's window keeps what it shows; a check draws every frame, as its shots and frame counts expect.
+    const long uploads = TextureCache::Uploads();
+    if (!options.FixedClock() && !mustDraw && drawing.SameAs(shown) && uploads == shownUploads &&
+        backdrop->Version() == shownBackdrop)
+        return false;
+    drawing.Replay(renderer);
+    std::swap(drawing, shown);
+    shownUploads = uploads, shownBackdrop = backdrop->Version();
+    mustDraw = false;
+    return true;
 }
 
 void Host::Shoot(const std::string& path) {
@@ -328,7 +385,7 @@ bool Host::Frame() {
         return !quit;
     }
     UpdateScreen();  // the game may have changed the camera during the frame
-    Render();
+    const bool drawn = Render();
     ++frame;
     // A headless run ends after its frames, or else once its script is played out (or at once).
     bool ended = options.frames > 0 ? frame >= options.frames
@@ -341,8 +398,17 @@ bool Host::Frame() {
         Shoot(options.screenshotPath);
     if (onDrawn) onDrawn(renderer);
     frameMs.push_back(Milliseconds(Clock::now() - begin));
-    SDL_RenderPresent(renderer);
-    if (startupMs < 0) startupMs = Milliseconds(Clock::now() - started);
+    if (drawn) SDL_RenderPresent(renderer);
+    if (startupMs < 0) {
+        startupMs = Milliseconds(Clock::now() - started);
+        if (!audio->IsOpen())
+            audio->OpenInBackground(
+                [clips = musicClips](bool isHeard) { return PrepareGameSounds(isHeard, clips); });
+    }
+    if (audio->FinishOpening()) {
+        musicSource->PlayIfWaiting();
+        effectSource->PlayIfWaiting();
+    }
     texts->EndFrame();
     textures->Sweep();
     particles->EndFrame();
@@ -352,19 +418,40 @@ bool Host::Frame() {
     return !last;
 }
 
+double Host::SecondsUntilChange() {
+    const unsigned long heard = musicSource ? musicSource->HeardChanges() : 0;
+    const bool fading = heard != heardChanges;  // the music's volume moved in the last frame
+    heardChanges = heard;
+    if (fading || !router.Idle() || router.PointerHeld() || web.Pending() > 0 || particles->IsFlying()) return 0;
+    return world->SecondsUntilChange();
+}
+
+void Host::WaitForEvents(double seconds) {
+    // Woken by the window system's events and by events pushed from other threads.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(seconds, kLongestWait) * 1000)));
+}
+
 void Host::Pace() {
     if (minimised) {
-        // Nothing to draw and nothing the game does counts: idle until the window comes back. (A
-        // wait on the event queue would leave SDL's end-of-poll mark ahead of the next events and
-        // hold them back a frame.)
-        SDL_Delay(50);
+        // Nothing to draw and nothing the game does counts: idle until the window comes back.
+        WaitForEvents(kLongestWait);
         return;
     }
     // A recorded mix is written at the pace of real time: a run that records it keeps that pace too.
     if (options.FixedClock() && options.audioFile.empty()) return;
-    // Without vsync (or on a faster display) hold the frame to the rate the game asked for.
     int rate = std::clamp(world->targetFrameRate > 0 ? world->targetFrameRate : 60, 10, 240);
     double spent = std::chrono::duration<double>(Clock::now() - lastBegin).count();
+    if (!options.FixedClock()) {
+        // Nothing moves: the next frame is the next event's, or the next timer's of the game (the clock's
+        // next second); the screen stays as it is until then, and the frame after the wait makes up the time.
+        double idle = SecondsUntilChange();
+        if (idle > 1.0 / rate) {
+            WaitForEvents(idle - spent);
+            idleAllowance = std::min(idle, kLongestWait);
+            return;
+        }
+    }
+    // Without vsync (or on a faster display) hold the frame to the rate the game asked for.
     double wait = 1.0 / rate - spent;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
@@ -377,19 +464,23 @@ int Host::Run() {
     }
     world->Close();
     if (options.stats) PrintStats();
+    if (!options.frameTimesPath.empty() && !WriteFrameTimes(options.frameTimesPath)) {
+        eng::Log::Error("Cannot write the frame times to " + options.frameTimesPath);
+        return 1;
+    }
     return failedShots > 0 ? 1 : 0;
 }
 
 namespace {
 
-// Mean, median, 95th percentile and largest of a list of times, as "name_mean …" lines.
+// Mean, median, 95th and 99th percentiles and largest of a list of times, as "name_mean …" lines.
 void PrintSpread(const char* name, std::vector<double> values) {
     if (values.empty()) return;
     std::sort(values.begin(), values.end());
     auto at = [&](double share) { return values[std::min(values.size() - 1, std::size_t(share * values.size()))]; };
     double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
-    std::printf("%s_mean %.3f\n%s_median %.3f\n%s_p95 %.3f\n%s_max %.3f\n", name, mean, name, at(0.5), name,
-                at(0.95), name, values.back());
+    std::printf("%s_mean %.3f\n%s_median %.3f\n%s_p95 %.3f\n%s_p99 %.3f\n%s_max %.3f\n", name, mean, name, at(0.5),
+                name, at(0.95), name, at(0.99), name, values.back());
 }
 
 }  // namespace
@@ -404,6 +495,17 @@ void Host::PrintStats() const {
     PrintSpread("interval_ms", intervalMs);
     long slow = std::count_if(intervalMs.begin(), intervalMs.end(), [](double ms) { return ms > 1000.0 / 50; });
     std::printf("intervals_over_20ms %ld\n", slow);
+}
+
+bool Host::WriteFrameTimes(const std::string& path) const {
+    std::ofstream out(path);
+    out << "# frame work_ms interval_ms (the interval from the frame before; 0 for the first)\n";
+    char line[64];
+    for (std::size_t i = 0; i < frameMs.size(); ++i) {
+        std::snprintf(line, sizeof line, "%zu %.3f %.3f\n", i + 1, frameMs[i], i == 0 ? 0.0 : intervalMs[i - 1]);
+        out << line;
+    }
+    return bool(out);
 }
 
 }  // namespace desktop

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "desktop/CameraFit.h"
+#include "desktop/DrawList.h"
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
 #include "desktop/ScreenMapping.h"
@@ -88,6 +89,8 @@ public:
 
     // What the frames cost: start-up to the first frame, the work of each frame and the intervals between them.
     void PrintStats() const;
+    // Each frame's work and interval, one line a frame; false when the file cannot be written.
+    bool WriteFrameTimes(const std::string& path) const;
 
 private:
     bool OpenWindow(std::string& error);
@@ -98,8 +101,13 @@ private:
     // After a frame: waits out the rest of the frame's time at the game's frame rate (for a check, only when it
     // records the mix, which goes at the pace of real time), or idles while the window is minimised.
     void Pace();
+    // Real seconds before anything changes unless an event comes: the world's, or 0 while the host has input
+    // to hand on, a web answer to wait for, sparks in the air or the music fading.
+    double SecondsUntilChange();
+    void WaitForEvents(double seconds);
     void UpdateScreen();
-    void Render();
+    // Draws the frame, unless it would put on the screen what is there already; false then.
+    bool Render();
     double NextDelta();
     void Shoot(const std::string& path);
 
@@ -122,6 +130,10 @@ private:
     std::unique_ptr<MixerSoundPlayer> soundPlayer;
     std::unique_ptr<MixerSource> musicSource, effectSource;
     std::vector<std::string> musicClips;  // the clips asked for, by track
+    DrawList drawing, shown;  // the frame being drawn; the one on the screen
+    long shownUploads = -1;
+    int shownBackdrop = -1;
+    bool mustDraw = true;
     ScreenMapping mapping;
     CameraFit cameraFit;
     InputRouter router;
@@ -132,6 +144,8 @@ private:
     bool minimised = false;
     long frame = 0;
     Clock::time_point lastFrame;
+    double idleAllowance = 0;  // the wait before the next frame, which its delta may take whole
+    unsigned long heardChanges = 0;
     double startupMs = -1;
     std::vector<double> frameMs;
     std::vector<double> intervalMs;  // from one frame's start to the next one's

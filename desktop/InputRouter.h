@@ -34,6 +34,8 @@ public:
     // At the start of a frame: hands this frame's share of the waiting events to `input`.
     void Apply(eng::Input& input);
     bool Idle() const { return queue.empty(); }
+    // A press not yet released: a drag or a hold goes on from frame to frame.
+    bool PointerHeld() const { return pointerHeld; }
 
     // The engine's key for a window system's key, if the game knows it.
     static std::optional<eng::Key> KeyFor(SDL_Keycode code);

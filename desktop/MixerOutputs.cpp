@@ -46,6 +46,10 @@ void MixerSource::Play() {
     channel = audio.Play(clip, Heard(), -1);
 }
 
+void MixerSource::PlayIfWaiting() {
+    if (isPlaying && channel < 0) channel = audio.Play(clip, Heard(), -1);
+}
+
 void MixerSource::Pause() {
     isPlaying = false;
     audio.Pause(channel);
@@ -58,12 +62,16 @@ void MixerSource::Stop() {
 }
 
 void MixerSource::SetVolume(float v) {
+    const float before = Heard();
     volume = std::clamp(v, 0.0f, 1.0f);
+    if (Heard() != before) ++heardChanges;
     audio.SetVolume(channel, Heard());
 }
 
 void MixerSource::SetMute(bool mute) {
+    const float before = Heard();
     isMuted = mute;
+    if (Heard() != before) ++heardChanges;
     audio.SetVolume(channel, Heard());
 }
 

@@ -47,7 +47,11 @@ public:
     void SetVolume(float volume) override;
     float Volume() const override { return volume; }
     void SetMute(bool isMute) override;
+    // The device has opened since the game asked to play: the clip starts now.
+    void PlayIfWaiting();
     bool IsMuted() const override { return isMuted; }
+    // Counts the changes of what is heard: a fade changes it on every step.
+    unsigned long HeardChanges() const { return heardChanges; }
 
 private:
     void Stop();
@@ -59,6 +63,7 @@ private:
     bool isPlaying = false;
     float volume = 1;
     bool isMuted = false;
+    unsigned long heardChanges = 0;
 };
 
 }  // namespace desktop

@@ -21,6 +21,7 @@ const char* const kUsage =
     "  --record-audio FILE     write the sound mix to FILE (raw 16-bit stereo, 44100 Hz), frames in real time\n"
     "  --qa                    start for checks: with the QA tool (its keys, fields and picture browser)\n"
     "  --stats                 print start-up and frame times at exit\n"
+    "  --frame-times FILE      write each frame's work and interval in milliseconds to FILE at exit\n"
     "  --help                  this text\n";
 
 namespace {
@@ -68,6 +69,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.scriptPath)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshotPath)) return std::nullopt;
+        } else if (arg == "--frame-times") {
+            if (!value(options.frameTimesPath)) return std::nullopt;
         } else if (arg == "--record-audio") {
             if (!value(options.audioFile)) return std::nullopt;
         } else if (arg == "--photo") {

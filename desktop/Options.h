@@ -23,6 +23,7 @@ struct Options {
     std::string audioFile;         // record the mix to this file (raw 16-bit stereo at 44100 Hz) instead of playing it
     bool stats = false;            // print start-up and frame times at exit
     bool qa = false;               // started for checks: the game scene carries the QA tool
+    std::string frameTimesPath;    // write each frame's work and interval to this file at exit
     bool help = false;
 
     // A fixed clock when the run must repeat exactly: headless, or replaying a script.

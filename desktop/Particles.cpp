@@ -35,6 +35,7 @@ void Particles::Draw(RenderContext& context, const eng::ParticleEffect& effect, 
     float age = float(now - burst.start);
     float duration = std::max(effect.duration, 0.01f);
     if (!effect.IsPlaying() || age >= duration) return;
+    drawing = true;
     float fade = 1 - age / duration;
     SDL_Color color = ToSdl(effect.color.WithAlpha(effect.color.a * fade));
     int count = std::clamp(effect.count, 0, 1000);
@@ -45,11 +46,13 @@ void Particles::Draw(RenderContext& context, const eng::ParticleEffect& effect, 
         float y = std::sin(angle) * speed * age + 1.5f * age - 0.5f * kGravity * age * age;
         float size = (0.06f + 0.08f * Hash(7 * i + 3)) * pixelsPerUnit;
         SDL_FRect dest{centre.x + x * pixelsPerUnit - size / 2, centre.y - y * pixelsPerUnit - size / 2, size, size};
-        DrawQuad(context.renderer, nullptr, dest, {}, color);
+        DrawQuad(context.list, nullptr, dest, {}, color);
     }
 }
 
 void Particles::EndFrame() {
+    flying = drawing;
+    drawing = false;
     for (auto it = bursts.begin(); it != bursts.end();) {
         if (!it->second.seen) {
             it = bursts.erase(it);

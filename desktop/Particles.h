@@ -20,6 +20,8 @@ public:
               double now);
     // Forgets the effects not drawn this frame (destroyed, or hidden).
     void EndFrame();
+    // Sparks were in the air in the frame last drawn: the next one moves them on.
+    bool IsFlying() const { return flying; }
 
 private:
     struct Burst {
@@ -28,6 +30,7 @@ private:
         bool seen = false;
     };
     std::unordered_map<const eng::ParticleEffect*, Burst> bursts;
+    bool drawing = false, flying = false;
 };
 
 }  // namespace desktop

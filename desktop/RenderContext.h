@@ -8,12 +8,13 @@
 
 namespace desktop {
 
+class DrawList;
 class TextCache;
 class TextureCache;
 class Sprites;
 
 struct RenderContext {
-    SDL_Renderer* renderer;
+    DrawList& list;  // what the frame draws
     TextureCache& textures;
     TextCache& texts;
     Sprites& sprites;

@@ -32,6 +32,8 @@ public:
     // while the game's clock stands still (under the game-over panel).
     void Show(const std::string& placement, std::function<void(bool isEarned)> onClosed) override;
     void Update() override;
+    // The load's wait and the countdown's seconds are read from the clock each frame.
+    bool IsAnimating() const override { return state == State::Loading || state == State::Showing; }
     void OnDestroy() override;
 
     bool IsBusy() const { return state != State::Idle; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "desktop/TextureCache.h"
 #include "engine/Log.h"
 
 namespace desktop {
@@ -73,6 +74,7 @@ TextCache::Rendered TextCache::Get(const std::string& text, float pixelSize, boo
             return {};
         }
         entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        TextureCache::CountUpload();
         entry.width = surface->w;
         entry.height = surface->h;
         entry.size = size;

@@ -10,6 +10,7 @@ TextureCache::~TextureCache() {
 SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, int width, int height, const unsigned char* rgba) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
+    CountUpload();
     SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -29,6 +29,10 @@ public:
 
     // An SDL texture made from RGBA pixels, row 0 at the top, blending with alpha.
     static SDL_Texture* Upload(SDL_Renderer* renderer, int width, int height, const unsigned char* rgba);
+    // Counts the textures made with new pixels, here and by the text cache: a new texture may take the address
+    // of one freed, so a frame drawn after one is not the same as the frame before even where it names the same.
+    static long Uploads() { return uploads; }
+    static void CountUpload() { ++uploads; }
 
 private:
     struct Entry {
@@ -38,6 +42,7 @@ private:
     };
     SDL_Renderer* renderer;
     std::unordered_map<const eng::Texture*, Entry> entries;
+    static inline long uploads = 0;
 };
 
 }  // namespace desktop

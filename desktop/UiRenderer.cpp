@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/Draw.h"
+#include "desktop/DrawList.h"
 #include "desktop/Sprites.h"
 #include "desktop/TextCache.h"
 #include "desktop/TextureCache.h"
@@ -53,7 +54,7 @@ void DrawRadial(RenderContext& context, SDL_Texture* texture, const SDL_FRect& d
         points.push_back(p);
         uvs.push_back({uv.x + uv.w * (p.x - d.x) / d.w, uv.y + uv.h * (p.y - d.y) / d.h});
     }
-    DrawFan(context.renderer, texture, points.data(), uvs.data(), int(points.size()), centre,
+    DrawFan(context.list, texture, points.data(), uvs.data(), int(points.size()), centre,
             {uv.x + uv.w / 2, uv.y + uv.h / 2}, color);
 }
 
@@ -73,10 +74,10 @@ void DrawImage(RenderContext& context, const eng::UiImage& image, SDL_FRect d, f
     }
     if (image.type == eng::ImageType::Simple) {
         if (sprite && sprite->border > 0)
-            DrawSliced(context.renderer, texture, sprite->width, sprite->height, sprite->border, d,
+            DrawSliced(context.list, texture, sprite->width, sprite->height, sprite->border, d,
                        sprite->border * scale, color);
         else
-            DrawQuad(context.renderer, texture, d, {}, color);
+            DrawQuad(context.list, texture, d, {}, color);
         return;
     }
     float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -95,7 +96,7 @@ void DrawImage(RenderContext& context, const eng::UiImage& image, SDL_FRect d, f
             DrawRadial(context, texture, d, uv, image, color);
             return;
     }
-    DrawQuad(context.renderer, texture, d, uv, color);
+    DrawQuad(context.list, texture, d, uv, color);
 }
 
 void DrawText(RenderContext& context, const eng::UiText& text, const SDL_FRect& d, float pixelSize) {
@@ -109,7 +110,7 @@ void DrawText(RenderContext& context, const eng::UiText& text, const SDL_FRect& 
         case eng::TextAnchor::LowerCenter: y = d.y + d.h - rendered.height; break;
         case eng::TextAnchor::MiddleCenter: break;
     }
-    DrawQuad(context.renderer, rendered.texture, {x, y, rendered.width, rendered.height}, {}, ToSdl(text.color));
+    DrawQuad(context.list, rendered.texture, {x, y, rendered.width, rendered.height}, {}, ToSdl(text.color));
 }
 
 }  // namespace
@@ -130,9 +131,9 @@ void DrawUi(RenderContext& context, const eng::World& world) {
             clip.w = int(std::lround(c.x + c.w)) - clip.x;
             clip.h = int(std::lround(c.y + c.h)) - clip.y;
             if (clip.w <= 0 || clip.h <= 0) continue;
-            SDL_RenderSetClipRect(context.renderer, &clip);
+            context.list.Clip(&clip);
         } else {
-            SDL_RenderSetClipRect(context.renderer, nullptr);
+            context.list.Clip(nullptr);
         }
         const eng::Rect& r = element.screenRect;
         SDL_FRect dest = context.ToRender(r.x, r.y, r.width, r.height);
@@ -142,7 +143,7 @@ void DrawUi(RenderContext& context, const eng::World& world) {
         if (showImage) DrawImage(context, *image, dest, canvasScale * nodeScale);
         if (Enabled(text)) DrawText(context, *text, dest, text->fontSize * canvasScale * nodeScale);
     }
-    SDL_RenderSetClipRect(context.renderer, nullptr);
+    context.list.Clip(nullptr);
 }
 
 }  // namespace desktop

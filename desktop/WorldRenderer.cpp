@@ -74,10 +74,10 @@ struct Painter {
             float share = float(sprite.border) / float(std::min(sprite.width, sprite.height));
             float border = sprite.pixelsPerUnit > 0 ? sprite.border / sprite.pixelsPerUnit * pixelsPerUnit
                                                     : share * std::min(dest.w, dest.h);
-            DrawSliced(context.renderer, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border,
+            DrawSliced(context.list, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border,
                        color);
         } else {
-            DrawQuad(context.renderer, sprite.texture, dest, {}, color);
+            DrawQuad(context.list, sprite.texture, dest, {}, color);
         }
     }
 
@@ -93,13 +93,13 @@ struct Painter {
                       material.textureScale.x, material.textureScale.y};
             if (flipX) uv.x += uv.w, uv.w = -uv.w;
             if (flipY) uv.y += uv.h, uv.h = -uv.h;
-            DrawQuad(context.renderer, texture, dest, uv, color);
+            DrawQuad(context.list, texture, dest, uv, color);
         } else if (context.sprites.IsRegistered(material.name)) {
             // A picture registered under the material's name is how that material looks; its
             // colour is the plain stand-in for hosts without the picture, so only its opacity counts.
             DrawSprite(context.sprites.Get(material.name), dest, {255, 255, 255, color.a});
         } else {
-            DrawQuad(context.renderer, nullptr, dest, {}, color);
+            DrawQuad(context.list, nullptr, dest, {}, color);
         }
     }
 
@@ -108,7 +108,7 @@ struct Painter {
         SDL_FRect dest = Quad(sprite.GetNode(), sprite.size, flipX, flipY);
         SDL_Color color = ToSdl(sprite.color);
         if (sprite.sprite.empty())
-            DrawQuad(context.renderer, nullptr, dest, {}, color);
+            DrawQuad(context.list, nullptr, dest, {}, color);
         else
             DrawSprite(context.sprites.Get(sprite.sprite), dest, color);
     }
@@ -133,10 +133,10 @@ struct Painter {
             const std::pair<float, float> offsets[] = {{-r, 0},  {r, 0},  {0, -r}, {0, r},
                                                        {-r, -r}, {r, -r}, {-r, r}, {r, r}};
             for (auto [dx, dy] : offsets)
-                DrawQuad(context.renderer, rendered.texture, {x + dx, y + dy, rendered.width, rendered.height}, {},
+                DrawQuad(context.list, rendered.texture, {x + dx, y + dy, rendered.width, rendered.height}, {},
                          halo);
         }
-        DrawQuad(context.renderer, rendered.texture, {x, y, rendered.width, rendered.height}, {}, ToSdl(text.color));
+        DrawQuad(context.list, rendered.texture, {x, y, rendered.width, rendered.height}, {}, ToSdl(text.color));
     }
 
     void Draw(const eng::ParticleEffect& effect) {

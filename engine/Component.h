@@ -39,6 +39,9 @@ public:
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
+    // True while the component's Update changes what is drawn by itself, as time passes rather than on input
+    // (a countdown, a drift): the host then keeps the frames coming instead of waiting for the next event.
+    virtual bool IsAnimating() const { return false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

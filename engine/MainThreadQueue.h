@@ -13,9 +13,15 @@ namespace eng {
 class MainThreadQueue {
 public:
     void Post(std::function<void()> action) {
-        std::lock_guard<std::mutex> lock(mutex);
-        posted.push_back(std::move(action));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            posted.push_back(std::move(action));
+        }
+        if (wake) wake();
     }
+    // Called from the posting thread after each Post: a host that waits for events between frames is woken so
+    // that the answer runs at once. Set before any thread posts.
+    std::function<void()> wake;
     // Runs what was posted before the call; work posted while it runs waits for the next call.
     void RunPosted() {
         std::vector<std::function<void()>> due;

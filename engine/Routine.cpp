@@ -1,6 +1,7 @@
 // Routine.cpp: the coroutine glue and the scheduler that resumes routines and delayed calls.
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/Scheduler.h"
@@ -173,6 +174,27 @@ void Scheduler::RunFrame() {
     }
     std::erase_if(calls, [](const auto& c) { return c->cancelled; });
     ResumeWhere([](const Scheduler& s, const RoutineRecord& r) { return s.IsDue(r); });
+}
+
+double Scheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    auto at = [&](Clock clock, double due) {
+        double left = clock == Clock::Real ? due - time.realtimeSinceStartup
+                      : time.timeScale > 0 ? (due - time.time) / time.timeScale
+                                           : std::numeric_limits<double>::infinity();
+        soonest = std::min(soonest, std::max(left, 0.0));
+    };
+    for (const auto& r : records) {
+        if (r->stopped) continue;
+        switch (r->wait) {
+            case WaitKind::GameSeconds: at(Clock::Game, r->until); break;
+            case WaitKind::RealSeconds: at(Clock::Real, r->until); break;
+            default: return 0;
+        }
+    }
+    for (const auto& call : calls)
+        if (!call->cancelled) at(call->clock, call->due);
+    return soonest;
 }
 
 bool Scheduler::Invoke(const Component* owner, const std::string& name, double delay, std::function<void()> action,

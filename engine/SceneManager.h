@@ -39,6 +39,8 @@ public:
 
     // End of frame: advances a background load, activates a scene that is due.
     void EndOfFrame();
+    // A scene is due or loading in the background: the frames must go on.
+    bool IsBusy() const { return pending >= 0 || (loading && !loading->isDone); }
 
 private:
     struct Entry {

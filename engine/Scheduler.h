@@ -49,6 +49,10 @@ public:
     void CancelInvoke(const Component* owner, const std::string& name);
     void CancelAllInvokes(const Component* owner);
     bool IsInvoking(const Component* owner, const std::string& name) const;
+    // Real seconds until a routine or a delayed call can next be due: 0 when one waits for a frame (the next
+    // frame, its end, a fixed step, a condition tested each frame); a game-time wait counts at the time scale
+    // (never while it is 0); infinity when nothing waits.
+    double SecondsUntilDue() const;
 
     // Frame phases.
     void ResumeFixedStep();

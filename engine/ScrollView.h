@@ -35,6 +35,8 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void Update() override;
     void LateUpdate() override;
+    // The content glides on after a fling until its speed has died away.
+    bool IsAnimating() const override { return inertia && !dragging && (velocity.x != 0 || velocity.y != 0); }
     void OnDisable() override;
 
 private:

@@ -130,6 +130,12 @@ int TweenManager::ActiveCount() const {
         std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return !t->finished; }));
 }
 
+bool TweenManager::IsAnimating() const {
+    return std::any_of(tweens.begin(), tweens.end(), [&](const auto& t) {
+        return !t->finished && !t->paused && (t->ignoreTimeScale || time.timeScale > 0);
+    });
+}
+
 void TweenManager::Update() {
     ++updateDepth;
     // Tweens made by a completion action during this pass start with the next frame.

@@ -70,6 +70,8 @@ public:
     void Play(const void* target);
     int ActiveCount(const void* target) const;
     int ActiveCount() const;
+    // Whether a tween runs on the next frame: one neither paused nor held by a time scale of 0.
+    bool IsAnimating() const;
 
     void Update();
 

@@ -170,6 +170,15 @@ void World::RunStarts() {
     }
 }
 
+double World::SecondsUntilChange() const {
+    if (!pendingLifecycle.empty() || !nodesToDestroy.empty() || !componentsToDestroy.empty()) return 0;
+    if (!mainThread.IsEmpty()) return 0;
+    if (tweens.IsAnimating() || scenes->IsBusy()) return 0;
+    for (const Component* c : live)
+        if (c && !c->destroyPending && c->enabledCalled && (!c->started || c->IsAnimating())) return 0;
+    return scheduler.SecondsUntilDue();
+}
+
 void World::ForEachLive(void (Component::*hook)()) {
     const std::size_t count = live.size();
     for (std::size_t i = 0; i < count; ++i) {

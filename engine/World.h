@@ -60,6 +60,12 @@ public:
     void SetPaused(bool paused);
     void SetFocus(bool focused);
     bool IsPaused() const { return paused; }
+    // Real seconds that can pass before the next frame changes anything, when no input comes: 0 while something
+    // moves (a tween, an animating component, a routine waiting for a frame or a condition, a scene loading, a
+    // component still to start or a node still to destroy), else until the next timed routine or delayed call
+    // is due; infinity when nothing at all is waiting. A host that sleeps that long and then runs one frame of
+    // the whole time gone by runs every timer of the game as it would have run at full frame rate.
+    double SecondsUntilChange() const;
     bool IsFocused() const { return focused; }
     // The application closes, as a phone closes a game in the background: focus lost (unless it was), paused,
     // then every component's OnApplicationQuit. Once; the world stays paused after it.

@@ -31,6 +31,12 @@ void MenuPicture::Update() {
         }
 }
 
+bool MenuPicture::IsAnimating() const {
+    if (!trsfParentTabs || !trsfParentTabs->ActiveInHierarchy()) return false;
+    return std::any_of(childLevelPicture.begin(), childLevelPicture.end(),
+                       [](const ChildLevelPicture* button) { return button->IsWaitingThumbnail(); });
+}
+
 eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
     const double start = GetTime().time;
     std::size_t n = 0;

@@ -46,6 +46,7 @@ public:
     void OnDestroy() override;
     // Paints one waiting picture of a page out of view each frame while the menu shows.
     void Update() override;
+    bool IsAnimating() const override;
 
     eng::Routine SetUpAllLevelPicture(bool isAuto);
     void UpdateStatusMenuPicture();

@@ -29,8 +29,8 @@ struct BoardKept : PlayFixture {
         game->currentSec = 17;
     }
     bool Logged(const std::string& event) const {
-        const std::vector<std::string> names = analytics.EventNames();
-        return std::find(names.begin(), names.end(), event) != names.end();
+        const std::vector<std::string> events = analytics.EventNames();
+        return std::find(events.begin(), events.end(), event) != events.end();
     }
     // The classic boards as the store holds them, read as the next start reads them.
     std::vector<DataSave> StoredBoards() const {

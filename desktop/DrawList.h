@@ -1,0 +1,52 @@
+// DrawList.h: a frame's drawing kept as a list of commands, so that a frame that would draw what is already on
+// the screen is neither drawn nor shown.
+#pragma once
+
+#include <vector>
+
+#define SDL_DISABLE_IMMINTRIN_H
+#include <SDL.h>
+
+namespace desktop {
+
+class DrawList {
+public:
+    // `wholePixels`: the renderer draws rects at whole pixels (SDL's software renderer truncates their corners
+    // and sizes), so two rects that truncate alike draw the same pixels; else only equal numbers are alike.
+    explicit DrawList(bool wholePixels = false) : wholePixels(wholePixels) {}
+
+    void Reset();
+    void Clear(SDL_Color color);
+    // Triangles; a quad of four corners in the order top left, top right, bottom right, bottom left, one colour
+    // and no turn, is also compared as the rect it covers.
+    void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+    void Fill(const SDL_FRect& rect, SDL_Color color);
+    // The whole texture over the whole screen.
+    void Cover(SDL_Texture* texture);
+    void Clip(const SDL_Rect* rect);
+
+    void Replay(SDL_Renderer* renderer) const;
+    // Whether replaying both would put the same pixels on the screen.
+    bool SameAs(const DrawList& other) const;
+    bool Empty() const { return commands.empty(); }
+
+private:
+    enum class Kind { Clear, Geometry, Fill, Cover, Clip, NoClip };
+    struct Command {
+        Kind kind;
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{};
+        SDL_FRect rect{};
+        SDL_Rect clip{};
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool quad = false;
+    };
+    bool SameCommand(const DrawList& other, const Command& a, const Command& b) const;
+
+    bool wholePixels;
+    std::vector<Command> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace desktop
