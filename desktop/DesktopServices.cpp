@@ -3,19 +3,13 @@
 
 #include <filesystem>
 
+#include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAds.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
 
 namespace desktop {
-
-std::string GameStorePage(const Settings& settings) {
-    const std::string& page = settings.storePageAddress;
-    const auto at = page.find("{0}");
-    if (settings.storeAppId.empty() || at == std::string::npos) return "";
-    return page.substr(0, at) + settings.storeAppId + page.substr(at + 3);
-}
 
 void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
                               WebRequests* web, GameServices& services) {
@@ -31,9 +25,16 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.rewardedAds = ads;
     services.analytics = analytics.get();
     services.addressOpener = &opener;
-    services.urlStore = GameStorePage(settings);
+    review = &GetNode().AddComponent<ReviewSheet>();
+    services.inAppReview = review;
+    installed.ids = settings.installedApps;
+    services.appInstallations = &installed;
+    services.urlStorePage = settings.storePageAddress;
+    services.storeAppId = settings.storeAppId;
     services.urlMoreGames = settings.developerPageAddress;
     services.urlYoutube = settings.videoChannelAddress;
+    services.urlFacebook = settings.socialPageAddress;
+    services.urlInstagram = settings.instagramPageAddress;
     services.remoteConfig = remoteConfig.get();
     services.clock = &clock;
     services.nameLookup = lookup.get();

@@ -1,7 +1,7 @@
 // DesktopServices.h: the game's platform services on a computer: the simulated rewarded advertisements,
 // analytics in a JSON-lines file of the data folder, the remote settings from the settings' address through the
-// web client, the system's name look-ups, the computer's clock and network, and the community addresses of the
-// settings file opened in the browser.
+// web client, the system's name look-ups, the computer's clock and network, the community addresses of the
+// settings file opened in the browser, the game's own review sheet, and the apps the settings count as installed.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "desktop/AnalyticsFile.h"
 #include "desktop/DesktopNetwork.h"
 #include "desktop/DesktopRemoteConfig.h"
+#include "desktop/InstalledApps.h"
 #include "desktop/OpenAddress.h"
 #include "desktop/Settings.h"
 #include "desktop/SystemClock.h"
@@ -21,11 +22,8 @@ class WebRequests;
 
 namespace desktop {
 
+class ReviewSheet;
 class SimulatedAds;
-
-// The game's store page: the settings' store address with this game's identifier for its "{0}"; empty unless
-// both are given.
-std::string GameStorePage(const Settings& settings);
 
 // On a node of its own that survives scene changes, and owns the back ends while it lives.
 class DesktopServices : public eng::Component {
@@ -37,10 +35,13 @@ public:
                  GameServices& services);
 
     SimulatedAds* Ads() const { return ads; }
+    ReviewSheet* Review() const { return review; }
     AnalyticsFile* Analytics() const { return analytics.get(); }
 
 private:
     SimulatedAds* ads = nullptr;
+    ReviewSheet* review = nullptr;
+    InstalledApps installed;
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;

@@ -16,7 +16,9 @@
 #include "scenes/PictureTabs.h"
 #include "screens/MenuClassic.h"
 #include "services/BridgeController.h"
+#include "services/CommunityController.h"
 #include "services/ConnectInternetManager.h"
+#include "services/InAppReviewManager.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
 #include "sound_clock/Vibration.h"
@@ -55,8 +57,13 @@ GameApp::~GameApp() {
     if (BridgeController* bridge = BridgeController::instance) {
         if (bridge->rewardedAds == services.rewardedAds) bridge->rewardedAds = nullptr;
         if (bridge->analytics.service == services.analytics) bridge->analytics.service = nullptr;
-        if (bridge->addressOpener == services.addressOpener) bridge->addressOpener = nullptr;
+        if (bridge->installations == services.appInstallations) bridge->installations = nullptr;
     }
+    if (CommunityController* community = CommunityController::instance;
+        community && community->addressOpener == services.addressOpener)
+        community->addressOpener = nullptr;
+    if (InAppReviewManager* review = InAppReviewManager::Instance; review && review->review == services.inAppReview)
+        review->review = nullptr;
     if (RemoteConfig* config = RemoteConfig::instance; config && config->service == services.remoteConfig)
         config->service = nullptr;
     if (MyTime* clock = MyTime::instance; clock && clock->clock == services.clock) clock->clock = nullptr;

@@ -8,11 +8,13 @@
 
 class AddressOpener;
 class AnalyticsSink;
+class AppInstallations;
 class AudioSource;
 class CameraPicker;
 class ClockSource;
 class DeviceNetwork;
 class GalleryPicker;
+class InAppReview;
 class NameLookup;
 class RemoteConfigService;
 class RewardedAds;
@@ -47,11 +49,18 @@ struct GameServices {
     std::vector<std::string> clockHosts;
     // The folder of picture files that the QA tool's browser lists (its pictures decoded by the gallery).
     std::string qaPictureFolder;
-    // The community addresses, settings of the installation: the game's store page (rated and shared), the
-    // developer's page and the video channel. Empty ones open nothing.
-    std::string urlStore;
+    // The in-app review (without it, rating opens the store page) and the query of installed apps.
+    InAppReview* inAppReview = nullptr;
+    AppInstallations* appInstallations = nullptr;
+    // The community settings of the installation: an app's store page with "{0}" for its identifier, this game's
+    // identifier there (its own page is rated and shared), the developer's page, the video channel and two social
+    // pages. Empty ones open nothing.
+    std::string urlStorePage;
+    std::string storeAppId;
     std::string urlMoreGames;
     std::string urlYoutube;
+    std::string urlFacebook;
+    std::string urlInstagram;
 };
 
 // What the game opens once every controller has started; by default what the store says: the first start's level

@@ -19,9 +19,12 @@
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
 #include "screens/TutorialCtrll.h"
+#include "services/AppTrackingTransparencyController.h"
 #include "services/BridgeController.h"
+#include "services/CommunityController.h"
 #include "services/ConnectInternetManager.h"
 #include "services/CrossPromotionManager.h"
+#include "services/InAppReviewManager.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
 #include "sound_clock/SoundMusicController.h"
@@ -60,16 +63,25 @@ public:
     }
 };
 
-// The bridge's back ends and the community addresses, the play controller's camera and gallery.
+// The bridge's back ends, the play controller's camera and gallery.
 void HandOver(const GameServices& services, BridgeController& bridge, GameCtrll& game) {
     bridge.rewardedAds = services.rewardedAds;
     bridge.analytics.service = services.analytics;
-    bridge.addressOpener = services.addressOpener;
-    bridge.urlStore = services.urlStore;
-    bridge.urlMoreGames = services.urlMoreGames;
-    bridge.urlYoutube = services.urlYoutube;
+    bridge.installations = services.appInstallations;
     game.cameraPicker = services.cameraPicker;
     game.galleryPicker = services.galleryPicker;
+}
+
+// The community pages with the host's opener and the installation's addresses, and the in-app review.
+void WireCommunity(const GameServices& services, CommunityController& community, InAppReviewManager& review) {
+    community.addressOpener = services.addressOpener;
+    community.RatingURLAndroid = services.urlStorePage;
+    community.appId = services.storeAppId;
+    community.urlMoregames = services.urlMoreGames;
+    community.urlYoutube = services.urlYoutube;
+    community.urlFacebook = services.urlFacebook;
+    community.urlInstagram = services.urlInstagram;
+    review.review = services.inAppReview;
 }
 
 // The remote settings, the clock and the connectivity check on the platform's services. The clock waits for the
@@ -100,6 +112,8 @@ void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTo
     WireServices(platform, services.AddComponent<RemoteConfig>(), services.AddComponent<MyTime>(),
                  services.AddComponent<ConnectInternetManager>());
     services.AddComponent<CrossPromotionManager>();
+    WireCommunity(platform, services.AddComponent<CommunityController>(), services.AddComponent<InAppReviewManager>());
+    services.AddComponent<AppTrackingTransparencyController>();
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,
     // and both before the classic menu's first-start check opens level 1.

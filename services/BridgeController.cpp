@@ -1,10 +1,9 @@
-// BridgeController.cpp: requests for advertisements and community links passed to their back ends.
+// BridgeController.cpp: requests for advertisements passed to their back end.
 #include "services/BridgeController.h"
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
-#include "platform/AddressOpener.h"
 #include "platform/RewardedAds.h"
 
 void BridgeController::Awake() {
@@ -35,29 +34,3 @@ void BridgeController::ShowRewarded(const std::string& placement, std::function<
         if (!isEarned && onFailed) onFailed();
     });
 }
-
-namespace {
-
-void OpenAddress(AddressOpener* opener, const std::string& address) {
-    if (!opener || address.empty()) {
-        eng::Log::Warning("BridgeController: no address to open");
-        return;
-    }
-    opener->Open(address);
-}
-
-}  // namespace
-
-void BridgeController::Moregames() { OpenAddress(addressOpener, urlMoreGames); }
-
-void BridgeController::RateGame() { OpenAddress(addressOpener, urlStore); }
-
-void BridgeController::ShareGame() {
-    if (!addressOpener || urlStore.empty()) {
-        eng::Log::Warning("BridgeController: no address to share");
-        return;
-    }
-    addressOpener->Share(urlStore);
-}
-
-void BridgeController::ShowYoutube() { OpenAddress(addressOpener, urlYoutube); }

@@ -2,6 +2,7 @@
 #include "sim/AppCommands.h"
 #include "sim/BoardCommands.h"
 #include "sim/CommandRegistry.h"
+#include "sim/CommunityCommands.h"
 #include "sim/CoreCommands.h"
 #include "sim/HintCommands.h"
 #include "sim/LevelCommands.h"
@@ -23,5 +24,6 @@ CommandRegistry AllCommands() {
     AddPictureCommands(registry);
     AddServiceCommands(registry);
     AddQaCommands(registry);
+    AddCommunityCommands(registry);
     return registry;
 }

@@ -19,6 +19,16 @@ GameServices StandIns(Session& session) {
     services.clock = &session.clock;
     services.nameLookup = &session.lookup;
     services.deviceNetwork = &session.network;
+    services.addressOpener = &session.opener;
+    services.inAppReview = &session.review;
+    services.appInstallations = &session.installations;
+    // The addresses of an example installation, so that what a link opens can be seen.
+    services.urlStorePage = "https://store.example/store/apps/details?id={0}";
+    services.storeAppId = "com.example.slidewood";
+    services.urlMoreGames = "https://store.example/store/apps/developer?id=Example";
+    services.urlYoutube = "https://video.example/slidewood?sub_confirmation=1";
+    services.urlFacebook = "https://social.example/slidewood";
+    services.urlInstagram = "https://photos.example/slidewood";
     return services;
 }
 

@@ -13,9 +13,12 @@
 #include "backends/DesktopPickers.h"
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
+#include "platform/AddressOpener.h"
 #include "platform/AnalyticsSink.h"
+#include "platform/AppInstallations.h"
 #include "platform/AudioSource.h"
 #include "platform/DeviceNetwork.h"
+#include "platform/InAppReview.h"
 #include "platform/NameLookup.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/RewardedAds.h"
@@ -63,6 +66,9 @@ public:
     RecordingAudioSource effectSource;
     FakeRewardedAds ads;
     RecordingAnalytics analytics;
+    RecordingAddressOpener opener;
+    FakeAppInstallations installations;
+    std::size_t openedPrinted = 0;  // the opener's requests `print opened` has shown
     desktop::DesktopGallery gallery;
     // The picture menu's sources for the picture command: a picture painted once is handed out again for as long
     // as a board shows it.
@@ -74,6 +80,7 @@ public:
     // The remote settings fail to fetch and the look-ups succeed unless a script says otherwise.
     FakeRemoteConfigService remoteConfig{world.mainThread};
     FakeNameLookup lookup{world.mainThread};
+    FakeInAppReview review{world.mainThread};
     FakeDeviceNetwork network;
     SimClock clock{world.time};
     GameApp app;

@@ -16,6 +16,8 @@
 #include "engine/Node.h"
 #include "scenes/GameApp.h"
 #include "services/BridgeController.h"
+#include "services/CommunityController.h"
+#include "services/InAppReviewManager.h"
 #include "services/ConnectInternetManager.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
@@ -136,13 +138,14 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     for (int i = 0; i < 5; ++i) run.host->Frame();
     BridgeController& bridge = *BridgeController::instance;
     EXPECT_TRUE(bridge.isCheckFirebase) << "the bundled remote settings can always be read";
-    EXPECT_EQ(bridge.urlStore, "https://store.example/details?id=com.example.slide");
-    EXPECT_EQ(bridge.urlYoutube, "https://video.example/channel");
-    EXPECT_EQ(bridge.urlMoreGames, "") << "no developer page in the settings";
+    CommunityController& community = *CommunityController::instance;
+    EXPECT_EQ(community.url, "https://store.example/details?id=com.example.slide");
+    EXPECT_EQ(community.urlYoutube, "https://video.example/channel");
+    EXPECT_EQ(community.urlMoregames, "") << "no developer page in the settings";
     {
         eng::LogCapture log;
         bridge.Moregames();
-        EXPECT_TRUE(log.Contains("no address to open", eng::LogLevel::Warning));
+        EXPECT_TRUE(log.Contains("there is no developer page to open", eng::LogLevel::Warning));
     }
 
     const std::string analytics = run.data.File("data/" + desktop::AnalyticsFile::FileName());
@@ -167,7 +170,8 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     game.reset();
     EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end of a game that is gone";
     EXPECT_EQ(bridge.analytics.service, nullptr);
-    EXPECT_EQ(bridge.addressOpener, nullptr);
+    EXPECT_EQ(community.addressOpener, nullptr);
+    EXPECT_EQ(InAppReviewManager::Instance->review, nullptr);
     EXPECT_EQ(RemoteConfig::instance->service, nullptr);
     EXPECT_EQ(MyTime::instance->clock, nullptr);
     EXPECT_EQ(ConnectInternetManager::instance->lookup, nullptr);
