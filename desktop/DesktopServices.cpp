@@ -20,7 +20,18 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     ads->fills.seed(seed);
     analytics =
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
-    if (web) remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
+    const std::filesystem::path data(dataFolder);
+    ownMedia = std::make_unique<OwnPromoMedia>((data / kOwnMediaFolder).string(), world.mainThread);
+    if (web) {
+        remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
+        remoteConfig->ownMediaPlaceholder = OwnPromoMedia::kPlaceholder;
+        remoteConfig->ownMediaAddress = ownMedia->Address();
+        remoteConfig->whenOwnMediaReady = [media = ownMedia.get()](std::function<void()> ready) {
+            media->WhenReady(std::move(ready));
+        };
+    }
+    pictureDecoder = std::make_unique<ThreadedPictureDecoder>(world.mainThread);
+    mediaFolder = std::make_unique<MediaFolderOnDisk>((data / kMediaFolder).string(), world.mainThread);
     lookup = std::make_unique<SystemNameLookup>(world.mainThread);
     services.rewardedAds = ads;
     services.analytics = analytics.get();
@@ -40,6 +51,10 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.nameLookup = lookup.get();
     services.deviceNetwork = &network;
     services.clockHosts = settings.clockHosts;
+    services.web = web;
+    services.pictureDecoder = pictureDecoder.get();
+    services.mediaFolder = mediaFolder.get();
+    services.ownMediaAddress = ownMedia->Address();
 }
 
 }  // namespace desktop

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "desktop/AnalyticsFile.h"
+#include "backends/MediaFolderOnDisk.h"
+#include "backends/ThreadedPictureDecoder.h"
 #include "desktop/DesktopNetwork.h"
 #include "desktop/DesktopRemoteConfig.h"
 #include "desktop/InstalledApps.h"
+#include "desktop/OwnPromoMedia.h"
 #include "desktop/OpenAddress.h"
 #include "desktop/Settings.h"
 #include "desktop/SystemClock.h"
@@ -36,12 +39,20 @@ public:
 
     SimulatedAds* Ads() const { return ads; }
     ReviewSheet* Review() const { return review; }
+    MediaFolderOnDisk* Media() const { return mediaFolder.get(); }
+
+    // The folders of the data folder: the downloaded media, and the media the game makes itself.
+    static constexpr const char* kMediaFolder = "media";
+    static constexpr const char* kOwnMediaFolder = "promotion";
     AnalyticsFile* Analytics() const { return analytics.get(); }
 
 private:
     SimulatedAds* ads = nullptr;
     ReviewSheet* review = nullptr;
     InstalledApps installed;
+    std::unique_ptr<OwnPromoMedia> ownMedia;
+    std::unique_ptr<ThreadedPictureDecoder> pictureDecoder;
+    std::unique_ptr<MediaFolderOnDisk> mediaFolder;
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;

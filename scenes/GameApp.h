@@ -15,11 +15,15 @@ class ClockSource;
 class DeviceNetwork;
 class GalleryPicker;
 class InAppReview;
+class MediaFolder;
 class NameLookup;
+class PictureDecoder;
 class RemoteConfigService;
 class RewardedAds;
 class SoundPlayer;
 class Vibrator;
+class VideoDecoder;
+class WebRequests;
 namespace eng {
 class World;
 }  // namespace eng
@@ -47,6 +51,14 @@ struct GameServices {
     DeviceNetwork* deviceNetwork = nullptr;
     // The web hosts ("https://" addresses) the connectivity check looks up; empty: the clock's own five.
     std::vector<std::string> clockHosts;
+    // The cross-promotion's downloads through the web, the pictures decoded from them, the folder the videos are
+    // kept in and their playback; and the file address of the folder of media the game makes itself, the only
+    // file addresses a promotion may name.
+    WebRequests* web = nullptr;
+    PictureDecoder* pictureDecoder = nullptr;
+    MediaFolder* mediaFolder = nullptr;
+    VideoDecoder* videoDecoder = nullptr;
+    std::string ownMediaAddress;
     // The folder of picture files that the QA tool's browser lists (its pictures decoded by the gallery).
     std::string qaPictureFolder;
     // The in-app review (without it, rating opens the store page) and the query of installed apps.

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
+#include "scenes/CrossPromotionPanels.h"
 #include "scenes/GameApp.h"
 #include "scenes/PlayArea.h"
 #include "scenes/QaTool.h"
@@ -23,7 +24,6 @@
 #include "services/BridgeController.h"
 #include "services/CommunityController.h"
 #include "services/ConnectInternetManager.h"
-#include "services/CrossPromotionManager.h"
 #include "services/InAppReviewManager.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
@@ -111,7 +111,6 @@ void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTo
     auto& bridge = services.AddComponent<BridgeController>();
     WireServices(platform, services.AddComponent<RemoteConfig>(), services.AddComponent<MyTime>(),
                  services.AddComponent<ConnectInternetManager>());
-    services.AddComponent<CrossPromotionManager>();
     WireCommunity(platform, services.AddComponent<CommunityController>(), services.AddComponent<InAppReviewManager>());
     services.AddComponent<AppTrackingTransparencyController>();
 
@@ -152,6 +151,7 @@ void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTo
     eng::Node& panels = world.CreateNode("CanvasPanels");
     panels.AddComponent<eng::Canvas>().sortingOrder = 4;
     BuildSettingsPanel(world, panels, home);
+    BuildCrossPromotion(world, services, platform);
     if (isQaTool) BuildQaTool(world, platform, {area.canvas, &screens, &panels});
     BuildCropperScreen(world);
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();

@@ -8,6 +8,7 @@
 #include "sim/LevelCommands.h"
 #include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
+#include "sim/PromotionCommands.h"
 #include "sim/QaCommands.h"
 #include "sim/ScreenCommands.h"
 #include "sim/ServiceCommands.h"
@@ -25,5 +26,6 @@ CommandRegistry AllCommands() {
     AddServiceCommands(registry);
     AddQaCommands(registry);
     AddCommunityCommands(registry);
+    AddPromotionCommands(registry);
     return registry;
 }

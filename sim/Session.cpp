@@ -22,6 +22,11 @@ GameServices StandIns(Session& session) {
     services.addressOpener = &session.opener;
     services.inAppReview = &session.review;
     services.appInstallations = &session.installations;
+    services.web = &session.web;
+    services.pictureDecoder = &session.pictureDecoder;
+    services.mediaFolder = &session.mediaFolder;
+    services.videoDecoder = &session.videoDecoder;
+    services.ownMediaAddress = "file:///sim/promotion/";
     // The addresses of an example installation, so that what a link opens can be seen.
     services.urlStorePage = "https://store.example/store/apps/details?id={0}";
     services.storeAppId = "com.example.slidewood";

@@ -18,11 +18,15 @@
 #include "platform/AppInstallations.h"
 #include "platform/AudioSource.h"
 #include "platform/DeviceNetwork.h"
+#include "platform/FakeWebRequests.h"
 #include "platform/InAppReview.h"
+#include "platform/MediaFolder.h"
+#include "platform/PictureDecoder.h"
 #include "platform/NameLookup.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/RewardedAds.h"
 #include "platform/SoundPlayer.h"
+#include "platform/VideoDecoder.h"
 #include "scenes/GameApp.h"
 #include "scenes/PictureTabs.h"
 #include "sim/SimClock.h"
@@ -81,6 +85,12 @@ public:
     FakeRemoteConfigService remoteConfig{world.mainThread};
     FakeNameLookup lookup{world.mainThread};
     FakeInAppReview review{world.mainThread};
+    // The cross-promotion's downloads answer what a script gives each address; pictures decode from "picture W H",
+    // videos play from memory.
+    FakeWebRequests web{world.mainThread};
+    FakePictureDecoder pictureDecoder{world.mainThread};
+    FakeMediaFolder mediaFolder{world.mainThread};
+    FakeVideoDecoder videoDecoder;
     FakeDeviceNetwork network;
     SimClock clock{world.time};
     GameApp app;

@@ -1,0 +1,39 @@
+// VideoPlayer.cpp: opening the clip, taking its picture of each frame, and stopping on a clip that cannot play.
+#include "services/VideoPlayer.h"
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/UiGraphics.h"
+#include "platform/VideoDecoder.h"
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Play() {
+    Stop();
+    if (!decoder || url.empty()) {
+        eng::Log::Warning("VideoPlayer: there is nothing to play " + url + " with");
+        return;
+    }
+    clip = decoder->Open(url, isSoundOn && !isSoundOn());
+    seconds = 0;
+}
+
+void VideoPlayer::Stop() {
+    clip.reset();
+    if (target) target->texture = nullptr;
+}
+
+void VideoPlayer::Update() {
+    if (!clip) return;
+    if (const std::string error = clip->Error(); !error.empty()) {
+        eng::Log::Warning("VideoPlayer: " + url + " " + error);
+        Stop();
+        if (onError) onError(error);
+        return;
+    }
+    clip->SetMuted(isSoundOn && !isSoundOn());
+    // Real time: a video goes on under a game-over panel that stops the game's clock.
+    seconds += GetTime().unscaledDeltaTime;
+    if (target) target->texture = clip->FrameAt(seconds);
+}

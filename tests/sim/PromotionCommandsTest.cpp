@@ -1,0 +1,63 @@
+// PromotionCommandsTest.cpp: the cross-promotion in the whole game, headless: set up from a fetch, its video slot
+// moved on by a new day, the end-of-level video after a win, the promoted app's page, the settings banner.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/sim/ScriptSession.h"
+
+namespace {
+
+using Answers = std::vector<std::string>;
+
+const char* const kRemote =
+    "remote enableCrossPromotion true\nremote endgameShowVideo true\nremote settingShowBanner true\n"
+    R"(remote videoUrls {"com.a.app": ["https://m.example/a1.mp4", "https://m.example/a2.mp4"], "com.b.app": )"
+    R"(["https://m.example/b1.mp4"]})"
+    "\n"
+    R"(remote bannerUrls {"com.b.app": ["https://m.example/b.png"]})"
+    "\nremote fetch ok\nweb https://m.example/a1.mp4 clip a1\nweb https://m.example/b.png picture 300 60\n"
+    "set int vgfhrgs 1\nset int Tutorial 3\n";
+
+// The lines of `print promotion` that begin with `word`.
+std::string Line(const Answers& lines, const std::string& word) {
+    for (const std::string& line : lines)
+        if (line.rfind(word + " ", 0) == 0) return line;
+    return "";
+}
+
+}  // namespace
+
+TEST_F(ScriptSession, TheWinOfALevelShowsThePromotedVideoAndItsPageOpensFromIt) {
+    Answers lines = AnswersOf(std::string(kRemote) +
+                              "load game\nbridge install\nprint opened\nrun 0.5\nclassic 3 3\nrun 0.5\n"
+                              "layout 1 2 3 4 5 6 7 9 8\ntap 8\nrun 2\nprint promotion\nbridge install\nprint opened\n"
+                              "click VideoEndGameClose\nprint promotion\n");
+    EXPECT_EQ(lines.at(0).rfind("promotion setup 1 enable 1", 0), 0u) << "no page before the set-up: nothing opened";
+    EXPECT_EQ(Line(lines, "video"), "video com.a.app 0 https://m.example/a1.mp4");
+    EXPECT_EQ(lines.at(5), "panels start 0 end 1 playing 1 settings-banner 0");
+    EXPECT_EQ(lines.at(6), "open https://store.example/store/apps/details?id=com.a.app");
+    EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0");
+    EXPECT_EQ(session->videoDecoder.opened.size(), 1u);
+}
+
+TEST_F(ScriptSession, ANewDayMovesTheVideoSlotOnAndTheSettingsShowTheBanner) {
+    ASSERT_EQ(Run(std::string(kRemote) + "load game\nrun 0.5\nclock advance 86400\nrestart\nrun 0.5\n"), kExitOk)
+        << errors.str();
+    Answers lines = AnswersOf("print promotion\nclick ButtonSetting\nrun 0.5\nprint promotion\n");
+    EXPECT_EQ(Line(lines, "video"), "video com.a.app 1 https://m.example/a2.mp4");
+    EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 1");
+    EXPECT_EQ(Line(lines, "pictures"), "pictures icon none banner 300x60");
+    lines = AnswersOf("print key CrossVideoInfo\n");
+    EXPECT_EQ(lines, Answers{R"({"crossApp":"com.a.app","indexContent":1,"indexCross":0,)"
+                             R"("contentUrl":"https://m.example/a2.mp4","countCross":2,"countContent":2})"});
+}
+
+TEST_F(ScriptSession, WithoutAFetchTheCrossPromotionStaysOff) {
+    Answers lines = AnswersOf(
+        "set int vgfhrgs 1\nset int Tutorial 3\nload game\nrun 0.5\nclassic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\n"
+        "tap 8\nrun 2\nprint promotion\n");
+    EXPECT_EQ(lines.at(0), "promotion setup 0 enable 0 start 0 end 0 banner 0");
+    EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0");
+}
