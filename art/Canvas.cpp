@@ -7,8 +7,11 @@
 
 namespace art {
 
-Canvas::Canvas(int width, int height)
-    : width(std::max(width, 1)), height(std::max(height, 1)), pixels(size_t(this->width) * size_t(this->height)) {}
+Canvas::Canvas(int width, int height, int threads)
+    : width(std::max(width, 1)),
+      height(std::max(height, 1)),
+      threads(std::max(threads, 1)),
+      pixels(size_t(this->width) * size_t(this->height)) {}
 
 void Canvas::Shade(const std::function<Rgb(const Pixel&)>& shader) {
     float shorter = float(std::min(width, height));
@@ -31,11 +34,10 @@ void Canvas::Shade(const std::function<Rgb(const Pixel&)>& shader) {
     };
     // Pixels are independent, so rows are shared out among threads; the result does not depend on how.
     // Tiny canvases are not worth a thread.
-    int threads = int(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
-    if (size_t(width) * size_t(height) < 32768) threads = 1;
+    const int painters = size_t(width) * size_t(height) < 32768 ? 1 : std::min(threads, height);
     std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t) workers.emplace_back(rows, t, threads);
-    rows(0, threads);
+    for (int t = 1; t < painters; ++t) workers.emplace_back(rows, t, painters);
+    rows(0, painters);
     for (auto& worker : workers) worker.join();
 }
 

@@ -23,7 +23,9 @@ struct Pixel {
 
 class Canvas {
 public:
-    Canvas(int width, int height);
+    // `threads` paint the rows of a large canvas between them; 1 (or less) paints on the calling thread alone,
+    // for a build without threads. The pixels are the same for every count.
+    Canvas(int width, int height, int threads = 1);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -42,6 +44,7 @@ public:
 
 private:
     int width, height;
+    int threads;
     std::vector<Rgb> pixels;
 };
 

@@ -1,7 +1,9 @@
 // Pictures.cpp: the catalogue of pictures: each is a painter, one of its variants and a seed for its details.
 #include "art/Pictures.h"
 
+#include <algorithm>
 #include <iterator>
+#include <thread>
 
 #include "art/Styles.h"
 
@@ -99,11 +101,13 @@ std::string PictureName(int index) { return InRange(index) ? At(index).name : ""
 
 std::string PictureTheme(int index) { return InRange(index) ? At(index).theme : ""; }
 
-eng::Texture GeneratePicture(int index, int width, int height) {
+eng::Texture GeneratePicture(int index, int width, int height, int threads) {
     const Entry& entry = At(index);
-    Canvas canvas(width, height);
+    Canvas canvas(width, height, threads);
     entry.painter(canvas, entry.variant, entry.seed);
     return canvas.ToTexture(entry.name);
 }
+
+int MachineThreads() { return int(std::clamp(std::thread::hardware_concurrency(), 1U, 8U)); }
 
 }  // namespace art

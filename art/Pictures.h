@@ -15,9 +15,13 @@ int PictureCount();
 std::string PictureName(int index);
 std::string PictureTheme(int index);
 
-// Paints picture `index` at `width` × `height` pixels. The same index and size always give the same pixels;
-// a picture keeps its composition at every aspect from landscape to slightly portrait. Sizes below 1 are
-// taken as 1; an index out of range wraps around.
-eng::Texture GeneratePicture(int index, int width, int height);
+// Paints picture `index` at `width` × `height` pixels on `threads` threads (1: on the calling thread only).
+// The same index and size always give the same pixels, whatever the threads; a picture keeps its composition
+// at every aspect from landscape to slightly portrait. Sizes below 1 are taken as 1; an index out of range
+// wraps around.
+eng::Texture GeneratePicture(int index, int width, int height, int threads);
+
+// The machine's cores, at most 8: the most threads worth painting a large picture on.
+int MachineThreads();
 
 }  // namespace art

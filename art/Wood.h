@@ -1,4 +1,6 @@
 // Wood.h: the wooden surfaces of the game: the numbered tiles, the board's frame and the table behind it.
+// They are painted on the calling thread: the game needs them before its first frame, also where it has no
+// threads to start.
 #pragma once
 
 #include "engine/Render.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 #include "backends/PictureFile.h"
 #include "engine/Log.h"
@@ -37,12 +36,6 @@ std::vector<std::filesystem::path> ListPictureFiles(const std::filesystem::path&
     }
     std::sort(found.begin(), found.end());
     return found;
-}
-
-std::filesystem::path PicturesFolder() {
-    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / "Pictures";
-    return ".";
 }
 
 void DesktopGallery::OnFileDropped(const std::string& path) {

@@ -33,14 +33,12 @@ private:
 
 // The PNG and JPEG files directly in `folder`, by name; hidden files and anything but plain files are left out.
 std::vector<std::filesystem::path> ListPictureFiles(const std::filesystem::path& folder);
-// The user's pictures folder: XDG_PICTURES_DIR, else ~/Pictures.
-std::filesystem::path PicturesFolder();
 
 class DesktopGallery : public GalleryPicker {
 public:
     // Shows the files for the player to choose from: the host's in-game list, which calls Choose.
     std::function<void(const std::vector<std::filesystem::path>& files)> showList;
-    std::filesystem::path folder = PicturesFolder();
+    std::filesystem::path folder;  // the player's pictures, from the host's paths; empty lists none
 
     // A path given with --photo, or a file dropped while no pick was asked for: the next pick takes it.
     void SetNextPath(std::string path) { nextPath = std::move(path); }

@@ -18,28 +18,32 @@ int FirstOf(const char* theme) {
 const char* const kThemes[] = {"landscape", "mountains", "sea",    "night",  "fractal",  "stained glass",
                                "mosaic",    "kaleidoscope", "mandala", "flowers", "city"};
 
-// Args: theme index, width, height. Real time, because pictures are painted on several threads.
+// Args: theme index, width, height, threads. Real time, because pictures may be painted on several threads.
 void BM_Picture(benchmark::State& state) {
     int index = FirstOf(kThemes[state.range(0)]);
-    int width = int(state.range(1)), height = int(state.range(2));
-    for (auto _ : state) benchmark::DoNotOptimize(art::GeneratePicture(index, width, height));
+    int width = int(state.range(1)), height = int(state.range(2)), threads = int(state.range(3));
+    for (auto _ : state) benchmark::DoNotOptimize(art::GeneratePicture(index, width, height, threads));
     state.SetLabel(art::PictureName(index));
 }
 BENCHMARK(BM_Picture)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {1100}, {1200}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {1100}, {1200}, {1, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Picture)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {200}, {220}})->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {200}, {220}, {1, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// The slowest full picture of the whole catalogue sets what a player may wait for.
+// The slowest full picture of the whole catalogue sets what a player may wait for. Arg: threads.
 void BM_AllPicturesFullSize(benchmark::State& state) {
+    const int threads = int(state.range(0));
     for (auto _ : state) {
-        for (int i = 0; i < art::PictureCount(); ++i) benchmark::DoNotOptimize(art::GeneratePicture(i, 1100, 1200));
+        for (int i = 0; i < art::PictureCount(); ++i)
+            benchmark::DoNotOptimize(art::GeneratePicture(i, 1100, 1200, threads));
     }
     state.counters["pictures"] = art::PictureCount();
 }
-BENCHMARK(BM_AllPicturesFullSize)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_AllPicturesFullSize)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_WoodTile(benchmark::State& state) {
     int size = int(state.range(0));

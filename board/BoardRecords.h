@@ -19,8 +19,8 @@ struct LevelInfo {
 struct InfoScaleLevel {
     int col = 0;
     int row = 0;
-    float scaleJigsaw = 1;
-    eng::Vec2 sizeKhung;
+    float scaleJigsaw = 1;  // Jigsaw: the tiles; the scale of the board node and of the full picture
+    eng::Vec2 sizeKhung;    // Khung: frame; the size of the board frame sprite
     float posY = 0;
     float posY_Win = 0;
     float scaleWin = 1;

@@ -14,10 +14,10 @@ public:
     eng::TextMesh* textNumPicture = nullptr;  // small, picture levels
     int index = -1;                           // taken from the node's name while -1
     BoardPos posGoal;
-    eng::SpriteRenderer* sprR_CanhWin = nullptr;
+    eng::SpriteRenderer* sprR_CanhWin = nullptr;  // Canh: edge; the edge highlight the win wave flashes
     eng::MeshRenderer* meshR_Cube = nullptr;
     SelectObject3D* selectObject3D = nullptr;
-    bool isLastJigsaw = false;  // the empty cell, shown during a picture level's win wave
+    bool isLastJigsaw = false;  // Jigsaw: a tile; the empty cell's, shown during a picture level's win wave
 
     void OnEnable() override;
     void OnDisable() override { isLastJigsaw = false; }

@@ -40,8 +40,8 @@ public:
     std::shared_ptr<eng::Material> materialWoodTrue;
     std::shared_ptr<eng::Material> materialPicture;
     eng::Template preMeshCube;
-    eng::Template preMeshCubePictureVuong;
-    std::vector<eng::Template> preMeshCubePictureChuNhat;  // by row - 4
+    eng::Template preMeshCubePictureVuong;                 // Vuong: square; the full picture of square boards
+    std::vector<eng::Template> preMeshCubePictureChuNhat;  // ChuNhat: rectangle; those of the others, by row - 4
     eng::SpriteRenderer* sprR_Parent = nullptr;
     eng::Node* trsfParentCube = nullptr;
     eng::Node* trsfParentDonePicture = nullptr;
@@ -79,7 +79,7 @@ public:
     int currentSec = 0;
     int currentCountDownSec = 0;
     int currentMaxSecForSizeMap = 0;
-    bool isVuong = false;
+    bool isVuong = false;  // the cached win-wave order is a square (Vuong) board's
     int currentCol = 0;
     std::vector<IndexWinPicture> listWinPicture;
     std::vector<PathMove> pathMoves;

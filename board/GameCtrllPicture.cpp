@@ -10,7 +10,7 @@
 
 namespace {
 
-// The square template covers a 3 x 3 board at the scale 1.64.
+// The square (Vuong) template covers a 3 x 3 board at the scale 1.64.
 constexpr float kVuongScalePer3 = 1.64f;
 constexpr double kWaveFlash = 0.38;
 constexpr double kWaveStep = 0.15;

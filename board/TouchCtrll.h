@@ -11,7 +11,7 @@ public:
 
     bool isCheckLeftRight = false;
     bool isClassicMode = false;
-    bool isStoreMode = false;
+    bool isStoreMode = false;  // a photo puzzle: a photo of the player's own, not a level
     float xStart = 0;
     float xFinish = 0;
     float distanceOK = 0;  // the scene's minimum travel for a swipe, in screen pixels

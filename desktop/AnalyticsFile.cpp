@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/RegularFile.h"
 #include "engine/Log.h"
 
 namespace desktop {
@@ -83,22 +84,29 @@ void DropUnfinishedLine(int fd) {
 }  // namespace
 
 void AnalyticsFile::Append(const std::string& text) {
+    std::string error;
     if (fd < 0) {
-        fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        fd = OpenRegularFile(path, O_RDWR | O_APPEND | O_CREAT, error);
         if (fd >= 0) DropUnfinishedLine(fd);
     }
     // One write per line, of the whole line and its end: the file then holds either all of it or none.
     const std::string line = text + '\n';
+    const off_t before = fd >= 0 ? lseek(fd, 0, SEEK_END) : -1;
     std::size_t written = 0;
     while (fd >= 0 && written < line.size()) {
         const ssize_t n = write(fd, line.data() + written, line.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) {
+            error = std::string("cannot write: ") + strerror(n == 0 ? ENOSPC : errno);
+            break;
+        }
         written += static_cast<std::size_t>(n);
     }
-    if (written < line.size() && !warned) {
+    if (written == line.size()) return;
+    if (written > 0 && (before < 0 || ftruncate(fd, before) != 0)) error += "; a part of a line stays";
+    if (!warned) {
         warned = true;
-        eng::Log::Warning("Analytics: cannot write " + path);
+        eng::Log::Warning("Analytics: cannot write " + path + " (" + error + ")");
     }
 }
 

@@ -14,9 +14,10 @@ namespace desktop {
 // its parameters in order (texts as strings, numbers as numbers) and the user properties as they stand; a
 // property line: {"time":...,"userProperty":NAME,"value":VALUE}; the user's identifier: {"time":...,"userId":ID}.
 // Each line reaches the file in one write as it happens; should a kill stop that write part-way, the unfinished
-// line is dropped when the file is next opened, before anything is added, so that every line stays whole. With
-// collection off nothing is written. A file that cannot be written loses the lines (with one warning), never the
-// game.
+// line is dropped when the file is next opened, before anything is added, and a line that does not fit (a full
+// disk) is taken back at once, so that every line stays whole. With collection off nothing is written. A file that
+// cannot be written, or is not a regular file (a named pipe in its place would hold the game up), loses the lines
+// (with one warning), never the game.
 class AnalyticsFile : public AnalyticsSink {
 public:
     explicit AnalyticsFile(std::string path) : path(std::move(path)) {}

@@ -54,11 +54,7 @@ void DesktopRemoteConfig::Fetch(std::function<void(FetchTaskEnd)> done) {
             for (std::size_t at = 0; (at = bundled.body.find(ownMediaPlaceholder, at)) != std::string::npos;
                  at += ownMediaAddress.size())
                 bundled.body.replace(at, ownMediaPlaceholder.size(), ownMediaAddress);
-        auto answer = life.Guard([this, bundled, done = std::move(done)] { Answer(bundled, done); });
-        if (whenOwnMediaReady)
-            whenOwnMediaReady(std::move(answer));
-        else
-            mainThread.Post(std::move(answer));
+        mainThread.Post(life.Guard([this, bundled, done = std::move(done)] { Answer(bundled, done); }));
         return;
     }
     // The web client answers from its poll between frames, or at once for an address it refuses: the answer

@@ -5,6 +5,7 @@
 
 #include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAds.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
@@ -21,14 +22,13 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     analytics =
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
     const std::filesystem::path data(dataFolder);
-    ownMedia = std::make_unique<OwnPromoMedia>((data / kOwnMediaFolder).string(), world.mainThread);
+    std::vector<std::string> errors;
+    const std::string ownMediaAddress = MakeOwnPromoMedia((data / kOwnMediaFolder).string(), errors);
+    for (const std::string& error : errors) eng::Log::Warning("Promotion media: " + error);
     if (web) {
         remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
-        remoteConfig->ownMediaPlaceholder = OwnPromoMedia::kPlaceholder;
-        remoteConfig->ownMediaAddress = ownMedia->Address();
-        remoteConfig->whenOwnMediaReady = [media = ownMedia.get()](std::function<void()> ready) {
-            media->WhenReady(std::move(ready));
-        };
+        remoteConfig->ownMediaPlaceholder = kOwnMediaPlaceholder;
+        remoteConfig->ownMediaAddress = ownMediaAddress;
     }
     pictureDecoder = std::make_unique<ThreadedPictureDecoder>(world.mainThread);
     mediaFolder = std::make_unique<MediaFolderOnDisk>((data / kMediaFolder).string(), world.mainThread);
@@ -54,7 +54,7 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.web = web;
     services.pictureDecoder = pictureDecoder.get();
     services.mediaFolder = mediaFolder.get();
-    services.ownMediaAddress = ownMedia->Address();
+    services.ownMediaAddress = ownMediaAddress;
 }
 
 }  // namespace desktop

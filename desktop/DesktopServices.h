@@ -50,7 +50,6 @@ private:
     SimulatedAds* ads = nullptr;
     ReviewSheet* review = nullptr;
     InstalledApps installed;
-    std::unique_ptr<OwnPromoMedia> ownMedia;
     std::unique_ptr<ThreadedPictureDecoder> pictureDecoder;
     std::unique_ptr<MediaFolderOnDisk> mediaFolder;
     std::unique_ptr<AnalyticsFile> analytics;

@@ -8,15 +8,16 @@
 #include <cstring>
 #include <fstream>
 #include <numeric>
-#include <sstream>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "desktop/Audio.h"
 #include "desktop/Backdrop.h"
+#include "desktop/DesktopPaths.h"
 #include "desktop/Draw.h"
 #include "desktop/DrawList.h"
+#include "desktop/FolderLock.h"
 #include "desktop/GameSounds.h"
 #include "desktop/GpuProbe.h"
 #include "desktop/MixerOutputs.h"
@@ -24,6 +25,7 @@
 #include "desktop/Screenshot.h"
 #include "desktop/Sprites.h"
 #include "desktop/Storage.h"
+#include "desktop/StoreNotice.h"
 #include "desktop/TextCache.h"
 #include "desktop/TextureCache.h"
 #include "desktop/UiRenderer.h"
@@ -66,7 +68,8 @@ std::string RendererName(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Host::Host(Options o, Clock::time_point s) : options(std::move(o)), started(s) {}
+Host::Host(Options o, Clock::time_point s)
+    : options(std::move(o)), started(s), paths(std::make_unique<DesktopPaths>(options.dataFolder)) {}
 
 Host::~Host() {
     // However the run ends, the game hears that it closes while it can still store what it must.
@@ -91,23 +94,20 @@ Host::~Host() {
 bool Host::Open(std::string& error) {
     if (options.seed) eng::Random::Seed(*options.seed);
     if (!options.scriptPath.empty()) {
-        std::ifstream in(options.scriptPath, std::ios::binary);
-        if (!in) {
-            error = "cannot read the script " + options.scriptPath;
-            return false;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string why;
-        auto steps = ParseScript(text.str(), why);
-        if (!steps) {
-            error = options.scriptPath + ", " + why;
-            return false;
-        }
+        auto steps = LoadScript(options.scriptPath, error);
+        if (!steps) return false;
         script.emplace(std::move(*steps));
     }
-    dataFolder = ResolveDataFolder(options.dataFolder, error);
+    dataFolder = paths->DataFolder(error);
     if (dataFolder.empty()) return false;
+    bool heldElsewhere = false;
+    std::string why;
+    folderLock = FolderLock::Take(dataFolder, heldElsewhere, why);
+    if (heldElsewhere) {
+        error = "the game is already running with the data folder " + dataFolder;
+        return false;
+    }
+    if (!folderLock) eng::Log::Warning("The data folder is not locked against a second copy of the game: " + why);
     store = OpenStore(dataFolder);
     settings = LoadSettings(dataFolder);
     world = std::make_unique<eng::World>(*store);
@@ -209,7 +209,7 @@ bool Host::OpenWindow(std::string& error) {
     const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     drawing = DrawList(software), shown = DrawList(software);
     textures = std::make_unique<TextureCache>(renderer);
-    texts = std::make_unique<TextCache>(renderer);
+    texts = std::make_unique<TextCache>(renderer, paths->FontFile(false), paths->FontFile(true));
     sprites = std::make_unique<Sprites>(renderer);
     particles = std::make_unique<Particles>();
     backdrop = std::make_unique<Backdrop>(renderer);
@@ -220,6 +220,10 @@ bool Host::OpenWindow(std::string& error) {
 void Host::Start(const std::function<void()>& build) {
     UpdateScreen();
     build();
+    // Whatever the scenes show, the player hears from the store when it cannot save.
+    eng::Node& notice = world->CreateNode("StoreNotice");
+    notice.KeepOnSceneChange();
+    notice.AddComponent<StoreNotice>().store = store.get();
     lastFrame = Clock::now();
 }
 
@@ -374,6 +378,7 @@ bool Host::Frame() {
     ApplyScript(shotNow, shotNames);
     router.Apply(world->input);
     web.Poll();
+    store->Tick(std::chrono::duration<double>(begin - started).count());
     UpdateScreen();
     world->Tick(NextDelta());
     if (world->keepScreenAwake != screenAwake) {

@@ -19,10 +19,10 @@
 #include "desktop/Script.h"
 #include "desktop/Settings.h"
 #include "desktop/WebClient.h"
+#include "platform/PathProvider.h"
 
 struct GameServices;
 namespace eng {
-class KeyValueStore;
 class World;
 }  // namespace eng
 
@@ -30,6 +30,8 @@ namespace desktop {
 
 class Audio;
 class Backdrop;
+class FolderLock;
+class GuardedStore;
 class MixerSoundPlayer;
 class MixerSource;
 class Particles;
@@ -48,7 +50,8 @@ public:
     Host& operator=(const Host&) = delete;
 
     // Opens the data folder, the store, the window, the renderer and the audio, and reads the
-    // script. False with `error` when the game cannot run.
+    // script. False with `error` when the game cannot run, or when another copy of it runs on the
+    // same data folder.
     bool Open(std::string& error);
 
     // The world exists once Open has succeeded; the game registers its scenes on it.
@@ -76,6 +79,10 @@ public:
     // Web requests whose answers arrive between frames, before the frame that follows.
     WebClient& Web() { return web; }
     const std::string& DataFolder() const { return dataFolder; }
+    // Where the game's files are: the data folder, the fonts, the player's pictures.
+    const PathProvider& Paths() const { return *paths; }
+    // The progress store the world plays on, and whether it is saving.
+    GuardedStore& Store() { return *store; }
     const desktop::Settings& GetSettings() const { return settings; }
     long FrameCount() const { return frame; }
 
@@ -113,9 +120,11 @@ private:
 
     Options options;
     Clock::time_point started;
+    std::unique_ptr<PathProvider> paths;
     std::string dataFolder;
     desktop::Settings settings;
-    std::unique_ptr<eng::KeyValueStore> store;
+    std::unique_ptr<FolderLock> folderLock;  // held until everything else has closed
+    std::unique_ptr<GuardedStore> store;
     std::unique_ptr<eng::World> world;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -3,14 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "art/Pictures.h"
 #include "desktop/DesktopPhotos.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/GameArt.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "desktop/QaPictures.h"
+#include "desktop/Script.h"
 #include "engine/Node.h"
+#include "engine/TextResource.h"
 #include "engine/World.h"
+#include "progress/RecordParse.h"
 #include "scenes/GameApp.h"
 
 namespace {
@@ -26,10 +30,20 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
+    photos->gallery.folder = host.Paths().PicturesFolder();
     services.cameraPicker = &photos->camera;
     services.galleryPicker = &photos->gallery;
     if (options.qa) services.qaPictureFolder = desktop::QaPictureFolder(host.GetSettings(), host.DataFolder());
+    services.paintThreads = art::MachineThreads();
     return services;
+}
+
+// The classic levels the game ships, each with its button in the classic menu.
+int ClassicLevelCount() {
+    std::string why;
+    std::optional<std::string_view> text = eng::LoadTextResource("DataClassic");
+    auto list = text ? ParseChildDataClassicList(*text, why) : std::nullopt;
+    return list ? static_cast<int>(list->size()) : 0;
 }
 
 }  // namespace
@@ -45,6 +59,15 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(desktop::kUsage, stdout);
         return 0;
+    }
+    // What the options name must exist: a classic level of the game, a script that reads.
+    if (const int levels = ClassicLevelCount(); options->level > levels) {
+        std::fprintf(stderr, "slidewood: --level %d: the game has classic levels 1 to %d\n", options->level, levels);
+        return 2;
+    }
+    if (!options->scriptPath.empty() && !desktop::LoadScript(options->scriptPath, error)) {
+        std::fprintf(stderr, "slidewood: --script: %s\n", error.c_str());
+        return 2;
     }
     desktop::Host host(*options, started);
     if (!host.Open(error)) {

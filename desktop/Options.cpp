@@ -2,6 +2,7 @@
 #include "desktop/Options.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace desktop {
 
@@ -103,12 +104,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
-            int seed = 0;
-            if (!ParseCount(text, 0, seed)) {
-                error = "--seed needs a whole number, not '" + text + "'";
+            // Every seed the random generator takes, as in the headless host.
+            std::uint32_t seed = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (ec != std::errc() || end != text.data() + text.size()) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + text + "'";
                 return std::nullopt;
             }
-            options.seed = static_cast<unsigned>(seed);
+            options.seed = seed;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -1,6 +1,7 @@
 // Options.h: the command line of the `slidewood` program.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ struct Options {
     std::string dataFolder;        // empty: the user's data folder
     int windowWidth = 540;
     int windowHeight = 960;
-    std::optional<unsigned> seed;  // seeds the shared random generator
+    std::optional<std::uint32_t> seed;  // seeds the shared random generator
     int level = 0;                 // a classic level to open at start, unlocked (0: the player's current one)
     int pictureCol = 0, pictureRow = 0;  // a picture level of this size to open at start (0: none)
     std::string photoPath;         // a photo file to crop into a photo puzzle at start

@@ -1,4 +1,4 @@
-// OwnPromoMedia.cpp: painting the banners and icons of the bundled promotion, and telling when they are there.
+// OwnPromoMedia.cpp: painting the banners and icons of the bundled promotion.
 #include "desktop/OwnPromoMedia.h"
 
 #include <cstdio>
@@ -6,7 +6,6 @@
 
 #include "art/Pictures.h"
 #include "backends/PictureFile.h"
-#include "engine/Log.h"
 
 namespace desktop {
 
@@ -18,8 +17,10 @@ struct Picture {
     int width, height;
 };
 constexpr Picture kPictures[] = {
-    {"banner-1.png", 4, 900, 180}, {"banner-2.png", 11, 900, 180}, {"icon-1.png", 4, 256, 256},
-    {"icon-2.png", 11, 256, 256},
+    {"banner-1.png", 4, 600, 120},
+    {"banner-2.png", 11, 600, 120},
+    {"icon-1.png", 4, 128, 128},
+    {"icon-2.png", 11, 128, 128},
 };
 
 // A wooden frame around the picture, so that it reads as a banner of its own on the settings panel.
@@ -37,7 +38,7 @@ void Frame(eng::Texture& texture) {
 
 }  // namespace
 
-std::string OwnPromoMedia::FileAddress(const std::string& absolutePath) {
+std::string FileAddress(const std::string& absolutePath) {
     std::string text = "file://";
     for (unsigned char c : absolutePath) {
         if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
@@ -51,46 +52,19 @@ std::string OwnPromoMedia::FileAddress(const std::string& absolutePath) {
     return text.back() == '/' ? text : text + "/";
 }
 
-OwnPromoMedia::OwnPromoMedia(std::string f, eng::MainThreadQueue& queue)
-    : folder(std::move(f)), mainThread(queue), maker([this] { Make(); }) {
-    std::error_code code;
-    address = FileAddress(std::filesystem::absolute(folder, code).string());
-}
-
-OwnPromoMedia::~OwnPromoMedia() { maker.join(); }
-
-void OwnPromoMedia::Make() {
+std::string MakeOwnPromoMedia(const std::string& folder, std::vector<std::string>& errors) {
     std::error_code code;
     std::filesystem::create_directories(folder, code);
-    std::vector<std::string> errors;
     for (const Picture& picture : kPictures) {
         const std::filesystem::path file = std::filesystem::path(folder) / picture.name;
         if (std::filesystem::exists(file, code)) continue;
-        eng::Texture texture = art::GeneratePicture(picture.picture, picture.width, picture.height);
+        eng::Texture texture =
+            art::GeneratePicture(picture.picture, picture.width, picture.height, art::MachineThreads());
         Frame(texture);
         std::string error;
         if (!SavePictureFile(texture, file.string(), error)) errors.push_back(error);
     }
-    // Logged on the main thread, where the log lives.
-    if (!errors.empty())
-        mainThread.Post([errors] {
-            for (const std::string& error : errors) eng::Log::Warning("Promotion media: " + error);
-        });
-    std::vector<std::function<void()>> due;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        isReady = true;
-        due.swap(waiting);
-    }
-    for (auto& ready : due) mainThread.Post(std::move(ready));
-}
-
-void OwnPromoMedia::WhenReady(std::function<void()> ready) {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (isReady)
-        mainThread.Post(std::move(ready));
-    else
-        waiting.push_back(std::move(ready));
+    return FileAddress(std::filesystem::absolute(folder, code).string());
 }
 
 }  // namespace desktop

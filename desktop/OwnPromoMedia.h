@@ -3,45 +3,19 @@
 // without a network.
 #pragma once
 
-#include <atomic>
-#include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include "engine/MainThreadQueue.h"
 
 namespace desktop {
 
-// The files are made on a thread of their own, the first time only (those already there are kept).
-class OwnPromoMedia {
-public:
-    // The text the bundled settings write in place of the folder's file address.
-    static constexpr const char* kPlaceholder = "{ownMedia}";
+// The text the bundled settings write in place of the folder's file address.
+inline constexpr const char* kOwnMediaPlaceholder = "{ownMedia}";
 
-    OwnPromoMedia(std::string folder, eng::MainThreadQueue& mainThread);
-    ~OwnPromoMedia();
-    OwnPromoMedia(const OwnPromoMedia&) = delete;
-    OwnPromoMedia& operator=(const OwnPromoMedia&) = delete;
+// Makes the files that are not there yet (small ones, quick to make, and made in the same order at every first
+// start); answers the folder as a file address. What could not be made is named in `errors`.
+std::string MakeOwnPromoMedia(const std::string& folder, std::vector<std::string>& errors);
 
-    // The folder as a file address ending in '/', every character but letters, digits and "/._-~" escaped.
-    const std::string& Address() const { return address; }
-    // Runs `ready` on the main thread at a later frame, once every file has been made.
-    void WhenReady(std::function<void()> ready);
-
-    static std::string FileAddress(const std::string& absolutePath);
-
-private:
-    void Make();
-
-    std::string folder;
-    std::string address;
-    eng::MainThreadQueue& mainThread;
-    std::mutex mutex;
-    bool isReady = false;
-    std::vector<std::function<void()>> waiting;
-    std::thread maker;  // last: it starts once the rest is made
-};
+// A folder as a file address ending in '/', every character but letters, digits and "/._-~" escaped.
+std::string FileAddress(const std::string& absolutePath);
 
 }  // namespace desktop

@@ -3,8 +3,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include <SDL_image.h>
+
+#include "desktop/RegularFile.h"
 
 namespace desktop {
 
@@ -25,8 +29,22 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
         std::error_code ec;
         auto folder = std::filesystem::path(path).parent_path();
         if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        // Encoded in memory first: a file is written whole, or the shot fails, never a part of a picture that
+        // reads as a whole one (the image library does not tell when its file could not be written to the end).
+        // Compression never grows the pixels by more than a small part.
+        const std::size_t raw = std::size_t(surface->pitch) * std::size_t(height);
+        std::vector<unsigned char> png(raw + raw / 64 + 65536);
+        SDL_RWops* memory = SDL_RWFromMem(png.data(), int(png.size()));
+        ok = memory && IMG_SavePNG_RW(surface, memory, 0) == 0;
+        if (!ok) error = std::string("cannot encode ") + path + ": " + IMG_GetError();
+        if (ok) png.resize(std::size_t(SDL_RWtell(memory)));
+        if (memory) SDL_RWclose(memory);
+        std::string why;
+        if (ok && !WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), false,
+                                  why)) {
+            ok = false;
+            error = "cannot write " + path + " (" + why + ")";
+        }
     }
     SDL_FreeSurface(surface);
     return ok;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "desktop/RegularFile.h"
+
 namespace desktop {
 
 namespace {
@@ -142,6 +144,20 @@ std::vector<ScriptStep> ScriptPlayer::Due(long frame) {
     std::vector<ScriptStep> due;
     while (next < steps.size() && steps[next].frame <= frame) due.push_back(steps[next++]);
     return due;
+}
+
+std::optional<std::vector<ScriptStep>> LoadScript(const std::string& path, std::string& error) {
+    // Far more than a script of hours of play needs.
+    constexpr std::size_t kMaxScriptBytes = 8 << 20;
+    std::string why;
+    std::optional<std::string> text = ReadRegularFile(path, kMaxScriptBytes, why);
+    if (!text) {
+        error = "cannot read the script " + path + ": " + why;
+        return std::nullopt;
+    }
+    auto steps = ParseScript(*text, why);
+    if (!steps) error = path + ", " + why;
+    return steps;
 }
 
 }  // namespace desktop

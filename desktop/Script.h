@@ -36,6 +36,9 @@ struct ScriptStep {
 // the game before that input. A last End step marks the frame the waits reach at the end, so that a
 // final wait is played too. A malformed line refuses the whole script, with the line number in `error`.
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
+// Reads the script file `path` (a regular file of at most a few megabytes) and parses it; the file's name and
+// what is wrong in `error`.
+std::optional<std::vector<ScriptStep>> LoadScript(const std::string& path, std::string& error);
 
 // Hands out the steps of a script frame by frame.
 class ScriptPlayer {

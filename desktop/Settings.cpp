@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/RegularFile.h"
 #include "engine/Log.h"
 #include "sound_clock/MyTime.h"
 
@@ -17,7 +16,14 @@ namespace desktop {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Read into sorted members, whose look-up does not grow with their number; written in the order of the groups.
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// A settings file is a page of identifiers and addresses: anything far larger is not one.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+// Unknown members beyond these many are counted rather than named one by one.
+constexpr std::size_t kMaxNotes = 10;
 
 bool AllOf(const std::string& text, std::size_t length, const std::function<bool(unsigned char)>& allowed) {
     if (text.size() != length) return false;
@@ -164,9 +170,39 @@ bool ReadPromotion(const Json& root, Settings& read, std::string& error, std::ve
 
 std::vector<std::string> Settings::DefaultClockHosts() { return MyTime::DefaultUrls(); }
 
+namespace {
+
+// Where a parse stopped, as "line L, column C" (counted from 1), at the last character it read that is not
+// blank: an unknown word followed by a line break is shown at the word.
+std::string Position(const std::string& text, std::size_t bytesRead) {
+    std::size_t at = std::min(bytesRead, text.size());
+    if (at > 0) --at;  // the last character read
+    while (at > 0 && std::isspace(static_cast<unsigned char>(text[at]))) --at;
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < at; ++i)
+        if (text[i] == '\n') ++line, lineStart = i + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1);
+}
+
+// The parser's own words for what is wrong, without its position (which counts differently) or the text it read.
+std::string WhatIsWrong(const std::string& message) {
+    std::size_t from = message.find(" - ");
+    from = from == std::string::npos ? message.find("]") + 1 : from + 3;
+    const std::size_t to = message.find("; last read");
+    return message.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+}  // namespace
+
 bool ParseSettings(const std::string& text, Settings& out, std::string& error, std::vector<std::string>& notes) {
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        error = "the file is not valid JSON at " + Position(text, e.byte) + " (" + WhatIsWrong(e.what()) + ")";
+        return false;
+    }
+    if (!root.is_object()) {
         error = "the file is not a JSON object";
         return false;
     }
@@ -199,7 +235,8 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
             error = std::string(group) + " must be an object";
             return false;
         }
-        for (auto& [key, value] : object->items()) {
+        for (const auto& item : object->items()) {
+            const std::string& key = item.key();
             auto it = std::find_if(members.begin(), members.end(), [&](const Text& t) { return key == t.name; });
             if (it == members.end()) notes.push_back(std::string("unknown member ") + group + "." + key);
         }
@@ -223,13 +260,13 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
 }
 
 std::string SettingsToJson(const Settings& s) {
-    Json root;
+    OrderedJson root;
     root["ads"] = {{"fillRate", s.adFillRate}, {"latencySeconds", s.adLatencySeconds}};
     root["remoteSettingsUrl"] = s.remoteSettingsUrl;
     root["clock"] = {{"hosts", s.clockHosts}};
     root["promotion"] = {{"installedApps", s.installedApps}};
     for (const auto& [group, members] : Groups()) {
-        Json object = Json::object();
+        OrderedJson object = OrderedJson::object();
         for (const Text& member : members) object[member.name] = s.*member.field;
         root[group] = object;
     }
@@ -241,34 +278,24 @@ std::string SettingsPath(const std::string& folder) {
 }
 
 Settings LoadSettings(const std::string& folder) {
-    std::string path = SettingsPath(folder);
-    Settings settings;
+    std::string path = SettingsPath(folder), error;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        // Written whole to a temporary file first, so that a half-written file never stands in its place.
-        std::string temporary = path + ".new";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << SettingsToJson(settings);
-            if (!out.flush()) {
-                eng::Log::Warning("Cannot write " + path + ": the default settings are used");
-                return settings;
-            }
-        }
-        std::filesystem::rename(temporary, path, ec);
-        if (ec) eng::Log::Warning("Cannot write " + path + ": " + ec.message());
-        return settings;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    std::vector<std::string> notes;
-    if (!in || !ParseSettings(text.str(), settings, error, notes)) {
-        eng::Log::Warning(path + " is not used (" + (error.empty() ? "cannot read it" : error) + "): the defaults are");
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        if (!WriteWholeFile(path, SettingsToJson(Settings{}), true, error))
+            eng::Log::Warning("Cannot write " + path + " (" + error + "): the default settings are used");
         return Settings{};
     }
-    for (const std::string& note : notes) eng::Log::Warning(path + ": " + note + " is ignored");
+    std::vector<std::string> notes;
+    Settings settings;
+    std::optional<std::string> text = ReadRegularFile(path, kMaxSettingsBytes, error);
+    if (!text || !ParseSettings(*text, settings, error, notes)) {
+        eng::Log::Warning(path + " is not used (" + error + "): the defaults are");
+        return Settings{};
+    }
+    for (std::size_t i = 0; i < notes.size() && i < kMaxNotes; ++i)
+        eng::Log::Warning(path + ": " + notes[i] + " is ignored");
+    if (notes.size() > kMaxNotes)
+        eng::Log::Warning(path + ": " + std::to_string(notes.size() - kMaxNotes) + " more unknown members are ignored");
     return settings;
 }
 

@@ -1,24 +1,22 @@
-// Storage.h: the data folder on this computer and the store of progress in it.
+// Storage.h: the store of progress in the data folder.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "engine/KeyValueStore.h"
+#include "backends/GuardedStore.h"
 
 namespace desktop {
-
-// The folder of the usual store file (see SqliteStore::DefaultPath), or `chosen` when given;
-// created if needed. Empty, with `error` set, when there is no usable folder.
-std::string ResolveDataFolder(const std::string& chosen, std::string& error);
 
 // The store file of a data folder.
 std::string StorePath(const std::string& folder);
 
-// Opens the folder's store. A file that is not a store, or is damaged, is set aside beside it
-// (renamed with ".damaged-" and the time) rather than overwritten, so that what it holds can still
-// be recovered, and play goes on with a fresh store. When no file can be opened at all, play goes
-// on with a store in memory, with an error line: progress of that run is then not kept.
-std::unique_ptr<eng::KeyValueStore> OpenStore(const std::string& folder);
+// Opens the folder's store. A file that is not a store of this game (damaged, or another program's) is set
+// aside beside it with its journal files, all of them or none, renamed with ".damaged-" or ".foreign-" and the
+// time, so that what it holds can still be recovered; play goes on with a fresh store. A file that only cannot
+// be used now (another program holds it, it is read-only, the disk is full) is never moved: play goes on with
+// what it holds, and the changes are written once it can take them. A file that cannot even be read is left
+// as it is and this run's progress is not kept. Each of these is said in the log and in the store's message.
+std::unique_ptr<GuardedStore> OpenStore(const std::string& folder);
 
 }  // namespace desktop

@@ -1,4 +1,4 @@
-// TextCache.cpp: finding the fonts, rendering texts and letting unused ones go.
+// TextCache.cpp: opening the fonts, rendering texts and letting unused ones go.
 #include "desktop/TextCache.h"
 
 #include <algorithm>
@@ -16,33 +16,21 @@ constexpr int kLargestSize = 512;
 constexpr long kKeepFrames = 120;  // two seconds unseen and a text is freed
 }  // namespace
 
-std::string TextCache::FindFont(bool bold) {
-    const std::string file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    const std::string usual = "/usr/share/fonts/truetype/dejavu/" + file;
-    std::error_code ec;
-    if (std::filesystem::exists(usual, ec)) return usual;
-    // Other systems keep their fonts elsewhere below the same root.
-    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        auto it = std::filesystem::recursive_directory_iterator(root, ec);
-        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->path().filename() == file) return it->path().string();
-    }
-    return "";
-}
-
-TextCache::TextCache(SDL_Renderer* r) : renderer(r) {
+TextCache::TextCache(SDL_Renderer* r, const std::string& regularFont, const std::string& boldFont) : renderer(r) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         eng::Log::Error(std::string("Text rendering is unavailable: ") + TTF_GetError());
         return;
     }
-    regularPath = FindFont(false);
-    boldPath = FindFont(true);
-    if (boldPath.empty()) boldPath = regularPath;
-    if (regularPath.empty()) eng::Log::Error("No DejaVu Sans font found: texts will not be drawn");
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(regularFont, ec)) regularPath = regularFont;
+    boldPath = std::filesystem::is_regular_file(boldFont, ec) ? boldFont : regularPath;
+    if (regularPath.empty()) eng::Log::Error("The font " + regularFont + " is missing: texts will not be drawn");
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : texts) Free(entry);
     for (auto& [key, font] : fonts) TTF_CloseFont(font);
 }
 
@@ -87,14 +75,54 @@ TextCache::Rendered TextCache::Get(const std::string& text, float pixelSize, boo
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
     entry.lastUsed = frame;
-    return {entry.texture, entry.width * scale, entry.height * scale};
+    return {entry.texture, entry.width * scale, entry.height * scale, &entry};
+}
+
+void TextCache::Free(Entry& entry) {
+    SDL_DestroyTexture(entry.texture);
+    for (auto& [size, copy] : entry.scaled) SDL_DestroyTexture(copy);
+    entry.scaled.clear();
+}
+
+SDL_Texture* TextCache::AtSize(const Rendered& rendered, const SDL_FRect& dest, int screenWidth, int screenHeight) {
+    auto* entry = static_cast<Entry*>(const_cast<void*>(rendered.entry));
+    if (!software || !entry || rendered.texture != entry->texture) return rendered.texture;
+    // The software renderer's rect: its corner and size, each truncated.
+    const int x = int(dest.x), y = int(dest.y), w = int(dest.w), h = int(dest.h);
+    if (w <= 0 || h <= 0 || (w == entry->width && h == entry->height) || dest.x < 0 || dest.y < 0 ||
+        x + w > screenWidth || y + h > screenHeight)
+        return rendered.texture;
+    SDL_Texture*& copy = entry->scaled[{w, h}];
+    if (copy) return copy;
+    copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        entry->scaled.erase({w, h});
+        return rendered.texture;
+    }
+    TextureCache::CountUpload();
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+    SDL_SetRenderTarget(renderer, copy);
+    // Unblended and untinted, as SDL stretches into its temporary surface; the tint and blending come when drawn.
+    SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry->texture, 255);
+    SDL_RenderCopy(renderer, entry->texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, before);
+    if (clipped) SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    return copy;
 }
 
 void TextCache::EndFrame() {
     ++frame;
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            Free(it->second);
             it = texts.erase(it);
         } else {
             ++it;

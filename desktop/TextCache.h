@@ -1,4 +1,4 @@
-// TextCache.h: texts rendered with the system's DejaVu fonts into textures, kept while they are drawn.
+// TextCache.h: texts rendered with the game's fonts into textures, kept while they are drawn.
 #pragma once
 
 #include <map>
@@ -16,7 +16,8 @@ namespace desktop {
 // growing in a tween does not render a new texture each frame.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    // The font files, regular and bold; without the bold one, bold texts are drawn regular.
+    TextCache(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -24,15 +25,18 @@ public:
     struct Rendered {
         SDL_Texture* texture = nullptr;
         float width = 0, height = 0;  // at the pixel size asked for
+        const void* entry = nullptr;
     };
     // `text` at `pixelSize` (the font's em), wrapped at `wrapWidth` pixels when above 0.
     Rendered Get(const std::string& text, float pixelSize, bool bold, float wrapWidth = 0);
+    // SDL's software renderer stretches a text drawn at another size through two temporary surfaces on every draw;
+    // the same stretch done once into a copy of the size it lands at, drawn unscaled, puts the same pixels on the
+    // screen. The copy for `rendered` drawn at `dest`, or its own texture where no copy is the same: another
+    // renderer, or a rect reaching past the screen of `screenWidth` × `screenHeight` (SDL stretches those alike).
+    SDL_Texture* AtSize(const Rendered& rendered, const SDL_FRect& dest, int screenWidth, int screenHeight);
     // Frees the texts not drawn for a while; called once a frame.
     void EndFrame();
     bool HasFont() const { return !regularPath.empty(); }
-
-    // The DejaVu Sans file (bold or regular) under the system's font folders; empty when absent.
-    static std::string FindFont(bool bold);
 
 private:
     TTF_Font* Font(int size, bool bold);
@@ -41,8 +45,12 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0, size = 0;
         long lastUsed = 0;
+        std::map<std::pair<int, int>, SDL_Texture*> scaled;  // copies by their whole-pixel size
     };
+    void Free(Entry& entry);
+
     SDL_Renderer* renderer;
+    bool software = false;
     std::string regularPath, boldPath;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, Entry> texts;

@@ -136,7 +136,9 @@ struct Painter {
                 DrawQuad(context.list, rendered.texture, {x + dx, y + dy, rendered.width, rendered.height}, {},
                          halo);
         }
-        DrawQuad(context.list, rendered.texture, {x, y, rendered.width, rendered.height}, {}, ToSdl(text.color));
+        const SDL_FRect dest{x, y, rendered.width, rendered.height};
+        DrawQuad(context.list, context.texts.AtSize(rendered, dest, context.width, context.height), dest, {},
+                 ToSdl(text.color));
     }
 
     void Draw(const eng::ParticleEffect& effect) {

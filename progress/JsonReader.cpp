@@ -1,6 +1,8 @@
 // JsonReader.cpp: the JSON grammar, read in place.
 #include "progress/JsonReader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -147,6 +149,7 @@ void JsonReader::ReadLiteral(std::string_view word) {
 
 bool JsonReader::ReadInt(int& value) {
     if (Peek() != Kind::Number) Fail("a number was expected");
+    const std::size_t start = pos;
     const bool negative = Take('-');
     if (pos == text.size() || !IsDigit(text[pos])) Fail("a digit was expected");
     std::int64_t magnitude = 0;
@@ -172,9 +175,40 @@ bool JsonReader::ReadInt(int& value) {
         while (pos < text.size() && IsDigit(text[pos])) ++pos;
     }
     const std::int64_t signedValue = negative ? -magnitude : magnitude;
-    if (!whole || !fits || signedValue > std::numeric_limits<int>::max()) return false;
+    if (!whole || !fits || signedValue > std::numeric_limits<int>::max()) {
+        CheckInDoubleRange(start);
+        return false;
+    }
     value = static_cast<int>(signedValue);
     return true;
+}
+
+// A number beyond the range of a double (1e309) is no JSON value for the library that writes the records, so it
+// is none here either; one too small to tell from zero (1e-400) is zero to both.
+void JsonReader::CheckInDoubleRange(std::size_t start) {
+    double ignored = 0;
+    if (std::from_chars(text.data() + start, text.data() + pos, ignored).ec != std::errc::result_out_of_range) return;
+    // from_chars answers the same for too large and too small: the number's order of magnitude tells which.
+    std::int64_t order = 0, exponent = 0;
+    bool seenDigit = false, pastPoint = false, exponentNegative = false;
+    for (std::size_t i = start; i < pos; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            pastPoint = true;
+        } else if (c == 'e' || c == 'E') {
+            exponentNegative = text[i + 1] == '-';
+            for (std::size_t k = i + 1; k < pos; ++k)
+                if (IsDigit(text[k])) exponent = std::min<std::int64_t>(exponent * 10 + (text[k] - '0'), 1 << 30);
+            break;
+        } else if (IsDigit(c)) {
+            if (c != '0') seenDigit = true;
+            // Digits before the point from the first non-zero one raise the order; zeros after the point
+            // before any other digit lower it.
+            if (seenDigit && !pastPoint) ++order;
+            if (!seenDigit && pastPoint) --order;
+        }
+    }
+    if (order + (exponentNegative ? -exponent : exponent) > 0) Fail("a number is beyond the range of a double");
 }
 
 bool JsonReader::ReadBool() {

@@ -31,7 +31,7 @@ public:
     bool NextElement(bool& first);
 
     // The next value, which must be of that kind. A number answers false, consumed, when it is not a whole
-    // number within 32 bits (2.5, 1e3, 3000000000).
+    // number within 32 bits (2.5, 1e3, 3000000000); one beyond the range of a double (1e309) is refused.
     bool ReadInt(int& value);
     bool ReadBool();
     void Skip();  // any value, nested to at most kMaxDepth
@@ -50,6 +50,7 @@ private:
     void ReadString(std::string* out);
     void ReadLiteral(std::string_view word);
     void SkipValue(int depth);
+    void CheckInDoubleRange(std::size_t start);
 
     std::string_view text;
     std::size_t pos = 0;

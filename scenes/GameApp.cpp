@@ -28,12 +28,12 @@ namespace {
 // Made after the scene, so that it starts after every controller of it: opens what the start asks for, then goes.
 class StartOpening : public eng::Component {
 public:
-    explicit StartOpening(StartOptions options) : options(std::move(options)) {}
+    StartOpening(StartOptions options, int paintThreads) : options(std::move(options)), paintThreads(paintThreads) {}
 
     void Start() override {
         std::string error;
         if (options.pictureCol > 0 &&
-            !OpenPictureLevel(GamePictureTabs(), options.pictureCol, options.pictureRow, error))
+            !OpenPictureLevel(GamePictureTabs(paintThreads), options.pictureCol, options.pictureRow, error))
             eng::Log::Error("GameApp: " + error);
         if (!options.photoPath.empty() && !OpenPhoto(options.photoPath, error)) eng::Log::Error("GameApp: " + error);
         if (options.classicLevel > 0 && options.pictureCol == 0 && options.photoPath.empty() &&
@@ -44,6 +44,7 @@ public:
 
 private:
     StartOptions options;
+    int paintThreads;
 };
 
 }  // namespace
@@ -98,5 +99,5 @@ void GameApp::Start(const StartOptions& options) {
     isQaTool = options.isQaTool;
     world.Scenes().LoadNow(kSceneGame);
     const bool opensLevel = options.pictureCol > 0 || !options.photoPath.empty() || options.classicLevel > 0;
-    if (opensLevel) world.CreateNode("StartOpening").AddComponent<StartOpening>(options);
+    if (opensLevel) world.CreateNode("StartOpening").AddComponent<StartOpening>(options, services.paintThreads);
 }

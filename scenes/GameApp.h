@@ -73,6 +73,9 @@ struct GameServices {
     std::string urlYoutube;
     std::string urlFacebook;
     std::string urlInstagram;
+    // The threads the generated pictures of the picture levels are painted on; 1 paints them on the main thread,
+    // as a build without threads must. The wood the game needs before its first frame never takes more than one.
+    int paintThreads = 1;
 };
 
 // What the game opens once every controller has started; by default what the store says: the first start's level

@@ -146,7 +146,7 @@ void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTo
     screens.AddComponent<eng::Canvas>().sortingOrder = 2;
     BuildHomeScreen(world, screens, home);
     BuildMenuClassic(world, screens, home, menuClassic);
-    BuildMenuPicture(world, screens, home, menuPicture);
+    BuildMenuPicture(world, screens, home, menuPicture, platform.paintThreads);
     BuildCameraOrStorePanel(world, screens, home);
     eng::Node& panels = world.CreateNode("CanvasPanels");
     panels.AddComponent<eng::Canvas>().sortingOrder = 4;

@@ -65,9 +65,9 @@ void BuildRow(eng::Node& row) {
 
 }  // namespace
 
-void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu) {
+void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu, int paintThreads) {
     menu.nameTabPicture = GameNameTabPicture();
-    menu.listSourcePicture = GamePictureTabs();
+    menu.listSourcePicture = GamePictureTabs(paintThreads);
     menu.colorOn = wood::kAccentColor;
     menu.colorOff = wood::kButtonColor;
     MenuFrame frame = BuildMenuFrame(world, canvas, home, "UI_MenuPicture", menu.nameTabPicture,

@@ -60,7 +60,7 @@ std::vector<std::string> GameNameTabPicture() {
     return titles;
 }
 
-std::vector<SourcePictures> GamePictureTabs() {
+std::vector<SourcePictures> GamePictureTabs(int paintThreads) {
     std::vector<SourcePictures> tabs;
     for (const Tab& tab : kTabs) {
         SourcePictures pictures;
@@ -71,9 +71,10 @@ std::vector<SourcePictures> GamePictureTabs() {
             const std::string name =
                 std::to_string(k + 1) + "-" + std::to_string(board.col) + "x" + std::to_string(board.row);
             const int height = static_cast<int>(std::lround(double(kPictureWidth) * board.row / board.col));
-            pictures.sourcePictures.emplace_back(name, kPictureWidth, height, [index](int width, int height) {
-                return art::GeneratePicture(index, width, height);
-            });
+            pictures.sourcePictures.emplace_back(name, kPictureWidth, height,
+                                                 [index, paintThreads](int width, int height) {
+                                                     return art::GeneratePicture(index, width, height, paintThreads);
+                                                 });
         }
         tabs.push_back(std::move(pictures));
     }

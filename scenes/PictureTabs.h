@@ -12,8 +12,9 @@ constexpr int kPictureWidth = 1100;
 
 // The tab titles, by tab index.
 std::vector<std::string> GameNameTabPicture();
-// Every tab names the same levels, in the same order, each picture painted at its board's proportions.
-std::vector<SourcePictures> GamePictureTabs();
+// Every tab names the same levels, in the same order, each picture painted at its board's proportions on
+// `paintThreads` threads (1 for a build without threads).
+std::vector<SourcePictures> GamePictureTabs(int paintThreads);
 
 // The first level of the first tab that plays on col x row, with its number; none when no level does.
 const SourcePicture* FirstPictureOfSize(const std::vector<SourcePictures>& tabs, int col, int row, int& level);

@@ -17,7 +17,7 @@ void BuildSettingsPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home);
 void BuildCameraOrStorePanel(eng::World& world, eng::Node& canvas, HomeCtrll& home);
 // The two level menus with their tabs and buttons (MenuScreens.cpp, PictureMenuScreen.cpp).
 void BuildMenuClassic(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuClassic& menu);
-void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu);
+void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, MenuPicture& menu, int paintThreads);
 // The play interface and the win panel with its effect (PlayInterface.cpp).
 void BuildPlayInterface(eng::World& world, eng::Node& canvas, HomeCtrll& home);
 void BuildWinPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home);

@@ -37,7 +37,7 @@ public:
     eng::Node* objCountDownTime = nullptr;
     eng::UiText* textCountDownTimeInGame = nullptr;
     eng::UiImage* processCountDownTime = nullptr;  // a filled image: its fill amount is the time left
-    eng::Node* trsfKhungInfo = nullptr;
+    eng::Node* trsfKhungInfo = nullptr;            // Khung: frame; the time, best and size frame
     eng::Button* ButtonRefreshLevel = nullptr;  // the shuffle makes it clickable again
     std::vector<eng::UiImage*> UI_Win;
     eng::UiImage* parentUI_Win = nullptr;

@@ -18,7 +18,7 @@ class MenuClassic : public eng::Component {
 public:
     static inline MenuClassic* instance = nullptr;  // the first one created
 
-    static constexpr const char* kKeyFirstStart = "vgfhrgs";
+    static constexpr const char* kKeyFirstStart = "vgfhrgs";  // the store key of the first-start flag: 1 once started
     static constexpr double kWaitEntriesSeconds = 10;
 
     // Supplied by the scene.

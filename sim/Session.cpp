@@ -34,6 +34,7 @@ GameServices StandIns(Session& session) {
     services.urlYoutube = "https://video.example/slidewood?sub_confirmation=1";
     services.urlFacebook = "https://social.example/slidewood";
     services.urlInstagram = "https://photos.example/slidewood";
+    services.paintThreads = art::MachineThreads();
     return services;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/Pictures.h"
 #include "backends/DesktopPickers.h"
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
@@ -76,7 +77,7 @@ public:
     desktop::DesktopGallery gallery;
     // The picture menu's sources for the picture command: a picture painted once is handed out again for as long
     // as a board shows it.
-    std::vector<SourcePictures> pictureTabs = GamePictureTabs();
+    std::vector<SourcePictures> pictureTabs = GamePictureTabs(art::MachineThreads());
     std::size_t analyticsPrinted = 0;  // the entries `print analytics` has shown
     bool isQaTool = false;             // the game starts with the QA tool
     eng::World world;

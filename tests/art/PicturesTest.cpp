@@ -15,11 +15,14 @@ using namespace arttest;
 
 namespace {
 
+// Large pictures are painted on several threads, as the game paints them; small ones always on one.
+constexpr int kThreads = 4;
+
 // Every picture at the size of an 11 × 12 board with 20-pixel pieces, painted once for all the tests.
 const std::vector<eng::Texture>& BoardSized() {
     static const std::vector<eng::Texture> pictures = [] {
         std::vector<eng::Texture> out;
-        for (int i = 0; i < art::PictureCount(); ++i) out.push_back(art::GeneratePicture(i, 220, 240));
+        for (int i = 0; i < art::PictureCount(); ++i) out.push_back(art::GeneratePicture(i, 220, 240, kThreads));
         return out;
     }();
     return pictures;
@@ -41,8 +44,10 @@ TEST(Pictures, CatalogueHasAtLeastSixtyNamedPicturesInManyThemes) {
     EXPECT_EQ(art::PictureName(-1), "");
     // An index out of range still gives a picture: the catalogue wraps round.
     int last = art::PictureCount() - 1;
-    EXPECT_TRUE(*art::GeneratePicture(-1, 30, 30).pixels == *art::GeneratePicture(last, 30, 30).pixels);
-    EXPECT_TRUE(*art::GeneratePicture(last + 1, 30, 30).pixels == *art::GeneratePicture(0, 30, 30).pixels);
+    EXPECT_TRUE(*art::GeneratePicture(-1, 30, 30, kThreads).pixels ==
+                *art::GeneratePicture(last, 30, 30, kThreads).pixels);
+    EXPECT_TRUE(*art::GeneratePicture(last + 1, 30, 30, kThreads).pixels ==
+                *art::GeneratePicture(0, 30, 30, kThreads).pixels);
     EXPECT_EQ(art::PictureName(art::PictureCount()), "");
     EXPECT_EQ(art::PictureTheme(art::PictureCount()), "");
 }
@@ -51,15 +56,31 @@ TEST(Pictures, SameIndexAndSizeGiveTheSamePixels) {
     // Small pictures are painted on one thread, large ones on several: both must be repeatable, and painting
     // another picture in between must not change anything.
     for (int i = 0; i < art::PictureCount(); ++i) {
-        eng::Texture first = art::GeneratePicture(i, 66, 72);
-        art::GeneratePicture((i + 1) % art::PictureCount(), 50, 50);
-        eng::Texture again = art::GeneratePicture(i, 66, 72);
+        eng::Texture first = art::GeneratePicture(i, 66, 72, kThreads);
+        art::GeneratePicture((i + 1) % art::PictureCount(), 50, 50, kThreads);
+        eng::Texture again = art::GeneratePicture(i, 66, 72, kThreads);
         EXPECT_TRUE(*first.pixels == *again.pixels) << Describe(i);
     }
     for (int i : {0, 6, 17, 22, 32, 54, 59}) {
-        eng::Texture a = art::GeneratePicture(i, 400, 440), b = art::GeneratePicture(i, 400, 440);
+        eng::Texture a = art::GeneratePicture(i, 400, 440, kThreads), b = art::GeneratePicture(i, 400, 440, kThreads);
         EXPECT_TRUE(*a.pixels == *b.pixels) << Describe(i);
     }
+}
+
+TEST(Pictures, OneThreadPaintsThePixelsThatManyPaint) {
+    // A build without threads paints every picture on one: one picture of each theme, large enough to be shared
+    // out, and a strip of fewer rows than threads.
+    std::set<std::string> themes;
+    for (int i = 0; i < art::PictureCount(); ++i) {
+        if (!themes.insert(art::PictureTheme(i)).second) continue;
+        const eng::Texture alone = art::GeneratePicture(i, 200, 180, 1);
+        for (int threads : {0, 2, 3, 8})
+            EXPECT_TRUE(*art::GeneratePicture(i, 200, 180, threads).pixels == *alone.pixels)
+                << Describe(i) << " on " << threads << " threads";
+        EXPECT_TRUE(*art::GeneratePicture(i, 1000, 36, 50).pixels == *art::GeneratePicture(i, 1000, 36, 1).pixels)
+            << Describe(i) << " in a strip";
+    }
+    EXPECT_GE(themes.size(), 10u);
 }
 
 TEST(Pictures, SizesAndAspectsAreHonoured) {
@@ -76,7 +97,7 @@ TEST(Pictures, SizesAndAspectsAreHonoured) {
     };
     for (const Case& c : cases) {
         for (int index : {0, 30, art::PictureCount() - 1}) {
-            eng::Texture t = art::GeneratePicture(index, c.width, c.height);
+            eng::Texture t = art::GeneratePicture(index, c.width, c.height, kThreads);
             ASSERT_EQ(t.width, c.wantWidth);
             ASSERT_EQ(t.height, c.wantHeight);
             ASSERT_TRUE(t.pixels);
@@ -104,7 +125,7 @@ TEST(Pictures, EveryPictureDiffersClearlyFromEveryOther) {
 
 TEST(Pictures, PicturesHaveStructureAndContrastAtBothBoardAspects) {
     for (int i = 0; i < art::PictureCount(); ++i) {
-        const eng::Texture square = art::GeneratePicture(i, 240, 240);
+        const eng::Texture square = art::GeneratePicture(i, 240, 240, kThreads);
         for (const eng::Texture* t : {&BoardSized()[size_t(i)], &square}) {
             // Noise would score near 1: neighbouring pixels as different as any two pixels.
             EXPECT_LT(NeighbourRatio(*t), 0.4f) << Describe(i) << " at " << t->width << "x" << t->height;
@@ -121,7 +142,7 @@ TEST(Pictures, APictureKeepsItsCompositionFromSquareToPortrait) {
     std::vector<std::vector<float>> portraitBlocks;
     for (const auto& t : portrait) portraitBlocks.push_back(BlockMeans(t, 0, 0, t.width, t.height, 6, 6));
     for (int i = 0; i < art::PictureCount(); ++i) {
-        eng::Texture square = art::GeneratePicture(i, 240, 240);
+        eng::Texture square = art::GeneratePicture(i, 240, 240, kThreads);
         std::vector<float> blocks = BlockMeans(square, 0, 0, 240, 240, 6, 6);
         float own = MeanAbsDifference(blocks, portraitBlocks[size_t(i)]);
         for (int j = 0; j < art::PictureCount(); ++j) {
@@ -136,7 +157,7 @@ TEST(Pictures, AThumbnailShowsTheSamePictureAsTheBoard) {
     // The menu's thumbnail and the board's picture are painted at very different sizes; averaged over the same
     // blocks they must agree closely, or the player would not recognise the level they picked.
     for (int i = 0; i < art::PictureCount(); ++i) {
-        eng::Texture thumb = art::GeneratePicture(i, 110, 120);
+        eng::Texture thumb = art::GeneratePicture(i, 110, 120, kThreads);
         std::vector<float> small = BlockMeans(thumb, 0, 0, 110, 120, 11, 12);
         std::vector<float> large = BlockMeans(BoardSized()[size_t(i)], 0, 0, 220, 240, 11, 12);
         EXPECT_LT(MeanAbsDifference(small, large), 0.02f) << Describe(i);

@@ -12,6 +12,7 @@
 #include "backends/SqliteStore.h"
 #include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ Steps ReadSteps(const SqliteStore& store) {
 TEST(SqliteCrash, AKilledWriterLeavesTheLastAcknowledgedOrTheNextValue) {
     TempFolder folder;
     const std::string path = folder.File("store.db");
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    std::mt19937 random(TestSeed(20261223));
     Steps before{0, 0, 0};  // nothing written yet
     for (int round = 1; round <= kRounds && !::testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

@@ -1,15 +1,15 @@
 // SqliteStoreTest.cpp: the SQLite store's own promises: values outlive the process, bad files are refused.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "backends/SqliteStore.h"
 #include "engine/Log.h"
+#include "tests/support/SqliteLock.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -27,20 +27,6 @@ void WriteFile(const std::string& path, const std::string& bytes, std::streamoff
     file.seekp(at);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
-
-// Sets an environment variable for the life of the object, restoring the old value after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = getenv(name)) previous = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 }  // namespace
 
@@ -66,7 +52,16 @@ TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(store->GetString("Retyped"), "now text");
 }
 
-TEST(SqliteStore, FilesThatAreNoStoreAreRefusedWithAReason) {
+// Makes a database of another program at `path`, running `sql` there.
+void MakeDatabase(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(SqliteStore, FilesThatAreNoStoreAreRefusedWithWhatIsWrong) {
+    using Problem = SqliteStore::Problem;
     TempFolder folder;
     // A store whose pages were overwritten after it was written.
     const std::string damaged = folder.File("damaged.db");
@@ -75,25 +70,113 @@ TEST(SqliteStore, FilesThatAreNoStoreAreRefusedWithAReason) {
         for (int i = 0; i < 200; ++i) store->SetString("key " + std::to_string(i), std::string(300, 'v'));
     }
     WriteFile(damaged, std::string(4096 * 3, '\x5a'), 4096);
-    // A database of another program, with a table of our table's name and another shape.
-    const std::string foreign = folder.File("foreign.db");
-    sqlite3* db = nullptr;
-    sqlite3_open(foreign.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE entries (id INTEGER)", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    // Databases of other programs: a table of our table's name and another shape, a table of its own, and a
+    // table of its own beside one like ours.
+    MakeDatabase(folder.File("foreign.db"), "CREATE TABLE entries (id INTEGER)");
+    MakeDatabase(folder.File("photos.db"), "CREATE TABLE photos (id INTEGER PRIMARY KEY, path TEXT)");
+    MakeDatabase(folder.File("beside.db"),
+                 "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                 "CREATE TABLE notes (text TEXT)");
     WriteFile(folder.File("text.db"), "this is a text file, not a database\n");
     WriteFile(folder.File("header.db"), std::string("SQLite format 3\0", 16) + std::string(2000, '\x01'));
 
-    const std::vector<std::string> paths{damaged, foreign, folder.File("text.db"), folder.File("header.db"),
-                                         folder.File("missing folder/store.db"), folder.Path().string()};
-    for (const std::string& path : paths) {
-        SCOPED_TRACE(path);
+    const struct {
+        std::string path;
+        Problem problem;
+    } cases[] = {
+        {damaged, Problem::Damaged},
+        {folder.File("text.db"), Problem::Damaged},
+        {folder.File("header.db"), Problem::Damaged},
+        {folder.File("foreign.db"), Problem::Foreign},
+        {folder.File("photos.db"), Problem::Foreign},
+        {folder.File("beside.db"), Problem::Foreign},
+        {folder.File("missing folder/store.db"), Problem::Unusable},
+        {folder.Path().string(), Problem::Unusable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         eng::LogCapture log;
+        SqliteStore::Failure failure;
+        EXPECT_FALSE(SqliteStore::Open(c.path, failure));
+        EXPECT_EQ(failure.problem, c.problem) << failure.error;
+        EXPECT_FALSE(failure.error.empty());
+        EXPECT_FALSE(SqliteStore::Read(c.path, failure) && c.problem != Problem::Unusable);
         std::string error;
-        EXPECT_FALSE(SqliteStore::Open(path, error));
-        EXPECT_FALSE(error.empty());
-        EXPECT_TRUE(log.Contains("cannot open the store " + path + ": " + error, eng::LogLevel::Error));
+        EXPECT_FALSE(SqliteStore::Open(c.path, error));
+        EXPECT_TRUE(log.Contains("cannot open the store " + c.path + ": " + error, eng::LogLevel::Error));
     }
+    // A file that holds nothing yet is a store like a new one.
+    WriteFile(folder.File("empty.db"), "");
+    MakeDatabase(folder.File("no tables.db"), "PRAGMA user_version = 0");
+    for (const char* name : {"empty.db", "no tables.db"}) EXPECT_TRUE(OpenOrFail(folder.File(name))) << name;
+}
+
+// While another process writes the file, it is not damaged: it reads, and the game's writes wait.
+TEST(SqliteStore, AFileAnotherProgramIsWritingIsBusyAndStillReads) {
+    TempFolder folder;
+    const std::string path = folder.File("store.db");
+    OpenOrFail(path)->SetInt("level", 7);
+    auto lock = SqliteLock::Hold(path, "BEGIN EXCLUSIVE");
+    ASSERT_TRUE(lock);
+    SqliteStore::Failure failure;
+    EXPECT_FALSE(SqliteStore::Open(path, failure, {nullptr, 0}));
+    EXPECT_EQ(failure.problem, SqliteStore::Problem::Busy) << failure.error;
+    auto values = SqliteStore::Read(path, failure);
+    ASSERT_TRUE(values) << failure.error;
+    EXPECT_EQ(*values, (SqliteStore::Values{{"level", 7}}));
+    lock->Release();
+    EXPECT_TRUE(OpenOrFail(path));
+    // A file that does not exist reads as no values, and is not made.
+    values = SqliteStore::Read(folder.File("absent.db"), failure);
+    ASSERT_TRUE(values);
+    EXPECT_TRUE(values->empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.File("absent.db")));
+}
+
+// Where the file system has no shared memory, write-ahead logging is not available: the store falls back to a
+// rollback journal, or for a file already kept with the log, to keeping the file to itself. Never a damaged file.
+TEST(SqliteStore, WithoutWriteAheadLoggingTheStoreWritesThroughARollbackJournal) {
+    TempFolder folder;
+    const std::string path = folder.File("store.db");
+    // SQLite's layer for file systems without locks has no shared memory either.
+    const SqliteStore::Options noSharedMemory{"unix-dotfile", 1000};
+    {
+        eng::LogCapture log;
+        SqliteStore::Failure failure;
+        auto store = SqliteStore::Open(path, failure, noSharedMemory);
+        ASSERT_TRUE(store) << failure.error;
+        EXPECT_FALSE(store->UsesWriteAheadLog());
+        EXPECT_TRUE(log.Contains("rollback journal", eng::LogLevel::Warning));
+        store->SetString("board", "kept");
+    }
+    SqliteStore::Failure failure;
+    auto store = SqliteStore::Open(path, failure, noSharedMemory);
+    ASSERT_TRUE(store) << failure.error;
+    EXPECT_EQ(store->GetString("board"), "kept");
+    store.reset();
+    // A store kept with the log, where the log's index cannot be shared: the store keeps the file to itself.
+    OpenOrFail(path)->SetString("board", "kept with the log");
+    eng::LogCapture log;
+    store = SqliteStore::Open(path, failure, noSharedMemory);
+    ASSERT_TRUE(store) << failure.error;
+    EXPECT_TRUE(log.Contains("keeps the file to itself", eng::LogLevel::Warning));
+    EXPECT_EQ(store->GetString("board"), "kept with the log");
+    EXPECT_TRUE(store->Put("board", "written alone"));
+    store.reset();
+    EXPECT_EQ(OpenOrFail(path)->GetString("board"), "written alone");
+}
+
+TEST(SqliteStore, ATransactionWritesAllOfItsChangesOrNone) {
+    TempFolder folder;
+    const std::string path = folder.File("store.db");
+    auto store = OpenOrFail(path);
+    store->SetInt("a", 1);
+    EXPECT_FALSE(store->InTransaction([&] { return store->Put("a", 2) && store->Put("b", 2) && false; }));
+    EXPECT_TRUE(store->InTransaction([&] { return store->Put("c", 3) && store->Erase("a"); }));
+    store.reset();
+    auto values = OpenOrFail(path)->ReadAll();
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (SqliteStore::Values{{"c", 3}}));
 }
 
 TEST(SqliteStore, AWriteThatCannotBeCommittedIsLogged) {
@@ -117,43 +200,4 @@ TEST(SqliteStore, AWriteThatCannotBeCommittedIsLogged) {
     store->SetInt("level", 3);
     EXPECT_EQ(store->GetInt("level"), 3);
     EXPECT_TRUE(log.Lines().empty());
-}
-
-TEST(SqliteStore, DefaultPathFollowsTheDataFolderOfTheUser) {
-    TempFolder folder;
-    const std::string home = folder.File("home");
-    const std::string data = folder.File("data");
-    struct Case {
-        const char* dataHome;
-        const char* home;
-        std::string expected;  // empty: no folder can be found
-    } cases[] = {
-        {data.c_str(), home.c_str(), data + "/slidewood/slidewood.db"},
-        {nullptr, home.c_str(), home + "/.local/share/slidewood/slidewood.db"},
-        {"relative/data", home.c_str(), home + "/.local/share/slidewood/slidewood.db"},
-        {"", home.c_str(), home + "/.local/share/slidewood/slidewood.db"},
-        {nullptr, nullptr, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
-        ScopedEnv userHome("HOME", c.home);
-        eng::LogCapture log;
-        std::string error;
-        std::string path = SqliteStore::DefaultPath(error);
-        EXPECT_EQ(path, c.expected);
-        EXPECT_EQ(error.empty(), !c.expected.empty()) << error;
-        if (!path.empty()) {
-            EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path).parent_path()));
-            EXPECT_TRUE(OpenOrFail(path));
-        }
-    }
-    // A data folder that cannot be made: a file stands where the folder should be.
-    WriteFile(folder.File("blocked"), "x");
-    ScopedEnv dataHome("XDG_DATA_HOME", folder.File("blocked").c_str());
-    eng::LogCapture log;
-    std::string error;
-    EXPECT_EQ(SqliteStore::DefaultPath(error), "");
-    EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
-    EXPECT_TRUE(log.Contains("no folder for the store", eng::LogLevel::Error));
 }

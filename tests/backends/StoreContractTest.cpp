@@ -1,4 +1,5 @@
-// StoreContractTest.cpp: what every key-value store promises, checked on the in-memory and the SQLite store.
+// StoreContractTest.cpp: what every key-value store promises, checked on the in-memory, the SQLite and the game's
+// guarded store (saving, and holding its changes).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/GuardedStore.h"
 #include "backends/SqliteStore.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 #include "tests/support/TempFolder.h"
 
 using eng::KeyValueStore;
@@ -31,18 +34,40 @@ struct SqliteMaker {
     }
 };
 
+// The game's store, saving through to its file, and holding its changes in memory while the file cannot take them.
+struct GuardedMaker {
+    std::unique_ptr<KeyValueStore> Open(const TempFolder& folder) {
+        const std::string path = folder.File("store.db");
+        SqliteStore::Failure failure;
+        auto file = SqliteStore::Open(path, failure);
+        EXPECT_TRUE(file) << failure.error;
+        return std::make_unique<desktop::GuardedStore>(path, std::move(file), SqliteStore::Values{});
+    }
+};
+
+struct HeldMaker {
+    std::unique_ptr<KeyValueStore> Open(const TempFolder& folder) {
+        return std::make_unique<desktop::GuardedStore>(folder.File("no folder/store.db"), SqliteStore::Values{},
+                                                       SqliteStore::Failure{SqliteStore::Problem::Full, "full"});
+    }
+};
+
 template <class Maker>
 struct StoreContract : ::testing::Test {
+    eng::LogCapture log;  // the held store's lines that say it cannot save
     TempFolder folder;
     std::unique_ptr<KeyValueStore> store = Maker().Open(folder);
 };
 
-using Makers = ::testing::Types<MemoryMaker, SqliteMaker>;
+using Makers = ::testing::Types<MemoryMaker, SqliteMaker, GuardedMaker, HeldMaker>;
 class MakerNames {
 public:
     template <class T>
     static std::string GetName(int) {
-        return std::is_same_v<T, MemoryMaker> ? "Memory" : "Sqlite";
+        if constexpr (std::is_same_v<T, MemoryMaker>) return "Memory";
+        if constexpr (std::is_same_v<T, SqliteMaker>) return "Sqlite";
+        if constexpr (std::is_same_v<T, GuardedMaker>) return "Guarded";
+        return "GuardedHeld";
     }
 };
 TYPED_TEST_SUITE(StoreContract, Makers, MakerNames);

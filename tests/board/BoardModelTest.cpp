@@ -9,6 +9,7 @@
 #include "board/model/Board.h"
 #include "board/model/MoveHistory.h"
 #include "board/model/Solvable.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -106,10 +107,9 @@ TEST(BoardModel, EveryMoveIsUndoneByATapOnTheCellTheEmptyTileLeft) {
     struct Shape {
         int col, row;
     };
-    const std::uint32_t seed = 20240611;
-    std::mt19937 rng(seed);
+    std::mt19937 rng(TestSeed(20240611));
     for (Shape s : {Shape{3, 3}, Shape{4, 3}, Shape{3, 5}, Shape{12, 12}}) {
-        SCOPED_TRACE(::testing::Message() << s.col << " x " << s.row << ", seed " << seed);
+        SCOPED_TRACE(::testing::Message() << s.col << " x " << s.row);
         Board board(s.col, s.row);
         std::uniform_int_distribution<int> anyCell(0, board.Count() - 1);
         int moves = 0;

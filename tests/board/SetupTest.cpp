@@ -84,7 +84,8 @@ TEST_F(PlayFixture, EverySizeOfEveryLevelListHasDisplaySettings) {
         ASSERT_TRUE(size) << name;
         sizes.emplace_back(size->col, size->row);
     }
-    for (auto [col, row] : sizes) {
+    for (const std::pair<int, int>& size : sizes) {
+        const int col = size.first, row = size.second;
         const auto& levels = game->infoScaleLevels;
         EXPECT_TRUE(std::any_of(levels.begin(), levels.end(),
                                 [&](const InfoScaleLevel& e) { return e.col == col && e.row == row; }))

@@ -9,6 +9,7 @@
 #include "board/model/Solvable.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -49,11 +50,12 @@ TEST(Shuffle, TheSolvabilityTestTellsSolvableFromUnsolvable) {
 }
 
 TEST(Shuffle, EveryShuffledBoardOfEveryPlayableSizeIsSolvable) {
+    const std::uint32_t first = TestSeed(1);
     for (int col = 3; col <= 12; ++col)
         for (int row = 3; row <= 12; ++row) {
             GenMap map;
             map.Init(col, row);
-            for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            for (std::uint32_t n = 0, seed = first; n < 20; ++n, ++seed) {
                 eng::Random::Seed(seed * 7919 + col * 31 + row);
                 std::vector<int> layout = ShuffleLayout(map, col, row).puzzleMap;
                 ASSERT_TRUE(IsPermutation(layout)) << col << " x " << row << " seed " << seed;
@@ -69,11 +71,12 @@ TEST(Shuffle, PassesOfTwoStepsPerCellBelowNineColumnsAndFiveToTenFromNine) {
     struct Case {
         int col, row, aMin, aMax;
     };
+    const std::uint32_t first = TestSeed(1);
     for (Case c : {Case{4, 4, 2, 2}, Case{8, 12, 2, 2}, Case{9, 9, 5, 10}, Case{12, 12, 5, 10}}) {
         GenMap map;
         map.Init(c.col, c.row);
         std::set<int> perPass;
-        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        for (std::uint32_t n = 0, seed = first; n < 200; ++n, ++seed) {
             eng::Random::Seed(seed);
             const int steps = ShuffleLayout(map, c.col, c.row).steps;
             // Some a in range makes the steps a whole number of passes of col x row x a.
@@ -95,7 +98,8 @@ TEST(Shuffle, AFourByFourPassIsRepeatedOnlyWhenItLeavesTheTopRowInOrder) {
     GenMap map;
     map.Init(4, 4);
     int repeated = 0;
-    for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+    const std::uint32_t first = TestSeed(1);
+    for (std::uint32_t n = 0, seed = first; n < 2000; ++n, ++seed) {
         eng::Random::Seed(seed);
         const int steps = ShuffleLayout(map, 4, 4).steps;
         ASSERT_EQ(steps % 32, 0);

@@ -1,9 +1,11 @@
 // DesktopServicesTest.cpp: the game's desktop back ends: analytics lines in the data folder (whole, even when
-// killed), the services handed to the game, the settings' community addresses, and rewarded requests reaching the
-// simulated network.
+// killed or short of room, and never waiting on a pipe), the services handed to the game, the settings' community
+// addresses, and rewarded requests reaching the simulated network.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +25,8 @@
 #include "sound_clock/MyTime.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/KilledWriter.h"
+#include "tests/support/Deadline.h"
+#include "tests/support/Mounts.h"
 
 namespace desktoptest {
 namespace {
@@ -111,6 +115,43 @@ TEST(AnalyticsFile, TheSystemClockIsWrittenAsUtc) {
     EXPECT_EQ(time.substr(0, 2), "20");
     EXPECT_EQ(time[10], 'T');
     EXPECT_EQ(time.back(), 'Z');
+}
+
+// A named pipe in the file's place would hold the game up for ever: it is refused, and the game goes on.
+TEST(AnalyticsFile, APipeInTheFilesPlaceIsRefusedAtOnce) {
+    TempDir dir;
+    const std::string path = dir.File("analytics.jsonl");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_TRUE(EndsWithin(10, [&] {
+        eng::LogCapture log;
+        desktop::AnalyticsFile file(path);
+        file.LogEvent("start", {});
+        file.LogEvent("win", {});
+        return log.Lines().size() == 1 && log.Contains("not a regular file", eng::LogLevel::Warning);
+    }));
+}
+
+// A line that does not fit on the disk is taken back whole, so that the next one does not run into a part of it.
+TEST(AnalyticsFile, ALineThatDoesNotFitLeavesNoPartBehind) {
+    TempDir dir;
+    const std::string folder = dir.File("data"), path = folder + "/analytics.jsonl";
+    std::filesystem::create_directories(folder);
+    std::string why;
+    auto disk = Mount::Tmpfs(folder, 64 * 1024, why);
+    if (!disk) GTEST_SKIP() << why;
+    eng::LogCapture log;
+    desktop::AnalyticsFile file(path);
+    file.clock = [] { return std::string("2026-01-02T03:04:05.678Z"); };
+    file.LogEvent("start", {});
+    ASSERT_TRUE(FillUp(folder + "/filler"));
+    file.LogEvent("win " + std::string(8192, 'w'), {});
+    EXPECT_TRUE(log.Contains("Analytics: cannot write", eng::LogLevel::Warning));
+    std::filesystem::remove(folder + "/filler");
+    file.LogEvent("next", {});
+    auto lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "start");
+    EXPECT_EQ(lines[1]["event"], "next");
 }
 
 TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings) {

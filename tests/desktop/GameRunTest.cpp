@@ -2,23 +2,24 @@
 // points.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "backends/SqliteStore.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/ProgramRun.h"
+#include "tests/support/Mounts.h"
 
 namespace desktoptest {
 namespace {
 
 float Brightness(eng::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
-int RunProgram(const std::string& arguments) {
-    std::string command = std::string("'") + SLIDEWOOD_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunProgram(const std::string& arguments) { return RunSlidewood(arguments).status; }
 
 TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
     TempDir dir;
@@ -105,9 +106,51 @@ TEST(GameRun, TheSameSeedAndScriptDrawTheSamePixels) {
     SDL_FreeSurface(b);
 }
 
+// Every mistake of the command line is refused with a line that names it, and exit status 2; every seed of the
+// random generator is taken.
 TEST(GameRun, AMistakeOnTheCommandLineStopsWithUsage) {
-    EXPECT_EQ(RunProgram("--frames zero"), 2);
-    EXPECT_EQ(RunProgram("--help"), 0);
+    TempDir dir;
+    const std::string run = "--headless --frames 1 --data '" + dir.File("data") + "' ";
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);
+    const struct {
+        std::string arguments;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"--frames zero", 2, "--frames needs a whole number above 0, not 'zero'"},
+        {run + "--level 99999", 2, "--level 99999: the game has classic levels 1 to 120"},
+        {run + "--script /etc", 2, "--script: cannot read the script /etc: it is not a regular file"},
+        {run + "--script '" + dir.File("fifo") + "'", 2, "is not a regular file"},
+        {run + "--script '" + dir.File("absent.txt") + "'", 2, "No such file or directory"},
+        {run + "--seed 4294967296", 2, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {run + "--seed -1", 2, "--seed needs a whole number from 0 to 4294967295"},
+        {run + "--seed 4294967295 --level 120", 0, ""},
+        {"--help", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ProgramRun program = RunSlidewood(c.arguments);
+        EXPECT_EQ(program.status, c.status);
+        EXPECT_NE(program.errors.find(c.said), std::string::npos) << program.errors;
+        if (c.status == 0) {
+            EXPECT_EQ(program.errors.find("slidewood:"), std::string::npos) << program.errors;
+        }
+    }
+}
+
+// A shot that cannot be written to its end fails the run, and leaves no part of a picture under its name.
+TEST(GameRun, AShotThatDoesNotFitOnTheDiskFailsTheRun) {
+    TempDir dir;
+    const std::string shots = dir.File("shots");
+    std::filesystem::create_directories(shots);
+    std::string why;
+    auto disk = Mount::Tmpfs(shots, 16 * 1024, why);
+    if (!disk) GTEST_SKIP() << why;
+    const ProgramRun program =
+        RunSlidewood("--headless --frames 1 --data '" + dir.File("data") + "' --screenshot '" + shots + "/shot.png'");
+    EXPECT_EQ(program.status, 1);
+    EXPECT_NE(program.errors.find("Screenshot failed"), std::string::npos) << program.errors;
+    EXPECT_TRUE(std::filesystem::is_empty(shots));
 }
 
 }  // namespace

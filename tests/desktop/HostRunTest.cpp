@@ -81,9 +81,12 @@ TEST(HostRun, AMinimisedWindowPausesTheGameClockAndNothingJumpsWhenItComesBack) 
 }
 
 TEST(HostRun, OnTheRealClockALongStallCountsAsAShortFrame) {
-    // A window on the offscreen driver, but played on the real clock as a player's window is.
+    // A window on the offscreen driver, but played on the real clock as a player's window is. It draws in
+    // memory: a graphics context on this driver would load the system's GL library, which leaks at exit.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     desktop::Options options = Headless();
     options.headless = false;
     RunningHost run(options);

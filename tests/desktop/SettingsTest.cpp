@@ -1,34 +1,28 @@
-// SettingsTest.cpp: the settings file is created on first run, read only when all of it passes, and
-// the data folder's store survives a damaged file.
+// SettingsTest.cpp: the settings file is created on first run, and read only when all of it passes; a file that
+// is no settings file (a pipe, a device, a huge one) is refused at once.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "desktop/Settings.h"
-#include "desktop/Storage.h"
 #include "engine/Log.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/support/Deadline.h"
 
 namespace desktoptest {
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 TEST(Settings, AFirstRunWritesTheDefaultsAndTheyReadBackTheSame) {
     TempDir dir;
     std::filesystem::create_directories(dir.File("data"));
     desktop::Settings first = desktop::LoadSettings(dir.File("data"));
     EXPECT_EQ(first, desktop::Settings{});
-    std::string written = Read(desktop::SettingsPath(dir.File("data")));
+    std::string written = ReadFile(desktop::SettingsPath(dir.File("data")));
     desktop::Settings parsed;
     parsed.adFillRate = 0.1;
     std::string error;
@@ -67,7 +61,10 @@ TEST(Settings, AnyBadMemberRefusesTheWholeTextAndLeavesTheSettingsAsTheyWere) {
         const char* text;
         const char* reason;
     } cases[] = {
-        {"not json", "not a JSON object"},
+        {"not json", "not valid JSON at line 1, column 2 (invalid literal)"},
+        {"{\n  \"ads\": {\"fillRate\": tru\n}}", "not valid JSON at line 2, column 25 (invalid literal)"},
+        {"{\"ads\": {}\n", "not valid JSON at line 1, column 10 (unexpected end of input; expected '}')"},
+        {"", "not valid JSON at line 1, column 1"},
         {"[1, 2]", "not a JSON object"},
         {R"({"ads": {"fillRate": 1.5}})", "ads.fillRate"},
         {R"({"ads": {"fillRate": true}})", "ads.fillRate"},
@@ -110,36 +107,64 @@ TEST(Settings, ABadFileIsLeftForThePlayerToMendAndTheDefaultsAreUsed) {
     TempDir dir;
     std::string path = desktop::SettingsPath(dir.File(""));
     const std::string bad = R"({"ads": {"fillRate": 2}, "remoteSettingsUrl": "https://example.org/r.json"})";
-    Write(path, bad);
+    WriteFile(path, bad);
     eng::LogCapture log;
     desktop::Settings settings = desktop::LoadSettings(dir.File(""));
     EXPECT_EQ(settings, desktop::Settings{});
-    EXPECT_EQ(Read(path), bad);
+    EXPECT_EQ(ReadFile(path), bad);
     EXPECT_TRUE(log.Contains("ads.fillRate", eng::LogLevel::Warning));
 }
 
-TEST(Storage, ADamagedStoreIsSetAsideAndANewOneKeepsWhatIsWritten) {
-    TempDir dir;
-    std::string folder = dir.File("deep/data");
-    std::string error;
-    ASSERT_EQ(desktop::ResolveDataFolder(folder, error), folder) << error;
-    const std::string garbage(4096, 'x');
-    Write(desktop::StorePath(folder), garbage);
-    eng::LogCapture log;
-    {
-        auto store = desktop::OpenStore(folder);
-        store->SetInt("Sounds", 1);
-    }
-    auto reopened = desktop::OpenStore(folder);
-    EXPECT_EQ(reopened->GetInt("Sounds", -1), 1);
-    int asides = 0;
-    for (auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("slidewood.db.damaged-", 0) == 0) {
-            ++asides;
-            EXPECT_EQ(Read(entry.path().string()), garbage);
+// Read in time and size bounded by the file's own: nothing waits on a pipe or reads an endless device.
+TEST(Settings, AFileThatIsNoSettingsFileIsRefusedAtOnceAndLeftAsItIs) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    } cases[] = {
+        {"named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "not a regular file"},
+        {"endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "not a regular file"},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "not a regular file"},
+        {"over a megabyte",
+         [](const std::string& path) { WriteFile(path, "{\"comment\": \"" + std::string(1 << 20, 'x') + "\"}"); },
+         "larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string folder = dir.File("");
+        const std::string path = desktop::SettingsPath(folder);
+        c.make(path);
+        const auto kind = std::filesystem::symlink_status(path).type();
+        const std::string before = kind == std::filesystem::file_type::regular ? ReadFile(path) : "";
+        EXPECT_TRUE(EndsWithin(10, [&] {
+            eng::LogCapture log;
+            return desktop::LoadSettings(folder) == desktop::Settings{} &&
+                   log.Contains(c.reason, eng::LogLevel::Warning) && log.Contains("the defaults are");
+        }));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
+        if (kind == std::filesystem::file_type::regular) {
+            EXPECT_TRUE(ReadFile(path) == before);
         }
-    EXPECT_EQ(asides, 1);
-    EXPECT_TRUE(log.Contains("kept as", eng::LogLevel::Warning));
+    }
+}
+
+// A file of many members is read whole (in time that grows with its size alone: see bench/SettingsBench), and its
+// unknown members are counted rather than each named.
+TEST(Settings, ManyUnknownMembersAreCountedNotEachNamed) {
+    TempDir dir;
+    const std::string folder = dir.File("");
+    std::string text = R"({"ads": {"fillRate": 0.5})";
+    for (int i = 0; i < 80000; ++i) text += ",\"m" + std::to_string(i) + "\":0";
+    text += "}";
+    ASSERT_LT(text.size(), 1u << 20);
+    WriteFile(desktop::SettingsPath(folder), text);
+    eng::LogCapture log;
+    desktop::Settings settings = desktop::LoadSettings(folder);
+    EXPECT_DOUBLE_EQ(settings.adFillRate, 0.5);
+    EXPECT_EQ(log.Lines().size(), 11u);
+    EXPECT_TRUE(log.Contains("79990 more unknown members are ignored", eng::LogLevel::Warning));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/Random.h"
 #include "tests/engine/WorldFixture.h"
+#include "tests/support/TestSeed.h"
 
 using namespace eng;
 using namespace eng::test;
@@ -112,12 +113,13 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
         }
         return out;
     };
-    EXPECT_EQ(draw(42), draw(42));
-    EXPECT_NE(draw(42), draw(43));
+    const std::uint32_t seed = TestSeed(42);
+    EXPECT_EQ(draw(seed), draw(seed));
+    EXPECT_NE(draw(seed), draw(seed + 1));
 }
 
 TEST(RandomTest, IntegerRangesExcludeTheirUpperBoundAndReachEveryOtherValue) {
-    Random::Seed(7);
+    Random::Seed(TestSeed(7));
     struct Case {
         int min, max;
     } cases[] = {{0, 4}, {-3, 3}, {0, 2}, {5, 6}, {0, 25}};
@@ -141,7 +143,7 @@ TEST(RandomTest, AnEmptyRangeGivesItsLowerBound) {
 }
 
 TEST(RandomTest, FloatRangesStayWithinTheirBounds) {
-    Random::Seed(11);
+    Random::Seed(TestSeed(11));
     float low = 1, high = 0;
     for (int i = 0; i < 10000; ++i) {
         float v = Random::Range(0.08f, 0.58f);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/hints/support/HintHarness.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ struct RepeatedHints : ::testing::TestWithParam<int>, HintHarness {};
 
 TEST_P(RepeatedHints, SolveRandomBoardsOfEverySize) {
     const Draw& draw = draws[GetParam()];
-    std::mt19937 rng(20261223 + GetParam());
+    std::mt19937 rng(TestSeed(20261223) + GetParam());
     Totals totals;
     for (int cols = 3; cols <= 12; ++cols) {
         for (int rows = 3; rows <= 12; ++rows) {

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "progress/JsonReader.h"
 #include "progress/RecordParse.h"
 #include "progress/RecordText.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -38,15 +41,47 @@ TEST(JsonReader, AcceptsWhatTheLibraryAcceptsAndNothingElse) {
     for (const char* text : texts) EXPECT_EQ(ReaderAccepts(text), LibraryAccepts(text)) << "[" << text << "]";
 }
 
+TEST(JsonReader, NumbersBeyondTheRangeOfADoubleAreRefusedAndTinyOnesAreZero) {
+    // Beyond the 64-bit integers and the doubles by their digits alone, or far below the smallest double.
+    const std::string huge = "1" + std::string(400, '0'), hugeWithFraction = "-" + huge + ".5e-50";
+    const std::string tiny = "0." + std::string(400, '0') + "1", tinyScaledUp = tiny + "e300";
+    const std::string manyDigitsTiny = "1" + std::string(300, '0') + "e-5000";
+    const std::vector<std::string> refused = {"2E433",   "1e309", "-1e400",         "1.797693134862316e308",
+                                              "0.1e310", huge,    hugeWithFraction, "1e99999999999999999999"};
+    const std::vector<std::string> accepted = {"1.7976931348623157e308",
+                                               "-1.7976931348623157e308",
+                                               "1e-400",
+                                               "-2e-324",
+                                               "4.9e-324",
+                                               "0e99999",
+                                               "0.0e-99999",
+                                               tiny,
+                                               tinyScaledUp,
+                                               manyDigitsTiny,
+                                               "99999999999999999999999999"};
+    const std::string classic =
+        "{\"currentLevel\":1,\"childDataClassics\":[{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":0,"
+        "\"isDone\":false,\"isUnlock\":true,\"note\":";
+    for (const bool accept : {false, true}) {
+        for (const std::string& number : accept ? accepted : refused) {
+            EXPECT_EQ(LibraryAccepts(number), accept) << number;
+            EXPECT_EQ(ReaderAccepts(number), accept) << number;
+            EXPECT_EQ(ReaderAccepts("[1," + number + "]"), accept) << number;
+            // Skipped as an unknown member of a record, it decides whether the record reads at all.
+            std::string why;
+            EXPECT_EQ(ParseDataPlayerClassic(classic + number + "}]}", why).has_value(), accept)
+                << number << ": " << why;
+        }
+    }
+}
+
 TEST(JsonReader, DamagedRecordsAreRefusedWheneverTheLibraryRefusesThem) {
     DataPlayerClassic classic{2, {{1, 3, 3, 5, true, true}, {2, 3, 4, 0, false, true}}};
     std::vector<DataSave> saves{
         {1, true, 30, 12, {PathMove(3, {0, 1, 2, 4, 3, 5, 6, 7, 8}), PathMove(4, {0, 1, 2, 3, 4, 5, 6, 8, 7})}}};
     const std::string originals[] = {ToStoredText(classic), ToStoredText(saves)};
     const std::string alphabet = "{}[],:\"0123456789-+.eEtrufalsn \\u";
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    std::mt19937 random(TestSeed(20261223));
     int accepted = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string text = originals[round % 2];

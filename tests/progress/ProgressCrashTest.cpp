@@ -12,6 +12,7 @@
 #include "tests/progress/ProgressGame.h"
 #include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -75,9 +76,7 @@ int StepOf(const eng::KeyValueStore& store, const std::string& key) {
 TEST(ProgressCrash, AKilledGameLeavesEachRecordAsLastAcknowledgedOrAsBeingWritten) {
     TempFolder folder;
     const std::string path = folder.File("store.db");
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    std::mt19937 random(TestSeed(20261223));
     std::vector<int> before(4, 0);
     for (int round = 1; round <= 15 && !::testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

@@ -5,6 +5,7 @@
 #include "sim/HintCommands.h"
 #include "tests/hints/support/HintHarness.h"
 #include "tests/sim/HintSession.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct RepeatedHintsInPlay : HintSession, ::testing::WithParamInterface<int> {};
 
 TEST_P(RepeatedHintsInPlay, SolveRandomBoardsRowByRow) {
     const Group& group = groups[GetParam()];
-    std::mt19937 rng(20261223 + GetParam());
+    std::mt19937 rng(TestSeed(20261223) + GetParam());
     for (const Size size : group.sizes) {
         for (int n = 0; n < group.boardsPerSize; ++n) {
             const int count = size.cols * size.rows;

@@ -21,6 +21,7 @@
 #include "sim/Script.h"
 #include "sim/Session.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ protected:
     std::vector<std::string> played;  // the steps so far, for the failure message
 
     void SetUp() override {
-        eng::Random::Seed(GetParam());
-        rng.seed(GetParam());
+        const unsigned seed = TestSeed(1) + GetParam();
+        eng::Random::Seed(seed);
+        rng.seed(seed);
         std::string error;
         auto store = SqliteStore::Open(folder.File("soak.db"), error);
         ASSERT_TRUE(store) << error;
@@ -194,6 +196,7 @@ TEST_P(Soak, RandomPlayKeepsTheBoardAndTheStoredRecordsSound) {
     EXPECT_GE(session->world.time.frameCount, kFramesPerSeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, Soak, ::testing::Values(1u, 2u, 3u, 4u));
+// Four seeds from the suite's seed on.
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, Soak, ::testing::Values(0u, 1u, 2u, 3u));
 
 }  // namespace

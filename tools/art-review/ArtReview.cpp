@@ -35,7 +35,7 @@ eng::Texture ContactSheet(int thumbWidth, int thumbHeight, int columns) {
     sheet.height = rows * (thumbHeight + gap) + gap;
     auto bytes = std::make_shared<std::vector<unsigned char>>(size_t(sheet.width) * size_t(sheet.height) * 4, 40);
     for (int i = 0; i < count; ++i) {
-        eng::Texture thumb = art::GeneratePicture(i, thumbWidth, thumbHeight);
+        eng::Texture thumb = art::GeneratePicture(i, thumbWidth, thumbHeight, art::MachineThreads());
         int ox = gap + (i % columns) * (thumbWidth + gap), oy = gap + (i / columns) * (thumbHeight + gap);
         for (int y = 0; y < thumbHeight; ++y) {
             std::copy_n(thumb.pixels->data() + size_t(y) * size_t(thumbWidth) * 4, size_t(thumbWidth) * 4,
@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < art::PictureCount(); ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "%02d.png", i);
-        ok &= SavePng(art::GeneratePicture(i, width, height), (out / "pictures" / name).string());
+        ok &=
+            SavePng(art::GeneratePicture(i, width, height, art::MachineThreads()), (out / "pictures" / name).string());
         std::printf("%02d %s (%s)\n", i, art::PictureName(i).c_str(), art::PictureTheme(i).c_str());
     }
     ok &= SavePng(ContactSheet(200, 220, 8), (out / "contact-sheet.png").string());
