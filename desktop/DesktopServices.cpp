@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "desktop/MixerSoundStream.h"
 #include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAds.h"
 #include "engine/Log.h"
@@ -13,7 +14,7 @@
 namespace desktop {
 
 void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
-                              WebRequests* web, GameServices& services) {
+                              WebRequests* web, GameServices& services, Audio* audio) {
     eng::World& world = GetWorld();
     ads = &GetNode().AddComponent<SimulatedAds>();
     ads->fillRate = settings.adFillRate;
@@ -54,6 +55,8 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.web = web;
     services.pictureDecoder = pictureDecoder.get();
     services.mediaFolder = mediaFolder.get();
+    if (audio) videoDecoder.openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
+    services.videoDecoder = &videoDecoder;
     services.ownMediaAddress = ownMediaAddress;
 }
 

@@ -10,6 +10,7 @@
 #include "desktop/AnalyticsFile.h"
 #include "backends/MediaFolderOnDisk.h"
 #include "backends/ThreadedPictureDecoder.h"
+#include "backends/video/FfmpegVideo.h"
 #include "desktop/DesktopNetwork.h"
 #include "desktop/DesktopRemoteConfig.h"
 #include "desktop/InstalledApps.h"
@@ -25,6 +26,7 @@ class WebRequests;
 
 namespace desktop {
 
+class Audio;
 class ReviewSheet;
 class SimulatedAds;
 
@@ -34,8 +36,9 @@ public:
     // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills and
     // the host's web client (without one the remote settings are not fetched), and puts them, the community
     // addresses and the clock's hosts in `services`.
+    // With the host's mixer, videos are heard.
     void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
-                 GameServices& services);
+                 GameServices& services, Audio* audio = nullptr);
 
     SimulatedAds* Ads() const { return ads; }
     ReviewSheet* Review() const { return review; }
@@ -52,6 +55,7 @@ private:
     InstalledApps installed;
     std::unique_ptr<ThreadedPictureDecoder> pictureDecoder;
     std::unique_ptr<MediaFolderOnDisk> mediaFolder;
+    FfmpegVideoDecoder videoDecoder;
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;

@@ -26,7 +26,8 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
     servicesNode.AddComponent<desktop::DesktopServices>().Provide(host.GetSettings(), host.DataFolder(),
-                                                                  options.seed.value_or(1), &host.Web(), services);
+                                                                  options.seed.value_or(1), &host.Web(), services,
+                                                                  &host.Sound());
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
