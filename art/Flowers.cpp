@@ -21,20 +21,20 @@ struct FlowerLook {
 
 const FlowerLook kLooks[] = {
     // Daisies in the morning.
-    {Hex(0x9fd0e8), Hex(0x3a7a3a), Hex(0xeaf6ff), Hex(0xffffff), Hex(0xf0f0ff), Hex(0xf6c21a), Hex(0x3a7a2a), 18,
-     0.7f, 0.0f, false},
+    {Hex(0x9fd0e8), Hex(0x3a7a3a), Hex(0xeaf6ff), Hex(0xffffff), Hex(0xf0f0ff), Hex(0xf6c21a), Hex(0x3a7a2a), 18, 0.7f,
+     0.0f, false},
     // Sunflowers against the sky.
-    {Hex(0x3a8ad0), Hex(0x8ac0e0), Hex(0xffffff), Hex(0xffc61a), Hex(0xff9a00), Hex(0x5a3210), Hex(0x3a6a1a), 22,
-     0.75f, 0.0f, false},
+    {Hex(0x3a8ad0), Hex(0x8ac0e0), Hex(0xffffff), Hex(0xffc61a), Hex(0xff9a00), Hex(0x5a3210), Hex(0x3a6a1a), 22, 0.75f,
+     0.0f, false},
     // Poppies in a field.
-    {Hex(0xf0e0b0), Hex(0x6a8a3a), Hex(0xfff4d0), Hex(0xe8281a), Hex(0xb01010), Hex(0x1a1010), Hex(0x4a6a2a), 5,
-     0.98f, 0.0f, false},
+    {Hex(0xf0e0b0), Hex(0x6a8a3a), Hex(0xfff4d0), Hex(0xe8281a), Hex(0xb01010), Hex(0x1a1010), Hex(0x4a6a2a), 5, 0.98f,
+     0.0f, false},
     // Tulips.
-    {Hex(0xf8e0f0), Hex(0x5aa05a), Hex(0xffffff), Hex(0xff5a8a), Hex(0xc02a5a), Hex(0xffd040), Hex(0x3a8a3a), 3,
-     0.9f, 0.0f, true},
+    {Hex(0xf8e0f0), Hex(0x5aa05a), Hex(0xffffff), Hex(0xff5a8a), Hex(0xc02a5a), Hex(0xffd040), Hex(0x3a8a3a), 3, 0.9f,
+     0.0f, true},
     // Cherry blossom at dusk.
-    {Hex(0x4a4a8a), Hex(0xe0a0b0), Hex(0xffe0f0), Hex(0xffd0e0), Hex(0xff8ab0), Hex(0xc02050), Hex(0x5a3a3a), 5,
-     0.95f, 0.18f, false},
+    {Hex(0x4a4a8a), Hex(0xe0a0b0), Hex(0xffe0f0), Hex(0xffd0e0), Hex(0xff8ab0), Hex(0xc02050), Hex(0x5a3a3a), 5, 0.95f,
+     0.18f, false},
 };
 
 struct Flower {

@@ -18,22 +18,34 @@ struct HillsLook {
 const HillsLook kLooks[] = {
     // Spring morning.
     {{Hex(0x6fa8dc), Hex(0xf4e6c4), Hex(0xfff1c0), Hex(0xfffbe8), 0.28f, -0.22f, 0.07f, false, 0.6f, Hex(0xffffff)},
-     Hex(0x9cc59a), Hex(0x3f7d3a), Hex(0x24502a)},
+     Hex(0x9cc59a),
+     Hex(0x3f7d3a),
+     Hex(0x24502a)},
     // Summer noon.
     {{Hex(0x2f7fd6), Hex(0xbfe3f7), Hex(0xfff8d8), Hex(0xffffff), -0.25f, -0.3f, 0.06f, false, 0.8f, Hex(0xffffff)},
-     Hex(0xa7cf6a), Hex(0x4e8f2a), Hex(0x2c5a1c)},
+     Hex(0xa7cf6a),
+     Hex(0x4e8f2a),
+     Hex(0x2c5a1c)},
     // Autumn afternoon.
     {{Hex(0x7f9fc4), Hex(0xf7d9a8), Hex(0xffc873), Hex(0xfff0c8), 0.22f, -0.12f, 0.075f, false, 0.5f, Hex(0xfff1dc)},
-     Hex(0xd9a55e), Hex(0x9a4a1c), Hex(0x5b2812)},
+     Hex(0xd9a55e),
+     Hex(0x9a4a1c),
+     Hex(0x5b2812)},
     // Pink sunset.
     {{Hex(0x4b3c7a), Hex(0xf6a27a), Hex(0xffb36b), Hex(0xfff0b0), -0.05f, 0.02f, 0.09f, false, 0.55f, Hex(0xf7b0a0)},
-     Hex(0xb67a8c), Hex(0x4a2850), Hex(0x2a1632)},
+     Hex(0xb67a8c),
+     Hex(0x4a2850),
+     Hex(0x2a1632)},
     // Lavender dusk.
     {{Hex(0x2b2d5c), Hex(0xc9a7d8), Hex(0xe7c2e8), Hex(0xfbeefa), 0.3f, -0.05f, 0.05f, true, 0.3f, Hex(0xd8c0e6)},
-     Hex(0x8f7fb8), Hex(0x2e2a5a), Hex(0x1b1838)},
+     Hex(0x8f7fb8),
+     Hex(0x2e2a5a),
+     Hex(0x1b1838)},
     // Winter.
     {{Hex(0x8fb4d8), Hex(0xeaf2f7), Hex(0xfff6e6), Hex(0xffffff), -0.28f, -0.18f, 0.065f, false, 0.45f, Hex(0xffffff)},
-     Hex(0xd4e2ee), Hex(0x8ea9bf), Hex(0x2f4a52)},
+     Hex(0xd4e2ee),
+     Hex(0x8ea9bf),
+     Hex(0x2f4a52)},
 };
 
 }  // namespace

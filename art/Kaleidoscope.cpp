@@ -45,9 +45,15 @@ void PaintKaleidoscope(Canvas& canvas, int variant, uint32_t seed) {
         Piece::Kind kind = roll < 0.45f ? Piece::Disc : roll < 0.7f ? Piece::Ring : Piece::Shard;
         float size = kind == Piece::Shard ? rng.Range(0.006f, 0.016f) : rng.Range(0.02f, 0.09f) * (0.5f + r);
         float length = rng.Range(0.08f, 0.25f), turn = rng.Range(0.0f, kPi);
-        piece = {kind, r * std::cos(a), r * std::sin(a), size, rng.Range(0.006f, 0.014f),
-                 r * std::cos(a) + length * std::cos(turn), r * std::sin(a) + length * std::sin(turn),
-                 rng.Int(0, 4), rng.Range(0.7f, 0.95f)};
+        piece = {kind,
+                 r * std::cos(a),
+                 r * std::sin(a),
+                 size,
+                 rng.Range(0.006f, 0.014f),
+                 r * std::cos(a) + length * std::cos(turn),
+                 r * std::sin(a) + length * std::sin(turn),
+                 rng.Int(0, 4),
+                 rng.Range(0.7f, 0.95f)};
     }
     const float wedge = 2 * kPi / float(look.folds);
     canvas.Shade([&](const Pixel& p) {

@@ -14,15 +14,25 @@ struct MandalaLook {
 };
 
 const MandalaLook kLooks[] = {
-    {Hex(0x1d1a39), Hex(0x0e0c20), {Hex(0xf39f5a), Hex(0xe8bcb9), Hex(0xae445a), Hex(0x662549), Hex(0xf6e3a0)},
+    {Hex(0x1d1a39),
+     Hex(0x0e0c20),
+     {Hex(0xf39f5a), Hex(0xe8bcb9), Hex(0xae445a), Hex(0x662549), Hex(0xf6e3a0)},
      Hex(0x4a90c0)},
-    {Hex(0x073b4c), Hex(0x021820), {Hex(0x06d6a0), Hex(0xffd166), Hex(0xef476f), Hex(0x118ab2), Hex(0xf8f8f0)},
+    {Hex(0x073b4c),
+     Hex(0x021820),
+     {Hex(0x06d6a0), Hex(0xffd166), Hex(0xef476f), Hex(0x118ab2), Hex(0xf8f8f0)},
      Hex(0xff9f1c)},
-    {Hex(0xf7ede2), Hex(0xc8b8a8), {Hex(0xf28482), Hex(0x84a59d), Hex(0xf5cac3), Hex(0xf6bd60), Hex(0x3d5a80)},
+    {Hex(0xf7ede2),
+     Hex(0xc8b8a8),
+     {Hex(0xf28482), Hex(0x84a59d), Hex(0xf5cac3), Hex(0xf6bd60), Hex(0x3d5a80)},
      Hex(0x9a6ad0)},
-    {Hex(0x10002b), Hex(0x050010), {Hex(0x9d4edd), Hex(0xe0aaff), Hex(0x5a189a), Hex(0xc77dff), Hex(0xffd6ff)},
+    {Hex(0x10002b),
+     Hex(0x050010),
+     {Hex(0x9d4edd), Hex(0xe0aaff), Hex(0x5a189a), Hex(0xc77dff), Hex(0xffd6ff)},
      Hex(0x2ad0c0)},
-    {Hex(0x2d6a4f), Hex(0x10301f), {Hex(0xd8f3dc), Hex(0x95d5b2), Hex(0xffb703), Hex(0xfb8500), Hex(0x52b788)},
+    {Hex(0x2d6a4f),
+     Hex(0x10301f),
+     {Hex(0xd8f3dc), Hex(0x95d5b2), Hex(0xffb703), Hex(0xfb8500), Hex(0x52b788)},
      Hex(0xe05a7a)},
 };
 
@@ -63,8 +73,8 @@ void PaintMandala(Canvas& canvas, int variant, uint32_t seed) {
             float across = std::fabs(petal) * 2;                                   // 0 centre .. 1 between
             float shape = t < 0 || t > 1 ? 0 : std::pow(std::sin(kPi * Clamp01(t)), 0.5f + ring.pointed);
             shape *= 1 - 0.35f * ring.pointed * t;
-            float arc = 2 * kPi * r / float(ring.petals);      // a petal's width in picture units
-            float d = (across - shape) * arc * 0.5f;           // roughly the distance to the petal's outline
+            float arc = 2 * kPi * r / float(ring.petals);  // a petal's width in picture units
+            float d = (across - shape) * arc * 0.5f;       // roughly the distance to the petal's outline
             d = std::max(d, std::max(ring.inner - r, r - ring.outer));
             Rgb colour = Mix(look.colours[ring.colour], look.sweep, 0.3f * sweep);
             // Each petal has a lighter heart and a darker rim.

@@ -21,23 +21,47 @@ struct MountainLook {
 const MountainLook kLooks[] = {
     // Alpine lake at midday.
     {{Hex(0x3b78c4), Hex(0xcfe6f5), Hex(0xfff3d0), Hex(0xffffff), 0.3f, -0.36f, 0.05f, false, 0.5f, Hex(0xffffff)},
-     Hex(0x8aa6c8), Hex(0x3a4f6e), Hex(0xf4f8ff), true, Hex(0x1f3b2c)},
+     Hex(0x8aa6c8),
+     Hex(0x3a4f6e),
+     Hex(0xf4f8ff),
+     true,
+     Hex(0x1f3b2c)},
     // Sunrise over the range.
     {{Hex(0x5a4a8a), Hex(0xffb070), Hex(0xffa050), Hex(0xfff2c0), -0.12f, 0.02f, 0.085f, false, 0.35f, Hex(0xffc8a0)},
-     Hex(0xc98a8a), Hex(0x4a2c48), Hex(0xffd8c0), false, Hex(0x24142a)},
+     Hex(0xc98a8a),
+     Hex(0x4a2c48),
+     Hex(0xffd8c0),
+     false,
+     Hex(0x24142a)},
     // Misty teal ridges.
     {{Hex(0x7fb3b0), Hex(0xe8f1e4), Hex(0xffffff), Hex(0xf8fff4), 0.2f, -0.2f, 0.06f, false, 0.0f, Hex(0xffffff)},
-     Hex(0xa9c9c0), Hex(0x1f4d4a), Hex(0xeef6f2), false, Hex(0x0f2a28)},
+     Hex(0xa9c9c0),
+     Hex(0x1f4d4a),
+     Hex(0xeef6f2),
+     false,
+     Hex(0x0f2a28)},
     // Violet twilight with the moon.
     {{Hex(0x1a1b46), Hex(0xb887b8), Hex(0x9a88d0), Hex(0xf8f4e0), -0.25f, -0.3f, 0.055f, true, 0.2f, Hex(0xb0a0d0),
       0.35f},
-     Hex(0x7a6aa8), Hex(0x221d44), Hex(0xd8d0f0), true, Hex(0x120f26)},
+     Hex(0x7a6aa8),
+     Hex(0x221d44),
+     Hex(0xd8d0f0),
+     true,
+     Hex(0x120f26)},
     // Red desert peaks in the afternoon.
     {{Hex(0x4f8fd0), Hex(0xf8dcb0), Hex(0xfff0c0), Hex(0xffffff), 0.32f, -0.28f, 0.06f, false, 0.25f, Hex(0xfff4e8)},
-     Hex(0xe0a080), Hex(0x8a3a1e), Hex(0xf6d2b0), false, Hex(0x5a2410)},
+     Hex(0xe0a080),
+     Hex(0x8a3a1e),
+     Hex(0xf6d2b0),
+     false,
+     Hex(0x5a2410)},
     // Snowy peaks and a fir forest.
     {{Hex(0x5d8fc6), Hex(0xe2eef6), Hex(0xfff8e0), Hex(0xffffff), -0.3f, -0.34f, 0.055f, false, 0.6f, Hex(0xffffff)},
-     Hex(0xb0c4d8), Hex(0x4a6078), Hex(0xffffff), false, Hex(0x1c3a30)},
+     Hex(0xb0c4d8),
+     Hex(0x4a6078),
+     Hex(0xffffff),
+     false,
+     Hex(0x1c3a30)},
 };
 
 // One range: a row of peaks, each a steep cone with a rough crest. Returns the crest height (in v) at x and
@@ -68,8 +92,8 @@ constexpr int kRanges = 4;
 void CrestsAt(float x, uint32_t seed, Crest* crests) {
     for (int i = 0; i < kRanges; ++i) {
         float depth = float(i) / (kRanges - 1);
-        crests[i] = RangeAt(x + 0.37f * float(i), 0.28f - 0.1f * depth, 0.2f + 0.2f * depth, 0.2f,
-                            seed + 57U * uint32_t(i));
+        crests[i] =
+            RangeAt(x + 0.37f * float(i), 0.28f - 0.1f * depth, 0.2f + 0.2f * depth, 0.2f, seed + 57U * uint32_t(i));
     }
 }
 

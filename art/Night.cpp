@@ -12,8 +12,8 @@ namespace {
 
 struct NightLook {
     SkyLook sky;
-    float aurora;     // strength of the green-violet curtains
-    float milkyWay;   // strength of the diagonal band of faint stars
+    float aurora;    // strength of the green-violet curtains
+    float milkyWay;  // strength of the diagonal band of faint stars
     Rgb auroraLow, auroraHigh;
     Rgb land;
     bool lake;
@@ -22,21 +22,46 @@ struct NightLook {
 const NightLook kLooks[] = {
     // Northern lights over a lake.
     {{Hex(0x050a1e), Hex(0x143a4a), Hex(0x304060), Hex(0xf0f0e0), 0.3f, -0.34f, 0.035f, true, 0, {}, 0.6f},
-     1.0f, 0.0f, Hex(0x30ff90), Hex(0x8050ff), Hex(0x060c14), true},
+     1.0f,
+     0.0f,
+     Hex(0x30ff90),
+     Hex(0x8050ff),
+     Hex(0x060c14),
+     true},
     // The milky way over the desert.
     {{Hex(0x0a0820), Hex(0x6a4a70), Hex(0x503a60), Hex(0xfff0d0), -0.35f, -0.4f, 0.02f, false, 0, {}, 1.0f},
-     0.0f, 1.0f, {}, {}, Hex(0x1a1020), false},
+     0.0f,
+     1.0f,
+     {},
+     {},
+     Hex(0x1a1020),
+     false},
     // Crescent moon over the forest.
     {{Hex(0x0b1840), Hex(0x3a5a8a), Hex(0x7090c0), Hex(0xfff8e0), -0.2f, -0.22f, 0.07f, true, 0.3f, Hex(0x5a6a90),
       0.45f},
-     0.0f, 0.3f, {}, {}, Hex(0x081420), false},
+     0.0f,
+     0.3f,
+     {},
+     {},
+     Hex(0x081420),
+     false},
     // Violet aurora over the snow.
     {{Hex(0x0a0624), Hex(0x2a2050), Hex(0x504080), Hex(0xf0e8ff), 0.32f, -0.38f, 0.03f, true, 0, {}, 0.7f},
-     0.8f, 0.3f, Hex(0xff60c0), Hex(0x60a0ff), Hex(0x1a1838), true},
+     0.8f,
+     0.3f,
+     Hex(0xff60c0),
+     Hex(0x60a0ff),
+     Hex(0x1a1838),
+     true},
     // Blue hour with a rising moon.
     {{Hex(0x143070), Hex(0xe8a0a0), Hex(0xf0b0a0), Hex(0xfff0d0), 0.05f, 0.02f, 0.09f, true, 0.35f, Hex(0x8a8ab0),
       0.3f},
-     0.0f, 0.0f, {}, {}, Hex(0x141a40), true},
+     0.0f,
+     0.0f,
+     {},
+     {},
+     Hex(0x141a40),
+     true},
 };
 
 Rgb SkyLayer(const Pixel& p, const NightLook& look, uint32_t seed) {

@@ -18,19 +18,34 @@ struct SeaLook {
 const SeaLook kLooks[] = {
     // Tropical day.
     {{Hex(0x1f78d1), Hex(0xbfeaf5), Hex(0xfff6d0), Hex(0xffffff), 0.26f, -0.32f, 0.055f, false, 0.55f, Hex(0xffffff)},
-     Hex(0x0a5a8a), Hex(0x3cc0c8), Hex(0x2d7a3a), Hex(0xf0dca0)},
+     Hex(0x0a5a8a),
+     Hex(0x3cc0c8),
+     Hex(0x2d7a3a),
+     Hex(0xf0dca0)},
     // Golden sunset.
     {{Hex(0x3a2a6a), Hex(0xff9a50), Hex(0xffb050), Hex(0xfff0a0), -0.1f, -0.02f, 0.08f, false, 0.5f, Hex(0xff9f80)},
-     Hex(0x2a2050), Hex(0xd0704a), Hex(0x2a1830), Hex(0x6a3a40)},
+     Hex(0x2a2050),
+     Hex(0xd0704a),
+     Hex(0x2a1830),
+     Hex(0x6a3a40)},
     // Moonlit bay.
     {{Hex(0x070d2a), Hex(0x2a4a7a), Hex(0x6080c0), Hex(0xf4f0dc), 0.2f, -0.2f, 0.06f, true, 0.25f, Hex(0x6a7aa0), 0.5f},
-     Hex(0x040a20), Hex(0x1a3a6a), Hex(0x0a1020), Hex(0x2a3450)},
+     Hex(0x040a20),
+     Hex(0x1a3a6a),
+     Hex(0x0a1020),
+     Hex(0x2a3450)},
     // Emerald morning.
     {{Hex(0x6ab0c8), Hex(0xf0f0d8), Hex(0xfff0c0), Hex(0xfffbe8), -0.24f, -0.1f, 0.07f, false, 0.35f, Hex(0xffffff)},
-     Hex(0x0a5a5a), Hex(0x5ad0a8), Hex(0x1a5a3a), Hex(0xe8d8a8)},
+     Hex(0x0a5a5a),
+     Hex(0x5ad0a8),
+     Hex(0x1a5a3a),
+     Hex(0xe8d8a8)},
     // Pastel evening.
     {{Hex(0x8a8ad0), Hex(0xf8c8d0), Hex(0xffd0d8), Hex(0xfff4f0), 0.05f, -0.05f, 0.075f, false, 0.45f, Hex(0xffe0ea)},
-     Hex(0x5a5a9a), Hex(0xe0a8c0), Hex(0x4a3a6a), Hex(0xe8c0c0)},
+     Hex(0x5a5a9a),
+     Hex(0xe0a8c0),
+     Hex(0x4a3a6a),
+     Hex(0xe8c0c0)},
 };
 
 const float kHorizon = 0.56f;

@@ -26,8 +26,8 @@ inline float SdSegment(float x, float y, float ax, float ay, float bx, float by,
 // A fir tree standing on (0, 0), `h` tall, y down: three stacked tiers narrowing to the tip.
 inline float SdPine(float x, float y, float h) {
     float w = h * 0.36f;
-    float t = Clamp01(-y / h);               // 0 at the foot .. 1 at the tip
-    float tier = Fract(t * 3.0f);            // each tier flares out at its bottom
+    float t = Clamp01(-y / h);     // 0 at the foot .. 1 at the tip
+    float tier = Fract(t * 3.0f);  // each tier flares out at its bottom
     float half = w * (1 - t) * (0.65f + 0.35f * (1 - tier));
     float body = std::max(std::fabs(x) - half, std::max(y + h * 0.08f, -y - h));
     float trunk = SdBox(x, y + h * 0.04f, h * 0.04f, h * 0.05f);

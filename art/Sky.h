@@ -8,15 +8,15 @@
 namespace art {
 
 struct SkyLook {
-    Rgb top, horizon;          // the gradient from the top of the picture to the horizon
-    Rgb glow;                  // light around the sun or moon, added to the gradient
-    Rgb disc;                  // the sun or moon itself
+    Rgb top, horizon;                                       // the gradient from the top of the picture to the horizon
+    Rgb glow;                                               // light around the sun or moon, added to the gradient
+    Rgb disc;                                               // the sun or moon itself
     float discX = 0.2f, discY = -0.2f, discRadius = 0.08f;  // centred units
-    bool moon = false;         // a crescent shading and craters instead of a bright disc
-    float clouds = 0;          // 0 none .. 1 heavily clouded
+    bool moon = false;                                      // a crescent shading and craters instead of a bright disc
+    float clouds = 0;                                       // 0 none .. 1 heavily clouded
     Rgb cloud{1, 1, 1};
-    float stars = 0;           // 0 none .. 1 a dense starfield
-    float horizonV = 0.6f;     // where the gradient reaches `horizon`, as a fraction of the height
+    float stars = 0;        // 0 none .. 1 a dense starfield
+    float horizonV = 0.6f;  // where the gradient reaches `horizon`, as a fraction of the height
 };
 
 // 0 on the side of the picture away from the sun or moon .. 1 on its side: for light that falls across a scene.

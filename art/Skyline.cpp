@@ -20,21 +20,36 @@ struct SkylineLook {
 const SkylineLook kLooks[] = {
     // Sunset over the towers.
     {{Hex(0x2a1b5a), Hex(0xff9a5a), Hex(0xff8a40), Hex(0xfff0b0), 0.18f, -0.02f, 0.09f, false, 0.45f, Hex(0xff9a8a)},
-     Hex(0xa05a7a), Hex(0x2a1a3a), Hex(0xffd080), 0.25f},
+     Hex(0xa05a7a),
+     Hex(0x2a1a3a),
+     Hex(0xffd080),
+     0.25f},
     // Night in the city.
     {{Hex(0x060a24), Hex(0x2a3a7a), Hex(0x5060a0), Hex(0xf8f4e0), -0.28f, -0.32f, 0.05f, true, 0.2f, Hex(0x40507a),
       0.5f},
-     Hex(0x2a3460), Hex(0x0c1024), Hex(0xffd870), 0.55f},
+     Hex(0x2a3460),
+     Hex(0x0c1024),
+     Hex(0xffd870),
+     0.55f},
     // A bright morning.
     {{Hex(0x4a9ae0), Hex(0xd8eef8), Hex(0xfff6d8), Hex(0xffffff), -0.3f, -0.3f, 0.06f, false, 0.6f, Hex(0xffffff)},
-     Hex(0xa8c0d8), Hex(0x4a5a78), Hex(0xd8ecff), 0.6f},
+     Hex(0xa8c0d8),
+     Hex(0x4a5a78),
+     Hex(0xd8ecff),
+     0.6f},
     // Pastel dusk.
     {{Hex(0x7a70c0), Hex(0xffc0b0), Hex(0xffb0c0), Hex(0xfff0e8), 0.0f, 0.0f, 0.08f, false, 0.4f, Hex(0xffd0e0)},
-     Hex(0xc090b8), Hex(0x4a3a6a), Hex(0xffe8a0), 0.35f},
+     Hex(0xc090b8),
+     Hex(0x4a3a6a),
+     Hex(0xffe8a0),
+     0.35f},
     // Winter evening with snow on the roofs.
     {{Hex(0x1a2a50), Hex(0x8aa0c8), Hex(0xa0b0e0), Hex(0xfff8e8), 0.25f, -0.3f, 0.05f, true, 0.3f, Hex(0x8090b0),
       0.35f},
-     Hex(0x6a7aa0), Hex(0x1a2238), Hex(0xffc860), 0.5f},
+     Hex(0x6a7aa0),
+     Hex(0x1a2238),
+     Hex(0xffc860),
+     0.5f},
 };
 
 const float kWater = 0.72f;

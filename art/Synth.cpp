@@ -25,12 +25,17 @@ void PanGains(double pan, double& left, double& right) {
 double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 MixBuffer::MixBuffer(double seconds, int channels, bool looping, int rate)
-    : rate(rate), channels(channels), frames(std::max(1, int(std::lround(seconds * rate)))), looping(looping),
+    : rate(rate),
+      channels(channels),
+      frames(std::max(1, int(std::lround(seconds * rate)))),
+      looping(looping),
       data(size_t(frames) * size_t(channels), 0.0f) {}
 
 void MixBuffer::Add(long frame, int channel, double value) {
-    if (looping) frame = ((frame % frames) + frames) % frames;
-    else if (frame < 0 || frame >= frames) return;
+    if (looping)
+        frame = ((frame % frames) + frames) % frames;
+    else if (frame < 0 || frame >= frames)
+        return;
     data[size_t(frame) * size_t(channels) + size_t(channel)] += float(value);
 }
 
@@ -50,8 +55,10 @@ void MixBuffer::Strike(double start, double frequency, double gain, double decay
         for (long i = 0; i < length; ++i) {
             double onset = i < attack ? 0.5 - 0.5 * std::cos(kTau * 0.5 * double(i) / attack) : 1.0;
             double s = phase.imag() * envelope * onset;
-            if (channels == 1) Add(first + i, 0, s);
-            else Add(first + i, 0, s * left), Add(first + i, 1, s * right);
+            if (channels == 1)
+                Add(first + i, 0, s);
+            else
+                Add(first + i, 0, s * left), Add(first + i, 1, s * right);
             phase *= turn;
             envelope *= fall;
         }
@@ -59,7 +66,7 @@ void MixBuffer::Strike(double start, double frequency, double gain, double decay
 }
 
 void MixBuffer::Hold(double start, double length, double frequency, double gain, double attack, double release,
-               double pan, double detune) {
+                     double pan, double detune) {
     double left, right;
     PanGains(pan, left, right);
     long first = std::lround(start * rate), total = long((length + release) * rate);
@@ -72,8 +79,10 @@ void MixBuffer::Hold(double start, double length, double frequency, double gain,
         double fall = t > length ? 0.5 + 0.5 * std::cos(kTau * 0.5 * std::min(1.0, (t - length) / release)) : 1.0;
         // A little of the octave above gives the pad some body without brightness.
         double s = (a.imag() + b.imag() + 0.25 * (a * a).imag()) * 0.5 * gain * rise * fall;
-        if (channels == 1) Add(first + i, 0, s);
-        else Add(first + i, 0, s * left), Add(first + i, 1, s * right);
+        if (channels == 1)
+            Add(first + i, 0, s);
+        else
+            Add(first + i, 0, s * left), Add(first + i, 1, s * right);
         a *= ta, b *= tb;
         if ((i & 1023) == 0) a /= std::abs(a), b /= std::abs(b);  // keep the rotations on the unit circle
     }
@@ -96,8 +105,10 @@ void MixBuffer::Noise(double start, double length, double gain, double attack, d
         double rise = t < attack ? 0.5 - 0.5 * std::cos(kTau * 0.5 * t / attack) : 1.0;
         double tail = t > length * 0.8 ? 0.5 + 0.5 * std::cos(kTau * 0.5 * (t - length * 0.8) / (length * 0.2)) : 1.0;
         double s = (lpHigh - lpLow) * gain * rise * tail * std::exp(-std::max(0.0, t - attack) / decay);
-        if (channels == 1) Add(first + i, 0, s);
-        else Add(first + i, 0, s * left), Add(first + i, 1, s * right);
+        if (channels == 1)
+            Add(first + i, 0, s);
+        else
+            Add(first + i, 0, s * left), Add(first + i, 1, s * right);
     }
 }
 

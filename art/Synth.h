@@ -37,8 +37,8 @@ public:
                 double pan = 0);
 
     // A soft sustained tone: two slightly detuned sines with a slow attack and release; for pads and bass.
-    void Hold(double start, double length, double frequency, double gain, double attack, double release,
-              double pan = 0, double detune = 0.0025);
+    void Hold(double start, double length, double frequency, double gain, double attack, double release, double pan = 0,
+              double detune = 0.0025);
 
     // Band-limited noise shaped by a rise and an exponential fall: the scrape of a slide, a mallet's tick.
     void Noise(double start, double length, double gain, double attack, double decay, double lowHz, double highHz,

@@ -41,8 +41,8 @@ Rgb WoodAt(float x, float y, float scale, uint32_t seed, const WoodColours& colo
 
 eng::Texture GenerateWoodTile(int size, int variant, bool inPlace) {
     size = std::max(size, 1);
-    const WoodColours colours = inPlace ? WoodColours{Hex(0xe2ad62), Hex(0xa8682a)}
-                                        : WoodColours{Hex(0xf0d39c), Hex(0xc49155)};
+    const WoodColours colours =
+        inPlace ? WoodColours{Hex(0xe2ad62), Hex(0xa8682a)} : WoodColours{Hex(0xf0d39c), Hex(0xc49155)};
     uint32_t seed = Hash(uint32_t(variant) * 2654435761U + 17U);
     Canvas canvas(size, size);
     const float n = float(size), bevel = std::max(2.0f, n * 0.07f);

@@ -12,7 +12,10 @@ namespace desktop {
 eng::TexturePtr DesktopPictureFiles::LoadPicture(const std::string& path, int maxSize, const PictureLoadOptions&) {
     std::string error;
     eng::TexturePtr picture = LoadPictureFile(path, maxSize, error);
-    if (!picture) eng::Log::Warning("Picture file: " + error);
+    if (!picture) {
+        eng::Log::Warning("Picture file: " + error);
+        lastError = NamedByFile(error, path);
+    }
     return picture;
 }
 

@@ -21,10 +21,13 @@ public:
 class DesktopCamera : public CameraPicker {
 public:
     bool IsBusy() const override { return false; }
+    bool HasCamera() const override { return false; }
     // Answers at once with no path.
     PickerPermission TakePicture(PathResult onResult, int maxSize, Format format, Facing facing) override;
     eng::TexturePtr LoadPicture(const std::string& path, int maxSize, const PictureLoadOptions& options) override {
-        return files.LoadPicture(path, maxSize, options);
+        eng::TexturePtr picture = files.LoadPicture(path, maxSize, options);
+        lastError = files.lastError;
+        return picture;
     }
 
 private:
@@ -50,7 +53,9 @@ public:
 
     PickerPermission PickPicture(PathResult onResult, const std::string& title, const std::string& mimeType) override;
     eng::TexturePtr LoadPicture(const std::string& path, int maxSize, const PictureLoadOptions& options) override {
-        return files.LoadPicture(path, maxSize, options);
+        eng::TexturePtr picture = files.LoadPicture(path, maxSize, options);
+        lastError = files.lastError;
+        return picture;
     }
 
 private:

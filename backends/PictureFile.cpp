@@ -162,4 +162,12 @@ bool SavePictureFile(const eng::Texture& picture, const std::string& path, std::
     return true;
 }
 
+std::string NamedByFile(std::string error, const std::string& path) {
+    if (path.empty()) return error;
+    const std::string name = std::filesystem::path(path).filename().string();
+    for (std::size_t at = error.find(path); at != std::string::npos; at = error.find(path, at + name.size()))
+        error.replace(at, path.size(), name);
+    return error;
+}
+
 }  // namespace desktop

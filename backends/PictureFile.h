@@ -23,5 +23,7 @@ eng::TexturePtr DecodePicture(const unsigned char* data, std::size_t size, int m
                               const PictureFileLimits& limits = {});
 // Writes a PNG file, or a JPEG one when the name ends in ".jpg" or ".jpeg", whole or not at all.
 bool SavePictureFile(const eng::Texture& picture, const std::string& path, std::string& error);
+// An error of LoadPictureFile in words for the player, who knows the file by its name: its folders left out.
+std::string NamedByFile(std::string error, const std::string& path);
 
 }  // namespace desktop

@@ -85,8 +85,8 @@ Failure FailureOf(sqlite3* db) {
 // Runs a statement that answers one row of text (a pragma) and gives that text.
 bool QueryText(sqlite3* db, const char* sql, std::string& answer, Failure& failure) {
     sqlite3_stmt* statement = nullptr;
-    bool ok = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-              sqlite3_step(statement) == SQLITE_ROW;
+    bool ok =
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
     if (ok) {
         const unsigned char* text = sqlite3_column_text(statement, 0);
         answer = text ? reinterpret_cast<const char*>(text) : "";

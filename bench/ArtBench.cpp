@@ -15,7 +15,7 @@ int FirstOf(const char* theme) {
     return 0;
 }
 
-const char* const kThemes[] = {"landscape", "mountains", "sea",    "night",  "fractal",  "stained glass",
+const char* const kThemes[] = {"landscape", "mountains",    "sea",     "night",   "fractal", "stained glass",
                                "mosaic",    "kaleidoscope", "mandala", "flowers", "city"};
 
 // Args: theme index, width, height, threads. Real time, because pictures may be painted on several threads.

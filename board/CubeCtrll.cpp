@@ -2,6 +2,7 @@
 #include "board/CubeCtrll.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "board/GameCtrll.h"
 #include "board/SelectObject3D.h"
@@ -102,6 +103,37 @@ void CubeCtrll::ClickJigsaw() {
     if (selectObject3D) selectObject3D->onMouseDown.Invoke();
 }
 
+void CubeCtrll::Shake() {
+    // Three swings that die away, a tenth of a cell at most: it reads as "not this one", not as a move.
+    constexpr float kSwing = 0.1f;
+    constexpr float kTurns = 3;
+    eng::World& world = GetWorld();
+    if (shake < 0) shakeRestX = GetNode().localPosition.x;
+    world.tweens.Kill(&shake);
+    shake = 0;
+    eng::Node* node = &GetNode();
+    world.tweens
+        .FloatTo(
+            &shake, node, [this] { return shake; },
+            [this, node](float t) {
+                shake = t;
+                node->localPosition.x = shakeRestX + kSwing * std::sin(t * kTurns * 2 * 3.14159265f) * (1 - t);
+            },
+            1, kShakeSeconds)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([this, node] {
+            node->localPosition.x = shakeRestX;
+            shake = -1;
+        });
+}
+
+void CubeCtrll::StopShake() {
+    if (shake < 0) return;
+    GetWorld().tweens.Kill(&shake);
+    GetNode().localPosition.x = shakeRestX;
+    shake = -1;
+}
+
 void CubeCtrll::SetActiveTextPicture(bool isActive) {
     if (textNumPicture && textNumPicture->IsEnabled() != isActive) textNumPicture->SetEnabled(isActive);
 }
@@ -113,8 +145,7 @@ void CubeCtrll::Fade(float fadeValue, double time, double delay) {
 void CubeCtrll::WinPicture(double time, double delay) {
     if (!sprR_CanhWin) return;
     eng::SpriteRenderer* edge = sprR_CanhWin;
-    eng::FadeTo(*edge, 0.8f, time)
-        .SetEase(eng::Ease::InOutSine)
-        .SetDelay(time * 0.25 + delay)
-        .OnComplete([edge, time] { eng::FadeTo(*edge, 0, time).SetEase(eng::Ease::InOutSine).SetDelay(time * 0.25); });
+    eng::FadeTo(*edge, 0.8f, time).SetEase(eng::Ease::InOutSine).SetDelay(time * 0.25 + delay).OnComplete([edge, time] {
+        eng::FadeTo(*edge, 0, time).SetEase(eng::Ease::InOutSine).SetDelay(time * 0.25);
+    });
 }

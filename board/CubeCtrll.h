@@ -20,7 +20,11 @@ public:
     bool isLastJigsaw = false;  // Jigsaw: a tile; the empty cell's, shown during a picture level's win wave
 
     void OnEnable() override;
-    void OnDisable() override { isLastJigsaw = false; }
+    // A tile hidden (a level set up anew) ends its shake where it stood.
+    void OnDisable() override {
+        isLastJigsaw = false;
+        StopShake();
+    }
 
     void SetPosGoal(BoardPos pos) { posGoal = pos; }
     BoardPos GetPosGoal() const { return posGoal; }
@@ -44,7 +48,15 @@ public:
     // A press on the tile, as the hint and the tutorial make it.
     void ClickJigsaw();
 
+    // A tile pressed that cannot move says so with a short shake from side to side about where it stands; a move
+    // that takes the tile ends its shake first, so that the move starts from its cell.
+    void Shake();
+    void StopShake();
+    static constexpr double kShakeSeconds = 0.3;
+
 private:
+    float shake = -1;  // the shake's progress, 0 to 1; below 0 none
+    float shakeRestX = 0;
     void SetUpNumber();
     void SetNumberColor(eng::Color color);
     bool IsWoodChange() const;

@@ -85,7 +85,7 @@ public:
     std::vector<PathMove> pathMoves;
     eng::Node* objBoxHint = nullptr;  // scene
     bool isAllowAddPathMove = true;
-    bool isRunHint = false;  // the row hint's routine is held by the hint control
+    bool isRunHint = false;                    // the row hint's routine is held by the hint control
     eng::UiImage* imgPanelGameOver = nullptr;  // scene
     eng::Node* objMaskGamePlay = nullptr;      // scene
 
@@ -137,6 +137,8 @@ public:
     // Photo puzzles (GameCtrllPhoto.cpp): a photo taken or picked, cropped to a board size and played.
     CameraPicker* cameraPicker = nullptr;    // the host's
     GalleryPicker* galleryPicker = nullptr;  // the host's
+    // Without a camera the photo panel says so, with this.
+    static constexpr const char* kNoCameraMessage = "There is no camera here: pick a picture from the gallery";
     void TakePhoto(int maxSize);
     void PickImage(int maxSize);
     // The same through another gallery (a file named on the command line answers as one).

@@ -12,7 +12,11 @@
 
 void GameCtrll::Click_Jigsaw(int /*value*/, eng::Node* trsf) {
     if (isComplete || !trsf) return;
-    MoveJigsaw(isAllowMove(trsf->GetSiblingIndex()));
+    const MoveRequest request = isAllowMove(trsf->GetSiblingIndex());
+    // A press on a tile that cannot move gets a sign that it was seen.
+    if (!request.isAllow && !isBusyMove)
+        if (auto* cube = trsf->GetComponent<CubeCtrll>(); cube && trsf->tag != tagEmpty) cube->Shake();
+    MoveJigsaw(request);
 }
 
 MoveRequest GameCtrll::isAllowMove(int index) const { return board.isAllowMove(index); }
@@ -24,6 +28,8 @@ void GameCtrll::MoveJigsaw(const MoveRequest& request) {
 
     std::vector<eng::Node*> L;
     for (int cell : request.cells) L.push_back(trsfParentCube->GetChild(cell));
+    for (eng::Node* node : L)
+        if (auto* cube = node->GetComponent<CubeCtrll>()) cube->StopShake();
     // A request made on another layout than the one in play moves nothing.
     if (!board.Apply(request)) return;
     isBusyMove = true;

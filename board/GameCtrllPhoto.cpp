@@ -8,8 +8,9 @@
 #include "services/BridgeController.h"
 
 void GameCtrll::TakePhoto(int maxSize) {
-    if (!cameraPicker) {
+    if (!cameraPicker || !cameraPicker->HasCamera()) {
         eng::Log::Warning("GameCtrll: this device has no camera picker");
+        if (screens.onPhotoMessage) screens.onPhotoMessage(kNoCameraMessage);
         return;
     }
     if (cameraPicker->IsBusy()) return;
@@ -39,9 +40,13 @@ void GameCtrll::PickImage(GalleryPicker& picker, int maxSize) {
 void GameCtrll::LoadAndCrop(PictureLoader& loader, const std::optional<std::string>& path, int maxSize) {
     eng::Log::Info("Image path: " + path.value_or(""));
     if (!path) return;
+    loader.lastError.clear();
     eng::TexturePtr picture = loader.LoadPicture(*path, maxSize, PictureLoadOptions{});
     if (!picture) {
         eng::Log::Warning("Couldn't load texture from " + *path);
+        if (screens.onPhotoMessage)
+            screens.onPhotoMessage(loader.lastError.empty() ? std::string("That picture cannot be used")
+                                                            : "That picture cannot be used: " + loader.lastError);
         return;
     }
     CropPhoto(std::move(picture), true);

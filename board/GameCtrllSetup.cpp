@@ -115,7 +115,9 @@ void GameCtrll::InitLevel(const LevelInfo& info) {
 
     for (CubeCtrll* cube : cubeCtrlls) {
         if (IsClassicMode()) {
-            cube->SetFontSize(info.row > 10 ? 2.8f : 3.8f);
+            // Three-digit numbers (boards of more than 100 cells) need a smaller size to keep a margin in their
+            // tiles; the others keep the size of their number of rows.
+            cube->SetFontSize(count > 100 ? 2.3f : info.row > 10 ? 2.8f : 3.8f);
         } else {
             cube->SetFontSize(info.col > 5 ? 3.0f : 2.2f);
             cube->SetTextPicture(info.col <= 5);

@@ -80,8 +80,8 @@ void GameCtrll::RandomJigsaw(int count, int col, int row) {
         if (IsPuzzleMapOf(*fixed, count) && IsSolvable(*fixed, col, row))
             layout = *fixed;
         else
-            eng::Log::Error("GameCtrll: the fixed layout is not a solvable layout of a " + std::to_string(col) +
-                            " x " + std::to_string(row) + " board; it is not used");
+            eng::Log::Error("GameCtrll: the fixed layout is not a solvable layout of a " + std::to_string(col) + " x " +
+                            std::to_string(row) + " board; it is not used");
     }
     PlacePuzzleMap(layout);
 

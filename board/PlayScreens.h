@@ -34,6 +34,8 @@ struct PlayScreens {
     std::function<bool(eng::TexturePtr picture, CropResult onCropped)> onCropPicture;
     // A made photo puzzle's crop was confirmed: the play screen of the photo puzzles.
     std::function<void()> onShowPhotoPlay;
+    // Why no photo puzzle comes of the player's pick (no camera, a file that cannot be used), for the photo panel.
+    std::function<void(const std::string& message)> onPhotoMessage;
 
     // The first-run tutorial: whether it is over (unset: there is none), and showing it over its fixed board.
     std::function<bool()> isTutorialDone;

@@ -45,6 +45,8 @@ void Audio::OpenInBackground(Prepare prepare) {
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;
         SDL_PushEvent(&wake);
+        // SDL keeps this thread's error text in memory of its own, freed only for threads that SDL made.
+        SDL_TLSCleanup();
     });
 }
 

@@ -13,8 +13,8 @@
 
 namespace desktop {
 
-void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed,
-                              WebRequests* web, GameServices& services, Audio* audio) {
+void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
+                              GameServices& services, Audio* audio) {
     eng::World& world = GetWorld();
     ads = &GetNode().AddComponent<SimulatedAds>();
     ads->fillRate = settings.adFillRate;
@@ -55,7 +55,8 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.web = web;
     services.pictureDecoder = pictureDecoder.get();
     services.mediaFolder = mediaFolder.get();
-    if (audio) videoDecoder.openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
+    if (audio)
+        videoDecoder.openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
     services.videoDecoder = &videoDecoder;
     services.ownMediaAddress = ownMediaAddress;
 }

@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "desktop/AnalyticsFile.h"
 #include "backends/MediaFolderOnDisk.h"
 #include "backends/ThreadedPictureDecoder.h"
 #include "backends/video/FfmpegVideo.h"
+#include "desktop/AnalyticsFile.h"
 #include "desktop/DesktopNetwork.h"
 #include "desktop/DesktopRemoteConfig.h"
 #include "desktop/InstalledApps.h"
-#include "desktop/OwnPromoMedia.h"
 #include "desktop/OpenAddress.h"
+#include "desktop/OwnPromoMedia.h"
 #include "desktop/Settings.h"
 #include "desktop/SystemClock.h"
 #include "desktop/SystemNameLookup.h"

@@ -1,6 +1,7 @@
 // GameArt.cpp: painting the wood once and handing it to the renderer.
 #include "desktop/GameArt.h"
 
+#include "art/Icons.h"
 #include "art/Wood.h"
 #include "desktop/Sprites.h"
 
@@ -14,6 +15,7 @@ constexpr int kFrameSize = 256, kFrameBorder = 24;
 constexpr float kFramePixelsPerUnit = 80;  // a moulding 0.3 world units wide
 // The table is blurred by stretching anyway: a quarter of a phone screen's pixels are enough.
 constexpr int kTableWidth = 270, kTableHeight = 480;
+constexpr int kIconSize = 128;  // the largest icon, on a home button, is about this many pixels on a tall phone
 }  // namespace
 
 void RegisterGameArt(Sprites& sprites) {
@@ -22,6 +24,7 @@ void RegisterGameArt(Sprites& sprites) {
     sprites.Register("board_frame", art::GenerateWoodFrame(kFrameSize, kFrameSize, kFrameBorder), kFrameBorder,
                      kFramePixelsPerUnit);
     sprites.Register("table", art::GenerateBackground(kTableWidth, kTableHeight), 0);
+    for (art::Icon icon : art::kIcons) sprites.Register(art::IconName(icon), art::GenerateIcon(icon, kIconSize), 0);
 }
 
 }  // namespace desktop

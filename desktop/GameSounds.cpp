@@ -17,7 +17,8 @@ int RegisterGameSounds(Audio& audio) {
 
 std::vector<Audio::Prepared> PrepareGameSounds(bool isHeard, const std::vector<std::string>& musicClips) {
     std::vector<Audio::Prepared> sounds;
-    for (const std::string& name : art::SoundEffectNames()) sounds.push_back({name, art::EncodeWav(art::SoundEffect(name))});
+    for (const std::string& name : art::SoundEffectNames())
+        sounds.push_back({name, art::EncodeWav(art::SoundEffect(name))});
     if (isHeard)
         for (std::size_t i = 0; i < musicClips.size(); ++i)
             sounds.push_back({musicClips[i], art::EncodeWav(art::SynthesiseMusicLoop(static_cast<int>(i)))});

@@ -9,7 +9,6 @@
 
 namespace desktop {
 
-
 // "Button.mp3", "Wood.mp3" and "win.mp3" (the names are the game's; the sounds are WAV data).
 // Answers how many were registered: none when there is no sound device.
 int RegisterGameSounds(Audio& audio);

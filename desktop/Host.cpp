@@ -36,6 +36,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Render.h"
+#include "engine/UiTree.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
 
@@ -92,7 +93,7 @@ Host::~Host() {
 }
 
 bool Host::Open(std::string& error) {
-    if (options.seed) eng::Random::Seed(*options.seed);
+    if (const std::optional<unsigned> seed = options.RunSeed()) eng::Random::Seed(*seed);
     if (!options.scriptPath.empty()) {
         auto steps = LoadScript(options.scriptPath, error);
         if (!steps) return false;
@@ -171,7 +172,9 @@ bool Host::OpenWindow(std::string& error) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
+    // Both decoders at once, before any picture is loaded: the gallery's thumbnails decode on a thread of their
+    // own, and a decoder that SDL_image started on first use could be started by two threads together.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // A graphics card draws through OpenGL; where OpenGL would only be emulated in software, SDL's own software
     // renderer draws the same frames with one thread and a fraction of the memory. The window is made for the
     // renderer it gets, as SDL would otherwise make it again for OpenGL.
@@ -232,7 +235,6 @@ void Host::UpdateScreen() {
     SDL_GetRendererOutputSize(renderer, &mapping.pixelWidth, &mapping.pixelHeight);
     world->screenWidth = mapping.pixelWidth;
     world->screenHeight = mapping.pixelHeight;
-    cameraFit.Apply(eng::Camera::Main(*world), mapping.pixelWidth, mapping.pixelHeight);
 }
 
 eng::Vec2 Host::CanvasToScreen(eng::Vec2 point) const {
@@ -289,11 +291,19 @@ void Host::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: quit = true; break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
             // A phone puts the game in the background; the same pause.
-            case SDL_APP_WILLENTERBACKGROUND: world->SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: world->SetPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                world->SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                world->SetPaused(false);
+                break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 backdrop->Invalidate();
@@ -316,15 +326,40 @@ void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
     for (const ScriptStep& step : script->Due(frame)) {
         eng::Vec2 at =
             step.space == PointSpace::Canvas ? CanvasToScreen(step.point) : mapping.WindowToScreen(step.point);
+        if (step.space == PointSpace::Control) {
+            const std::optional<eng::Vec2> middle = eng::PressPointOf(*world, step.name);
+            if (!middle) {
+                // A replay that cannot press what it means has gone off its course: the run fails.
+                eng::Log::Error("Script: no button " + step.name + " shows to be pressed");
+                ++failedSteps;
+                continue;
+            }
+            at = *middle;
+        }
         switch (step.kind) {
-            case ScriptStep::Kind::Press: router.PressAt(at); break;
-            case ScriptStep::Kind::Release: router.ReleaseAt(at); break;
-            case ScriptStep::Kind::Move: router.MoveTo(at); break;
-            case ScriptStep::Kind::KeyDown: router.KeyDown(step.key); break;
-            case ScriptStep::Kind::KeyUp: router.KeyUp(step.key); break;
-            case ScriptStep::Kind::Shot: shotNames.push_back(step.name), shotNow = true; break;
-            case ScriptStep::Kind::Quit: quit = true; break;
-            case ScriptStep::Kind::End: break;
+            case ScriptStep::Kind::Press:
+                router.PressAt(at);
+                break;
+            case ScriptStep::Kind::Release:
+                router.ReleaseAt(at);
+                break;
+            case ScriptStep::Kind::Move:
+                router.MoveTo(at);
+                break;
+            case ScriptStep::Kind::KeyDown:
+                router.KeyDown(step.key);
+                break;
+            case ScriptStep::Kind::KeyUp:
+                router.KeyUp(step.key);
+                break;
+            case ScriptStep::Kind::Shot:
+                shotNames.push_back(step.name), shotNow = true;
+                break;
+            case ScriptStep::Kind::Quit:
+                quit = true;
+                break;
+            case ScriptStep::Kind::End:
+                break;
         }
     }
 }
@@ -381,6 +416,7 @@ bool Host::Frame() {
     store->Tick(std::chrono::duration<double>(begin - started).count());
     UpdateScreen();
     world->Tick(NextDelta());
+    if (world->IsQuitRequested()) quit = true;
     if (world->keepScreenAwake != screenAwake) {
         screenAwake = world->keepScreenAwake;
         screenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -389,7 +425,6 @@ bool Host::Frame() {
         if (quit) world->Close();
         return !quit;
     }
-    UpdateScreen();  // the game may have changed the camera during the frame
     const bool drawn = Render();
     ++frame;
     // A headless run ends after its frames, or else once its script is played out (or at once).
@@ -407,8 +442,7 @@ bool Host::Frame() {
     if (startupMs < 0) {
         startupMs = Milliseconds(Clock::now() - started);
         if (!audio->IsOpen())
-            audio->OpenInBackground(
-                [clips = musicClips](bool isHeard) { return PrepareGameSounds(isHeard, clips); });
+            audio->OpenInBackground([clips = musicClips](bool isHeard) { return PrepareGameSounds(isHeard, clips); });
     }
     if (audio->FinishOpening()) {
         musicSource->PlayIfWaiting();
@@ -473,7 +507,7 @@ int Host::Run() {
         eng::Log::Error("Cannot write the frame times to " + options.frameTimesPath);
         return 1;
     }
-    return failedShots > 0 ? 1 : 0;
+    return failedShots > 0 || failedSteps > 0 ? 1 : 0;
 }
 
 namespace {

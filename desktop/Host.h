@@ -11,7 +11,6 @@
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
 
-#include "desktop/CameraFit.h"
 #include "desktop/DrawList.h"
 #include "desktop/InputRouter.h"
 #include "desktop/Options.h"
@@ -139,12 +138,11 @@ private:
     std::unique_ptr<MixerSoundPlayer> soundPlayer;
     std::unique_ptr<MixerSource> musicSource, effectSource;
     std::vector<std::string> musicClips;  // the clips asked for, by track
-    DrawList drawing, shown;  // the frame being drawn; the one on the screen
+    DrawList drawing, shown;              // the frame being drawn; the one on the screen
     long shownUploads = -1;
     int shownBackdrop = -1;
     bool mustDraw = true;
     ScreenMapping mapping;
-    CameraFit cameraFit;
     InputRouter router;
     WebClient web;
     bool screenAwake = false;
@@ -160,6 +158,7 @@ private:
     std::vector<double> intervalMs;  // from one frame's start to the next one's
     Clock::time_point lastBegin;
     int failedShots = 0;
+    int failedSteps = 0;  // script presses whose control did not show
 };
 
 }  // namespace desktop

@@ -1,42 +1,12 @@
-// InputRouter.cpp: queueing input and handing it to the engine a frame's share at a time.
+// InputRouter.cpp: window events to the engine's queued input, and the fingers of a touch screen.
 #include "desktop/InputRouter.h"
 
 #include <algorithm>
 
 namespace desktop {
 
-void InputRouter::PressAt(eng::Vec2 screen) {
-    if (pointerHeld) ReleaseAt(lastPosition);  // a second press without a release ends the first
-    queue.push_back({Event::Kind::Press, screen});
-    pointerHeld = true;
-    lastPosition = screen;
-}
-
-void InputRouter::ReleaseAt(eng::Vec2 screen) {
-    if (!pointerHeld) return;
-    queue.push_back({Event::Kind::Release, screen});
-    pointerHeld = false;
-    lastPosition = screen;
-}
-
-void InputRouter::MoveTo(eng::Vec2 screen) {
-    queue.push_back({Event::Kind::Move, screen});
-    lastPosition = screen;
-}
-
-void InputRouter::KeyDown(eng::Key key) {
-    if (!keysHeld.insert(key).second) return;  // the window system repeats a held key
-    queue.push_back({Event::Kind::KeyDown, {}, key});
-}
-
-void InputRouter::KeyUp(eng::Key key) {
-    if (!keysHeld.erase(key)) return;
-    queue.push_back({Event::Kind::KeyUp, {}, key});
-}
-
 void InputRouter::ReleaseAll() {
-    ReleaseAt(lastPosition);
-    for (eng::Key key : std::set<eng::Key>(keysHeld)) KeyUp(key);
+    queue.ReleaseAll();
     for (auto& touch : touches) touch.phase = eng::Touch::Phase::Ended, touchesChanged = true;
 }
 
@@ -46,22 +16,34 @@ std::optional<eng::Key> InputRouter::KeyFor(SDL_Keycode code) {
     if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return static_cast<eng::Key>('1' + (code - SDLK_KP_1));
     if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<eng::Key>(int(eng::Key::F1) + (code - SDLK_F1));
     switch (code) {
-        case SDLK_KP_0: return eng::Key::Num0;
+        case SDLK_KP_0:
+            return eng::Key::Num0;
         case SDLK_MINUS:
-        case SDLK_KP_MINUS: return eng::Key::Minus;
+        case SDLK_KP_MINUS:
+            return eng::Key::Minus;
         case SDLK_PERIOD:
-        case SDLK_KP_PERIOD: return eng::Key::Period;
+        case SDLK_KP_PERIOD:
+            return eng::Key::Period;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return eng::Key::Escape;  // a phone's back key
+        case SDLK_AC_BACK:
+            return eng::Key::Escape;  // a phone's back key
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return eng::Key::Return;
-        case SDLK_BACKSPACE: return eng::Key::Backspace;
-        case SDLK_TAB: return eng::Key::Tab;
-        case SDLK_LEFT: return eng::Key::Left;
-        case SDLK_RIGHT: return eng::Key::Right;
-        case SDLK_UP: return eng::Key::Up;
-        case SDLK_DOWN: return eng::Key::Down;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return eng::Key::Return;
+        case SDLK_BACKSPACE:
+            return eng::Key::Backspace;
+        case SDLK_TAB:
+            return eng::Key::Tab;
+        case SDLK_LEFT:
+            return eng::Key::Left;
+        case SDLK_RIGHT:
+            return eng::Key::Right;
+        case SDLK_UP:
+            return eng::Key::Up;
+        case SDLK_DOWN:
+            return eng::Key::Down;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -79,7 +61,7 @@ void InputRouter::Handle(const SDL_Event& event, const ScreenMapping& mapping) {
             MoveTo(at(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEWHEEL:
-            wheel += event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+            queue.Wheel(event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -112,28 +94,7 @@ void InputRouter::Handle(const SDL_Event& event, const ScreenMapping& mapping) {
 }
 
 void InputRouter::Apply(eng::Input& input) {
-    bool pointerChanged = false;
-    std::set<eng::Key> keysChanged;
-    while (!queue.empty()) {
-        const Event& e = queue.front();
-        bool transition = e.kind == Event::Kind::Press || e.kind == Event::Kind::Release;
-        bool keyEvent = e.kind == Event::Kind::KeyDown || e.kind == Event::Kind::KeyUp;
-        if ((transition && pointerChanged) || (keyEvent && keysChanged.count(e.key))) break;
-        switch (e.kind) {
-            case Event::Kind::Press: input.PressPointer(e.position); break;
-            case Event::Kind::Release: input.ReleasePointer(e.position); break;
-            case Event::Kind::Move: input.MovePointer(e.position); break;
-            case Event::Kind::KeyDown: input.PressKey(e.key); break;
-            case Event::Kind::KeyUp: input.ReleaseKey(e.key); break;
-        }
-        pointerChanged = pointerChanged || transition;
-        if (keyEvent) keysChanged.insert(e.key);
-        queue.pop_front();
-    }
-    if (wheel != 0) {
-        input.ScrollWheel(wheel);
-        wheel = 0;
-    }
+    queue.Apply(input);
     if (touchesChanged) {
         input.SetTouches(touches);
         touchesChanged = false;

@@ -25,9 +25,8 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     host.ProvideAudio(services);
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
-    servicesNode.AddComponent<desktop::DesktopServices>().Provide(host.GetSettings(), host.DataFolder(),
-                                                                  options.seed.value_or(1), &host.Web(), services,
-                                                                  &host.Sound());
+    servicesNode.AddComponent<desktop::DesktopServices>().Provide(
+        host.GetSettings(), host.DataFolder(), options.RunSeed().value_or(1), &host.Web(), services, &host.Sound());
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();

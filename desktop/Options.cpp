@@ -2,6 +2,7 @@
 #include "desktop/Options.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 
 namespace desktop {
@@ -39,11 +40,18 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
     // Below 64 points there is no board to see; above 16384 no display shows it.
-    return ParseCount(text.substr(0, x), 64, width) && ParseCount(text.substr(x + 1), 64, height) &&
-           width <= 16384 && height <= 16384;
+    return ParseCount(text.substr(0, x), 64, width) && ParseCount(text.substr(x + 1), 64, height) && width <= 16384 &&
+           height <= 16384;
 }
 
 }  // namespace
+
+std::optional<unsigned> Options::RunSeed() const {
+    if (seed) return seed;
+    if (FixedClock()) return std::nullopt;
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<unsigned>(now ^ (now >> 32));
+}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;

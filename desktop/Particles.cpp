@@ -26,8 +26,8 @@ constexpr float kGravity = 4.0f;  // world units per second squared, pulling the
 
 }  // namespace
 
-void Particles::Draw(RenderContext& context, const eng::ParticleEffect& effect, SDL_FPoint centre,
-                     float pixelsPerUnit, double now) {
+void Particles::Draw(RenderContext& context, const eng::ParticleEffect& effect, SDL_FPoint centre, float pixelsPerUnit,
+                     double now) {
     if (effect.PlayCount() == 0) return;
     Burst& burst = bursts[&effect];
     if (burst.playCount != effect.PlayCount()) burst = {effect.PlayCount(), now, false};

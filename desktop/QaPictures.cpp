@@ -45,8 +45,9 @@ std::string QaPictureFolder(const Settings& settings, const std::string& dataFol
         const std::filesystem::path file = folder / painted.name;
         if (std::filesystem::exists(file, code)) continue;
         std::string error;
-        if (!SavePictureFile(art::GeneratePicture(painted.picture, painted.width, painted.height, art::MachineThreads()), file.string(),
-                             error))
+        if (!SavePictureFile(
+                art::GeneratePicture(painted.picture, painted.width, painted.height, art::MachineThreads()),
+                file.string(), error))
             eng::Log::Warning("QA pictures: " + error);
     }
     return folder.string();

@@ -70,14 +70,22 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         } else if (command == "press" || command == "release" || command == "move" || command == "click") {
             std::streampos at = in.tellg();
             std::string word;
-            if (in >> word && Lower(word) == "canvas") {
+            const bool isWord = in >> word && !word.empty() && std::isalpha(static_cast<unsigned char>(word[0]));
+            if (isWord && Lower(word) == "canvas") {
                 step.space = PointSpace::Canvas;
+            } else if (isWord && command != "move") {
+                for (char c : word)
+                    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                        return fail("a control's name holds only letters, digits and '_'");
+                step.space = PointSpace::Control;
+                step.name = word;
             } else {
                 in.clear();
                 in.seekg(at);
             }
             double x = 0, y = 0;
-            if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail(command + " needs X and Y");
+            if (step.space != PointSpace::Control && (!ReadNumber(in, x) || !ReadNumber(in, y)))
+                return fail(command + " needs X and Y" + (command == "move" ? "" : ", or a control's name"));
             step.point = {static_cast<float>(x), static_cast<float>(y)};
             if (command == "press") kinds = {ScriptStep::Kind::Press};
             if (command == "release") kinds = {ScriptStep::Kind::Release};

@@ -12,8 +12,9 @@
 namespace desktop {
 
 // Window points have their origin at the top left, as a window system reports a mouse; canvas
-// points are units of the UI canvas with the origin at its lower left, as the scenes lay it out.
-enum class PointSpace { Window, Canvas };
+// points are units of the UI canvas with the origin at its lower left, as the scenes lay it out; a
+// control is a shown button named by its node, pressed in the middle of its part in view.
+enum class PointSpace { Window, Canvas, Control };
 
 struct ScriptStep {
     enum class Kind { Press, Release, Move, KeyDown, KeyUp, Shot, Quit, End } kind;
@@ -21,12 +22,13 @@ struct ScriptStep {
     eng::Vec2 point;
     PointSpace space = PointSpace::Window;
     eng::Key key = eng::Key::Space;
-    std::string name;  // of a shot
+    std::string name;  // of a shot, or of the control pressed
 };
 
 // One command a line; '#' starts a comment:
 //   wait SECONDS | wait N frames     move the clock on (seconds are rounded to whole frames), a day at most
 //   press|release|move|click [canvas] X Y    click is a press and a release
+//   press|release|click NAME          at the middle of the shown button named NAME
 //   key NAME | keydown NAME | keyup NAME     key is a press and a release
 //   type TEXT                         the keys of TEXT's characters, one a frame: the line takes as many frames
 //   shot NAME                         save a screenshot named NAME

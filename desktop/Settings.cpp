@@ -153,11 +153,13 @@ bool ReadPromotion(const Json& root, Settings& read, std::string& error, std::ve
     }
     std::vector<std::string> list;
     for (const Json& app : *apps) {
-        const bool plain = app.is_string() && !app.get<std::string>().empty() &&
-                           std::all_of(app.get_ref<const std::string&>().begin(), app.get_ref<const std::string&>().end(),
-                                       [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_'; });
+        const bool plain =
+            app.is_string() && !app.get<std::string>().empty() &&
+            std::all_of(app.get_ref<const std::string&>().begin(), app.get_ref<const std::string&>().end(),
+                        [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_'; });
         if (!plain) {
-            error = "promotion.installedApps must hold app identifiers (letters, digits, '.' and '_'), not " + app.dump();
+            error =
+                "promotion.installedApps must hold app identifiers (letters, digits, '.' and '_'), not " + app.dump();
             return false;
         }
         list.push_back(app.get<std::string>());

@@ -18,7 +18,7 @@ struct Settings {
 
     std::string adNetworkAppId;
     std::string appOpenAdUnit, bannerAdUnit, interstitialAdUnit, rewardedAdUnit;
-    std::string mediationSdkKey;  // 86 letters and digits
+    std::string mediationSdkKey;                                                              // 86 letters and digits
     std::string mediationBannerAdUnit, mediationInterstitialAdUnit, mediationRewardedAdUnit;  // 16 hex digits
     std::string attributionToken;  // 12 lower-case letters and digits
     std::string storeAppId;        // this game's identifier in the app store, for its store page

@@ -33,13 +33,14 @@ void SimulatedAds::Show(const std::string& where, std::function<void(bool isEarn
     state = State::Loading;
     since = Now();
     BuildPanel();
+    // From its loading on, the advertisement covers the game: the game stands still under it.
+    if (onFullScreen) onFullScreen(true);
 }
 
 void SimulatedAds::BuildPanel() {
     eng::World& world = GetWorld();
     eng::World::Batch batch(world);
-    eng::Node& canvas = world.CreateNode("CanvasAdvertisement");
-    canvas.AddComponent<eng::Canvas>().sortingOrder = kPanelOrder;
+    eng::Node& canvas = wood::ScreenCanvas(world, "CanvasAdvertisement", kPanelOrder).GetNode();
     canvas.KeepOnSceneChange();
     panel = &canvas;
     // The backdrop takes every press: nothing of the game can be touched while the advertisement is up.
@@ -47,7 +48,7 @@ void SimulatedAds::BuildPanel() {
     eng::Node& face = backdrop.GetNode();
     wood::Panel(world, "AdvertisementCard", face, {0.5f, 0.5f}, {900, 700}, {0, 80}, wood::kPanelColor);
     title = &wood::Caption(world, "AdvertisementTitle", face, {0.5f, 0.5f}, {860, 200}, {0, 260}, 52,
-                           "Loading an advertisement...", wood::kCream);
+                           "Loading an advertisement...", wood::kInk);
     countdown =
         &wood::Caption(world, "AdvertisementCountdown", face, {0.5f, 0.5f}, {860, 160}, {0, 40}, 56, "", wood::kInk);
     skip = &wood::WoodButton(world, "AdvertisementSkip", face, {1, 1}, {360, 120}, {-40, -40}, "Skip (no reward)", 36,
@@ -57,17 +58,40 @@ void SimulatedAds::BuildPanel() {
                  world, "AdvertisementClose", face, {0.5f, 0}, {500, 160}, {0, 200}, "Close", 60,
                  [this] { Finish(state == State::Earned); }, wood::kAccentColor)
                  .GetNode();
+    // The back key skips, or closes once the reward is earned, as the phone's back button would.
+    skip->GetComponent<eng::Button>()->isBack = close->GetComponent<eng::Button>()->isBack = true;
     skip->SetActive(false);
     close->SetActive(false);
 }
 
+void SimulatedAds::ShowNoFill() {
+    eng::World& world = GetWorld();
+    eng::World::Batch batch(world);
+    if (notice) world.Destroy(*notice);
+    eng::Node& canvas = wood::ScreenCanvas(world, "CanvasAdvertisementNotice", kPanelOrder).GetNode();
+    canvas.KeepOnSceneChange();
+    notice = &canvas;
+    noticeSince = Now();
+    // At the foot of the screen, under a portrait screen's buttons; it takes no press, so the game goes on under
+    // it.
+    eng::UiImage& card =
+        wood::Panel(world, "AdvertisementNoFill", canvas, {0.5f, 0}, {900, 110}, {0, 10}, wood::kPanelColor);
+    card.raycastTarget = false;
+    wood::Caption(world, "Text", card.GetNode(), {0.5f, 0.5f}, {860, 100}, {0, 0}, 46, kNoFillText, wood::kInk);
+}
+
 void SimulatedAds::Update() {
+    if (notice && Now() - noticeSince >= kNoFillSeconds) {
+        GetWorld().Destroy(*notice);
+        notice = nullptr;
+    }
     const double elapsed = Now() - since;
     if (state == State::Loading && elapsed >= latencySeconds) {
         // One word of the generator a request: the first requests of a seed are then easy to foresee.
         if (static_cast<double>(fills()) / 4294967296.0 >= fillRate) {
             eng::Log::Info("SimulatedAds: no advertisement filled for " + placement);
             Finish(false);
+            ShowNoFill();
             return;
         }
         state = State::Showing;
@@ -94,6 +118,7 @@ void SimulatedAds::Finish(bool isEarned) {
     state = State::Idle;
     if (panel) GetWorld().Destroy(*panel);
     panel = nullptr, title = nullptr, countdown = nullptr, skip = nullptr, close = nullptr;
+    if (onFullScreen) onFullScreen(false);
     // Taken out first: the answer may ask for the next advertisement at once.
     auto closed = std::move(onClosed);
     onClosed = nullptr;
@@ -101,7 +126,12 @@ void SimulatedAds::Finish(bool isEarned) {
 }
 
 void SimulatedAds::OnDestroy() {
-    if (panel) GetWorld().Destroy(*panel);
+    // The panel and the notice are roots of their own: an ending world destroys them itself, perhaps already.
+    if (!GetWorld().IsTearingDown()) {
+        if (panel) GetWorld().Destroy(*panel);
+        if (notice) GetWorld().Destroy(*notice);
+    }
+    notice = nullptr;
     panel = nullptr;
 }
 

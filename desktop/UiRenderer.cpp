@@ -74,8 +74,8 @@ void DrawImage(RenderContext& context, const eng::UiImage& image, SDL_FRect d, f
     }
     if (image.type == eng::ImageType::Simple) {
         if (sprite && sprite->border > 0)
-            DrawSliced(context.list, texture, sprite->width, sprite->height, sprite->border, d,
-                       sprite->border * scale, color);
+            DrawSliced(context.list, texture, sprite->width, sprite->height, sprite->border, d, sprite->border * scale,
+                       color);
         else
             DrawQuad(context.list, texture, d, {}, color);
         return;
@@ -104,11 +104,20 @@ void DrawText(RenderContext& context, const eng::UiText& text, const SDL_FRect& 
     if (!rendered.texture) return;
     float x = d.x + (d.w - rendered.width) / 2, y = d.y + (d.h - rendered.height) / 2;
     switch (text.alignment) {
-        case eng::TextAnchor::UpperLeft: x = d.x, y = d.y; break;
-        case eng::TextAnchor::UpperCenter: y = d.y; break;
-        case eng::TextAnchor::MiddleLeft: x = d.x; break;
-        case eng::TextAnchor::LowerCenter: y = d.y + d.h - rendered.height; break;
-        case eng::TextAnchor::MiddleCenter: break;
+        case eng::TextAnchor::UpperLeft:
+            x = d.x, y = d.y;
+            break;
+        case eng::TextAnchor::UpperCenter:
+            y = d.y;
+            break;
+        case eng::TextAnchor::MiddleLeft:
+            x = d.x;
+            break;
+        case eng::TextAnchor::LowerCenter:
+            y = d.y + d.h - rendered.height;
+            break;
+        case eng::TextAnchor::MiddleCenter:
+            break;
     }
     DrawQuad(context.list, rendered.texture, {x, y, rendered.width, rendered.height}, {}, ToSdl(text.color));
 }

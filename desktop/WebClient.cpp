@@ -130,7 +130,8 @@ int WebClient::GetBounded(const std::string& url, Done done, bool allowFiles, st
     curl.easy_setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
     curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-    curl.easy_setopt(handle, CURLOPT_TIMEOUT, seconds > 0 ? std::min(seconds, totalTimeoutSeconds) : totalTimeoutSeconds);
+    curl.easy_setopt(handle, CURLOPT_TIMEOUT,
+                     seconds > 0 ? std::min(seconds, totalTimeoutSeconds) : totalTimeoutSeconds);
     curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WebClient::Receive);
     curl.easy_setopt(handle, CURLOPT_WRITEDATA, &request);
     curl.easy_setopt(handle, CURLOPT_ERRORBUFFER, request.errorText);

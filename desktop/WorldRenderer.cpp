@@ -74,8 +74,7 @@ struct Painter {
             float share = float(sprite.border) / float(std::min(sprite.width, sprite.height));
             float border = sprite.pixelsPerUnit > 0 ? sprite.border / sprite.pixelsPerUnit * pixelsPerUnit
                                                     : share * std::min(dest.w, dest.h);
-            DrawSliced(context.list, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border,
-                       color);
+            DrawSliced(context.list, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border, color);
         } else {
             DrawQuad(context.list, sprite.texture, dest, {}, color);
         }
@@ -121,11 +120,20 @@ struct Painter {
         SDL_FPoint at = ToRender(node.WorldPosition());
         float x = at.x - rendered.width / 2, y = at.y - rendered.height / 2;
         switch (text.anchor) {
-            case eng::TextAnchor::UpperLeft: x = at.x, y = at.y; break;
-            case eng::TextAnchor::UpperCenter: y = at.y; break;
-            case eng::TextAnchor::MiddleLeft: x = at.x; break;
-            case eng::TextAnchor::LowerCenter: y = at.y - rendered.height; break;
-            case eng::TextAnchor::MiddleCenter: break;
+            case eng::TextAnchor::UpperLeft:
+                x = at.x, y = at.y;
+                break;
+            case eng::TextAnchor::UpperCenter:
+                y = at.y;
+                break;
+            case eng::TextAnchor::MiddleLeft:
+                x = at.x;
+                break;
+            case eng::TextAnchor::LowerCenter:
+                y = at.y - rendered.height;
+                break;
+            case eng::TextAnchor::MiddleCenter:
+                break;
         }
         if (text.outline.a > 0) {
             const float r = std::max(1.0f, pixels * kOutlineShare);
@@ -133,8 +141,7 @@ struct Painter {
             const std::pair<float, float> offsets[] = {{-r, 0},  {r, 0},  {0, -r}, {0, r},
                                                        {-r, -r}, {r, -r}, {-r, r}, {r, r}};
             for (auto [dx, dy] : offsets)
-                DrawQuad(context.list, rendered.texture, {x + dx, y + dy, rendered.width, rendered.height}, {},
-                         halo);
+                DrawQuad(context.list, rendered.texture, {x + dx, y + dy, rendered.width, rendered.height}, {}, halo);
         }
         const SDL_FRect dest{x, y, rendered.width, rendered.height};
         DrawQuad(context.list, context.texts.AtSize(rendered, dest, context.width, context.height), dest, {},
@@ -159,9 +166,8 @@ void DrawWorld(RenderContext& context, const eng::World& world, const eng::Camer
     if (context.height <= 0 || camera.orthographicSize <= 0) return;
     std::vector<Item> items;
     for (const eng::Node* root : world.Roots()) Collect(*root, items);
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.z > b.z;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.z > b.z; });
     Painter painter{context, camera, particles, world.time.unscaledTime,
                     float(context.height) / (2 * camera.orthographicSize)};
     for (const Item& item : items) painter.Draw(item.component);

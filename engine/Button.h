@@ -16,6 +16,10 @@ class Button : public Component {
 public:
     Event onClick;
 
+    // The back key (a phone's back button, Escape) presses the topmost back button in view: a panel's close, a
+    // screen's way back.
+    bool isBack = false;
+
     Color normalTint{1, 1, 1, 1};
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};

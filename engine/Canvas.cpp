@@ -19,10 +19,16 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
     return std::exp(Lerp(logWidth, logHeight, t));
 }
 
+float Canvas::ExpandFactorFor(Vec2 screen, Vec2 reference) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float Canvas::ScaleFactor() const {
     const World& world = GetWorld();
-    return ScaleFactorFor({static_cast<float>(world.screenWidth), static_cast<float>(world.screenHeight)},
-                          referenceResolution, matchWidthOrHeight);
+    const Vec2 screen{static_cast<float>(world.screenWidth), static_cast<float>(world.screenHeight)};
+    if (scaleMode == ScaleMode::Expand) return ExpandFactorFor(screen, referenceResolution);
+    return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
 }
 
 Vec2 Canvas::Size() const {

@@ -7,11 +7,16 @@
 namespace eng {
 
 // A screen-space canvas covering the whole screen, drawn over the world. Its units are those of
-// the reference resolution, scaled to fit the screen's width, its height, or a blend of the two.
+// the reference resolution, scaled to fit the screen's width, its height, or a blend of the two;
+// or, expanded, scaled so that the whole reference fits on the screen whatever its shape, the
+// canvas growing wider or taller than the reference to fill the rest.
 // A canvas below another canvas is laid out and drawn as an ordinary element of the outer one.
 class Canvas : public Component {
 public:
+    enum class ScaleMode { MatchWidthOrHeight, Expand };
+
     Vec2 referenceResolution{1080, 1920};
+    ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;  // 0 fits the reference width, 1 the reference height
     int sortingOrder = 0;          // canvases draw in increasing order: higher ones above
 
@@ -25,6 +30,8 @@ public:
     // The blend is geometric, so that a screen twice as wide and half as tall as the reference
     // keeps scale 1 at match 0.5.
     static float ScaleFactorFor(Vec2 screen, Vec2 reference, float match);
+    // The largest scale at which the whole reference fits on the screen.
+    static float ExpandFactorFor(Vec2 screen, Vec2 reference);
 };
 
 }  // namespace eng

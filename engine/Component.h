@@ -94,7 +94,12 @@ private:
 };
 
 enum PointerHook : unsigned {
-    HookPointerDown = 1, HookPointerUp = 2, HookPointerClick = 4, HookBeginDrag = 8, HookDrag = 16, HookEndDrag = 32,
+    HookPointerDown = 1,
+    HookPointerUp = 2,
+    HookPointerClick = 4,
+    HookBeginDrag = 8,
+    HookDrag = 16,
+    HookEndDrag = 32,
 };
 
 // A class overrides a hook when naming the hook through it gives a member of that class rather

@@ -54,9 +54,7 @@ void EventSystem::UpdateHover() {
     SendMouse(hovered, &Component::OnMouseEnter);
 }
 
-PointerEvent EventSystem::MakeEvent() const {
-    return {position, pressPosition, position - lastPosition};
-}
+PointerEvent EventSystem::MakeEvent() const { return {position, pressPosition, position - lastPosition}; }
 
 void EventSystem::Press() {
     pressPosition = lastPosition = position;

@@ -13,11 +13,64 @@ namespace eng {
 // Keys by their lower-case character where they have one; the others by name.
 enum class Key : int {
     Space = ' ',
-    Minus = '-', Period = '.',
-    Num0 = '0', Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Escape = 256, Return, Backspace, Tab, Left, Right, Up, Down,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Minus = '-',
+    Period = '.',
+    Num0 = '0',
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    A = 'a',
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Escape = 256,
+    Return,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
 };
 
 // A key by the name a script gives it ("a", "7", "-", "space", "escape", "left", "f2"), if there is one.
@@ -28,6 +81,9 @@ struct Touch {
     Vec2 position;  // screen pixels, origin bottom left
     enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
 };
+
+// A key by the name a script gives it ("a", "7", "space", "escape", "left", "f2"), if there is one.
+std::optional<Key> KeyByName(const std::string& name);
 
 class Input {
 public:

@@ -15,9 +15,7 @@ T Get(const Map& values, const std::string& key, const T& defaultValue) {
 
 int MemoryStore::GetInt(const std::string& key, int defaultValue) const { return Get(values, key, defaultValue); }
 
-float MemoryStore::GetFloat(const std::string& key, float defaultValue) const {
-    return Get(values, key, defaultValue);
-}
+float MemoryStore::GetFloat(const std::string& key, float defaultValue) const { return Get(values, key, defaultValue); }
 
 std::string MemoryStore::GetString(const std::string& key, const std::string& defaultValue) const {
     return Get(values, key, defaultValue);

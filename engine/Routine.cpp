@@ -126,12 +126,18 @@ void Scheduler::Sweep() {
 bool Scheduler::IsDue(const RoutineRecord& r) const {
     if (r.stopped || r.running || r.waitFrame >= time.frameCount) return false;
     switch (r.wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return time.time + Time::epsilon >= r.until;
-        case WaitKind::RealSeconds: return time.realtimeSinceStartup + Time::epsilon >= r.until;
-        case WaitKind::Until: return r.condition();
-        case WaitKind::While: return !r.condition();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return time.time + Time::epsilon >= r.until;
+        case WaitKind::RealSeconds:
+            return time.realtimeSinceStartup + Time::epsilon >= r.until;
+        case WaitKind::Until:
+            return r.condition();
+        case WaitKind::While:
+            return !r.condition();
+        default:
+            return false;
     }
 }
 
@@ -187,9 +193,14 @@ double Scheduler::SecondsUntilDue() const {
     for (const auto& r : records) {
         if (r->stopped) continue;
         switch (r->wait) {
-            case WaitKind::GameSeconds: at(Clock::Game, r->until); break;
-            case WaitKind::RealSeconds: at(Clock::Real, r->until); break;
-            default: return 0;
+            case WaitKind::GameSeconds:
+                at(Clock::Game, r->until);
+                break;
+            case WaitKind::RealSeconds:
+                at(Clock::Real, r->until);
+                break;
+            default:
+                return 0;
         }
     }
     for (const auto& call : calls)

@@ -99,11 +99,13 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     Clamp();
     double dt = GetTime().unscaledDeltaTime;
     if (dt > 0) velocity = (rect->anchoredPosition - before) * static_cast<float>(1 / dt);
+    lastMoveTime = GetTime().unscaledTime;
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) {
     dragging = false;
-    if (!inertia) velocity = {0, 0};
+    // The speed of the last motion counts only if the finger was still moving when it let go.
+    if (!inertia || GetTime().unscaledTime - lastMoveTime > kStillSeconds + Time::epsilon) velocity = {0, 0};
 }
 
 void ScrollView::OnDisable() {
@@ -116,8 +118,19 @@ void ScrollView::OnDisable() {
 void ScrollView::Update() {
     const Input& input = GetWorld().input;
     RectTransform* viewRect = ViewRect();
-    if (input.PointerPressedThisFrame() && viewRect && viewRect->ScreenRect().Contains(input.PointerPosition()))
+    const bool isOver = viewRect && viewRect->ScreenRect().Contains(input.PointerPosition());
+    if (input.PointerPressedThisFrame() && isOver) StopMovement();
+    // The wheel turned away from the player brings the content above into view.
+    RectTransform* rect = ContentRect();
+    if (input.WheelDelta() != 0 && isOver && rect && !dragging) {
         StopMovement();
+        const float by = input.WheelDelta() * wheelStep;
+        if (vertical)
+            rect->anchoredPosition.y -= by;
+        else if (horizontal)
+            rect->anchoredPosition.x += by;
+        Clamp();
+    }
 }
 
 void ScrollView::LateUpdate() {

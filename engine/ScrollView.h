@@ -14,7 +14,9 @@ class Node;
 // than the viewport along the axis, and never so far that its edge leaves the viewport's: content
 // smaller than the viewport stays pinned by its pivot (a top pivot holds it at the top).
 // The content and viewport nodes must live as long as the scroll view (its descendants do).
-// Subclasses may take a drag's hooks over and pass them on (a list in a list does).
+// Subclasses may take a drag's hooks over and pass them on (a list in a list does). A drag released after the
+// finger stood still leaves the content where it is; a quick one glides on. The mouse wheel over the view
+// scrolls it, along its vertical axis when it has one.
 class ScrollView : public Component {
 public:
     Node* content = nullptr;
@@ -23,6 +25,9 @@ public:
     bool vertical = true;
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of the speed left after one second of gliding
+    float wheelStep = 150;            // canvas units of content a step of the mouse wheel scrolls
+    // A finger that has not moved for this long (real seconds) before its release throws nothing.
+    static constexpr double kStillSeconds = 0.06;
 
     // The content's anchored position, and setting it (kept in bounds).
     Vec2 ContentPosition() const;
@@ -48,7 +53,8 @@ private:
     bool dragging = false;
     Vec2 contentAtDragStart;
     Vec2 pointerAtDragStart;
-    Vec2 velocity;  // canvas units per second, of the content's anchored position
+    Vec2 velocity;            // canvas units per second, of the content's anchored position
+    double lastMoveTime = 0;  // unscaled time of the drag's last motion
 };
 
 }  // namespace eng

@@ -126,8 +126,7 @@ int TweenManager::ActiveCount(const void* target) const {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(
-        std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return !t->finished; }));
+    return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return !t->finished; }));
 }
 
 bool TweenManager::IsAnimating() const {

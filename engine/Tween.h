@@ -19,12 +19,30 @@ struct Time;
 // the time scale. The reference stays valid until the tween completes or is killed.
 class Tween {
 public:
-    Tween& SetDelay(double seconds) { delay = seconds; return *this; }
-    Tween& SetEase(Ease e) { ease = e; return *this; }
-    Tween& OnStart(std::function<void()> f) { onStart = std::move(f); return *this; }
-    Tween& OnComplete(std::function<void()> f) { onComplete = std::move(f); return *this; }
-    Tween& SetIgnoreTimeScale(bool ignore = true) { ignoreTimeScale = ignore; return *this; }
-    Tween& SetTarget(const void* t) { target = t; return *this; }
+    Tween& SetDelay(double seconds) {
+        delay = seconds;
+        return *this;
+    }
+    Tween& SetEase(Ease e) {
+        ease = e;
+        return *this;
+    }
+    Tween& OnStart(std::function<void()> f) {
+        onStart = std::move(f);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> f) {
+        onComplete = std::move(f);
+        return *this;
+    }
+    Tween& SetIgnoreTimeScale(bool ignore = true) {
+        ignoreTimeScale = ignore;
+        return *this;
+    }
+    Tween& SetTarget(const void* t) {
+        target = t;
+        return *this;
+    }
 
     void Kill(bool complete = false);
     bool IsActive() const { return !finished; }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
@@ -64,6 +65,34 @@ std::vector<UiElement> CollectUi(const World& world) {
         walk.Visit(canvas->GetNode(), FrameForChildrenOf(&canvas->GetNode()), {}, false);
     }
     return elements;
+}
+
+std::optional<Vec2> PressPointOf(const World& world, const std::string& name) {
+    const std::vector<UiElement> elements = CollectUi(world);
+    const Rect screen{0, 0, static_cast<float>(world.screenWidth), static_cast<float>(world.screenHeight)};
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (it->node->name != name || !it->node->GetComponent<Button>()) continue;
+        const Rect seen = (it->clipped ? it->screenRect.Intersect(it->clip) : it->screenRect).Intersect(screen);
+        if (seen.width <= 0 || seen.height <= 0) continue;
+        const Vec2 middle{seen.x + seen.width / 2, seen.y + seen.height / 2};
+        const Node* hit = RaycastUi(world, middle);
+        if (hit && (hit == it->node || hit->IsDescendantOf(it->node))) return middle;
+    }
+    return std::nullopt;
+}
+
+Button* BackButtonInView(const World& world) {
+    const std::vector<UiElement> elements = CollectUi(world);
+    const Rect screen{0, 0, static_cast<float>(world.screenWidth), static_cast<float>(world.screenHeight)};
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        auto* button = it->node->GetComponent<Button>();
+        if (!button || !button->isBack || !button->IsEnabled() || !button->IsInteractable()) continue;
+        const Rect seen = (it->clipped ? it->screenRect.Intersect(it->clip) : it->screenRect).Intersect(screen);
+        if (seen.width <= 0 || seen.height <= 0) continue;
+        const Node* hit = RaycastUi(world, {seen.x + seen.width / 2, seen.y + seen.height / 2});
+        if (hit && (hit == it->node || hit->IsDescendantOf(it->node))) return button;
+    }
+    return nullptr;
 }
 
 Node* RaycastUi(const World& world, Vec2 screenPoint) {

@@ -101,7 +101,7 @@ void World::FlushLifecycle(std::size_t first) {
     for (std::size_t i = first; i < pendingLifecycle.size(); ++i) {
         Component* c = pendingLifecycle[i];
         if (!c || c->destroyPending) continue;
-        if (c->node->activeInHierarchy) ActivateComponents({c}, {});  // Awake, and OnEnable if enabled
+        if (c->node->activeInHierarchy) ActivateComponents({c}, {});                   // Awake, and OnEnable if enabled
         if (!(c->enabled && c->node->activeInHierarchy)) ActivateComponents({}, {c});  // OnDisable if it was on
     }
     pendingLifecycle.resize(first);

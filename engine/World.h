@@ -71,6 +71,11 @@ public:
     // then every component's OnApplicationQuit. Once; the world stays paused after it.
     void Close();
     bool IsClosed() const { return closed; }
+    // True while the world destroys every node as it ends: other roots may already be gone.
+    bool IsTearingDown() const { return tearingDown; }
+    // The game asks to end the application; the host ends it after the frame.
+    void Quit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
 
     Time time;
     Input input;
@@ -118,6 +123,7 @@ private:
     bool paused = false;
     bool focused = true;
     bool closed = false;
+    bool quitRequested = false;
     bool tearingDown = false;
 };
 

@@ -8,7 +8,8 @@
 
 void HintControl::ActiveHintRow() {
     if (board.IsBoxHintShown()) return;
-    ads.ShowRewarded("", [this] { StartHintRow(); }, nullptr);
+    ads.ShowRewarded(
+        "", [this] { StartHintRow(); }, nullptr);
 }
 
 // The reward: a reward that arrives while a row hint runs replaces it with one started from the board as

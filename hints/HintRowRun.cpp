@@ -8,9 +8,7 @@ void HintRowRun::ReadPositions() {
     posEmpty = board.GetIndexColRowEmpty();
 }
 
-std::string HintRowRun::Text(ColRow p) {
-    return "(" + std::to_string(p.col) + ", " + std::to_string(p.row) + ")";
-}
+std::string HintRowRun::Text(ColRow p) { return "(" + std::to_string(p.col) + ", " + std::to_string(p.row) + ")"; }
 
 eng::Routine HintRowRun::Tap(int cell) {
     if (cell >= 0 && cell < Cols * Rows()) board.Tap(cell);

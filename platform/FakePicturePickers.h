@@ -31,6 +31,7 @@ public:
     FakePictureFiles pictures;
     PickerPermission permission = PickerPermission::Granted;
     int requestCount = 0;
+    std::string failureReason = "it is damaged";  // what a picture that cannot be loaded is said to be
 
     bool IsPending() const { return static_cast<bool>(pending); }
     void Answer(std::optional<std::string> path) {
@@ -39,7 +40,9 @@ public:
         if (result) result(std::move(path));
     }
     eng::TexturePtr LoadPicture(const std::string& path, int maxSize, const PictureLoadOptions& options) override {
-        return pictures.LoadPicture(path, maxSize, options);
+        eng::TexturePtr picture = pictures.LoadPicture(path, maxSize, options);
+        if (!picture) this->lastError = failureReason;
+        return picture;
     }
 
 protected:
@@ -55,7 +58,9 @@ private:
 
 class FakeCamera : public FakePicker<CameraPicker> {
 public:
+    bool hasCamera = true;
     bool IsBusy() const override { return IsPending(); }
+    bool HasCamera() const override { return hasCamera; }
     PickerPermission TakePicture(PathResult onResult, int, Format, Facing) override { return Ask(std::move(onResult)); }
 };
 

@@ -3,9 +3,12 @@
 
 const char* PermissionName(PickerPermission permission) {
     switch (permission) {
-        case PickerPermission::Denied: return "Denied";
-        case PickerPermission::Granted: return "Granted";
-        case PickerPermission::ShouldAsk: return "ShouldAsk";
+        case PickerPermission::Denied:
+            return "Denied";
+        case PickerPermission::Granted:
+            return "Granted";
+        case PickerPermission::ShouldAsk:
+            return "ShouldAsk";
     }
     return "Denied";
 }

@@ -28,6 +28,9 @@ class PictureLoader {
 public:
     virtual ~PictureLoader() = default;
     virtual eng::TexturePtr LoadPicture(const std::string& path, int maxSize, const PictureLoadOptions& options) = 0;
+    // Why the last load failed, in words for the player ("photo.png is not a PNG or JPEG picture"); empty when
+    // the loader does not say.
+    std::string lastError;
 };
 
 class CameraPicker : public PictureLoader {
@@ -36,6 +39,8 @@ public:
     enum class Facing { Default, Front, Rear };
     // While a picture is being taken no other can be asked for.
     virtual bool IsBusy() const = 0;
+    // False on a device without a camera (a computer): taking a picture gives nothing.
+    virtual bool HasCamera() const { return true; }
     virtual PickerPermission TakePicture(PathResult onResult, int maxSize, Format format, Facing facing) = 0;
 };
 

@@ -10,6 +10,10 @@ public:
     virtual ~RewardedAds() = default;
     // Shows one rewarded advertisement; `onClosed` learns, on the main thread, whether the reward was earned.
     virtual void Show(const std::string& placement, std::function<void(bool isEarned)> onClosed) = 0;
+
+    // Told, by a back end whose advertisement covers the screen, when it comes up (true) and when it has gone
+    // (false, before `onClosed`): a phone's advertisement SDK pauses the game under it.
+    std::function<void(bool isShowing)> onFullScreen;
 };
 
 // Grants or refuses every advertisement at once, as the test says, and remembers the placements asked for.

@@ -11,9 +11,9 @@ constexpr int kMaxPlaySeconds = 366 * 24 * 3600;
 
 struct DataSave {
     int level = 0;
-    bool isSave = false;  // false once the board was solved or discarded
-    int currentTime = 0;  // elapsed seconds
-    int timeCountDown = 0;  // count-down seconds left
+    bool isSave = false;              // false once the board was solved or discarded
+    int currentTime = 0;              // elapsed seconds
+    int timeCountDown = 0;            // count-down seconds left
     std::vector<PathMove> pathMoves;  // the last element's layout is the board as it was left
 
     bool operator==(const DataSave&) const = default;

@@ -74,9 +74,7 @@ void GameManager::Awake() {
                        {22, 630}, {23, 660}, {24, 750}, {25, 750}, {26, 780}, {27, 840}, {28, 840}};
 }
 
-void GameManager::Start() {
-    StartUp(getNamesSourcePicture ? getNamesSourcePicture() : FixedNamesSourcePicture());
-}
+void GameManager::Start() { StartUp(getNamesSourcePicture ? getNamesSourcePicture() : FixedNamesSourcePicture()); }
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -182,8 +180,8 @@ int GameManager::GetLevelWinMax(bool isClassic) const {
 void GameManager::SaveDataPlayerClassic(const ChildDataClassic& childDataClassic, int currentLevel,
                                         std::function<void()> onNextLevel) {
     const bool isCurrent = currentLevel == cacheDataPlayerClassic.currentLevel;
-    if (!RecordLevel(cacheDataPlayerClassic.childDataClassics, cacheDataPlayerClassic.currentLevel,
-                     childDataClassic, currentLevel)) {
+    if (!RecordLevel(cacheDataPlayerClassic.childDataClassics, cacheDataPlayerClassic.currentLevel, childDataClassic,
+                     currentLevel)) {
         eng::Log::Error("GameManager: no classic level " + std::to_string(childDataClassic.level) + " to save");
         return;
     }
@@ -196,8 +194,8 @@ void GameManager::SaveDataPlayerClassic(const ChildDataClassic& childDataClassic
 void GameManager::SaveDataPlayerPicture(const ChildDataPicture& childDataPicture, int currentLevel,
                                         std::function<void()> onNextLevel) {
     const bool isCurrent = currentLevel == cacheDataPlayerPicture.currentLevel;
-    if (!RecordLevel(cacheDataPlayerPicture.childDataPicture, cacheDataPlayerPicture.currentLevel,
-                     childDataPicture, currentLevel)) {
+    if (!RecordLevel(cacheDataPlayerPicture.childDataPicture, cacheDataPlayerPicture.currentLevel, childDataPicture,
+                     currentLevel)) {
         eng::Log::Error("GameManager: no picture level " + std::to_string(childDataPicture.level) + " to save");
         return;
     }
@@ -227,8 +225,8 @@ void GameManager::SaveGame(bool isClassic, DataSave dataSave) {
     // A board the next start could not read back would cost every stored board of the mode with it.
     std::string why;
     if (!IsBoardUsable(dataSave, why)) {
-        eng::Log::Error("GameManager: the board of level " + std::to_string(dataSave.level) + " is not stored (" +
-                        why + ")");
+        eng::Log::Error("GameManager: the board of level " + std::to_string(dataSave.level) + " is not stored (" + why +
+                        ")");
         return;
     }
     std::vector<DataSave>& list = ListDataSave(isClassic);

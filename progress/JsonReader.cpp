@@ -61,15 +61,20 @@ JsonReader::Kind JsonReader::Peek() {
     SkipBlanks();
     if (pos == text.size()) Fail("a value was expected, the text ended");
     switch (text[pos]) {
-    case '{': return Kind::Object;
-    case '[': return Kind::Array;
-    case '"': return Kind::String;
-    case 't':
-    case 'f': return Kind::Boolean;
-    case 'n': return Kind::Null;
-    default:
-        if (text[pos] == '-' || IsDigit(text[pos])) return Kind::Number;
-        Fail("a value was expected");
+        case '{':
+            return Kind::Object;
+        case '[':
+            return Kind::Array;
+        case '"':
+            return Kind::String;
+        case 't':
+        case 'f':
+            return Kind::Boolean;
+        case 'n':
+            return Kind::Null;
+        default:
+            if (text[pos] == '-' || IsDigit(text[pos])) return Kind::Number;
+            Fail("a value was expected");
     }
 }
 
@@ -224,24 +229,30 @@ void JsonReader::SkipValue(int depth) {
     if (depth >= kMaxDepth) Fail("values are nested too deeply");
     bool first = true;
     switch (Peek()) {
-    case Kind::Object: {
-        BeginObject();
-        std::string name;
-        while (NextMember(first, name)) SkipValue(depth + 1);
-        return;
-    }
-    case Kind::Array:
-        BeginArray();
-        while (NextElement(first)) SkipValue(depth + 1);
-        return;
-    case Kind::String: ReadString(nullptr); return;
-    case Kind::Number: {
-        int ignored = 0;
-        ReadInt(ignored);
-        return;
-    }
-    case Kind::Boolean: ReadBool(); return;
-    case Kind::Null: ReadLiteral("null"); return;
+        case Kind::Object: {
+            BeginObject();
+            std::string name;
+            while (NextMember(first, name)) SkipValue(depth + 1);
+            return;
+        }
+        case Kind::Array:
+            BeginArray();
+            while (NextElement(first)) SkipValue(depth + 1);
+            return;
+        case Kind::String:
+            ReadString(nullptr);
+            return;
+        case Kind::Number: {
+            int ignored = 0;
+            ReadInt(ignored);
+            return;
+        }
+        case Kind::Boolean:
+            ReadBool();
+            return;
+        case Kind::Null:
+            ReadLiteral("null");
+            return;
     }
 }
 

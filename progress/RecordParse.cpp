@@ -56,8 +56,7 @@ void ReadArray(JsonReader& r, const std::string& path, Read read) {
 // Only a whole number within 32 bits: neither true (which some readers turn into 1) nor 2.5.
 int Int(JsonReader& r, const std::string& path, const char* name) {
     int value = 0;
-    if (r.Peek() != Kind::Number || !r.ReadInt(value))
-        throw ShapeError{path + "." + name + " is not a 32-bit integer"};
+    if (r.Peek() != Kind::Number || !r.ReadInt(value)) throw ShapeError{path + "." + name + " is not a 32-bit integer"};
     return value;
 }
 
@@ -72,13 +71,25 @@ Entry ReadEntry(JsonReader& r, const std::string& path) {
     Entry e;
     ReadObject(r, path, names, [&](int index) {
         switch (index) {
-        case 0: e.level = Int(r, path, names[0]); break;
-        case 1: e.col = Int(r, path, names[1]); break;
-        case 2: e.row = Int(r, path, names[2]); break;
-        // A negative best time (an older clock overflowed) could never be beaten: it reads as no time yet.
-        case 3: e.bestTime = std::max(0, Int(r, path, names[3])); break;
-        case 4: e.isDone = Bool(r, path, names[4]); break;
-        default: e.isUnlock = Bool(r, path, names[5]); break;
+            case 0:
+                e.level = Int(r, path, names[0]);
+                break;
+            case 1:
+                e.col = Int(r, path, names[1]);
+                break;
+            case 2:
+                e.row = Int(r, path, names[2]);
+                break;
+            // A negative best time (an older clock overflowed) could never be beaten: it reads as no time yet.
+            case 3:
+                e.bestTime = std::max(0, Int(r, path, names[3]));
+                break;
+            case 4:
+                e.isDone = Bool(r, path, names[4]);
+                break;
+            default:
+                e.isUnlock = Bool(r, path, names[5]);
+                break;
         }
     });
     if (e.col < 2 || e.row < 2) throw ShapeError{path + " has a board smaller than 2 x 2"};
@@ -123,17 +134,25 @@ DataSave ReadDataSave(JsonReader& r, const std::string& path) {
     DataSave save;
     ReadObject(r, path, names, [&](int index) {
         switch (index) {
-        case 0: save.level = Int(r, path, names[0]); break;
-        case 1: save.isSave = Bool(r, path, names[1]); break;
-        case 2: save.currentTime = Int(r, path, names[2]); break;
-        case 3: save.timeCountDown = Int(r, path, names[3]); break;
-        default: {
-            save.pathMoves.clear();
-            const std::string at = path + ".pathMoves";
-            ReadArray(r, at, [&](std::size_t i) {
-                save.pathMoves.push_back(ReadPathMove(r, at + "[" + std::to_string(i) + "]"));
-            });
-        }
+            case 0:
+                save.level = Int(r, path, names[0]);
+                break;
+            case 1:
+                save.isSave = Bool(r, path, names[1]);
+                break;
+            case 2:
+                save.currentTime = Int(r, path, names[2]);
+                break;
+            case 3:
+                save.timeCountDown = Int(r, path, names[3]);
+                break;
+            default: {
+                save.pathMoves.clear();
+                const std::string at = path + ".pathMoves";
+                ReadArray(r, at, [&](std::size_t i) {
+                    save.pathMoves.push_back(ReadPathMove(r, at + "[" + std::to_string(i) + "]"));
+                });
+            }
         }
     });
     std::string why;

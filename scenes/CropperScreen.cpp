@@ -23,6 +23,7 @@ const eng::Color kHandle{1, 0.85f, 0.4f, 1};
 const eng::Color kListBackdrop{0.2f, 0.14f, 0.08f, 0.96f};
 constexpr eng::Vec2 kViewSize{1000, 1300};
 constexpr eng::Vec2 kHandleSize{70, 70};
+constexpr float kBorder = 6;  // the selection's outline
 constexpr int kListColumns = 3;
 constexpr eng::Vec2 kEntrySpacing{320, 135};
 constexpr eng::Vec2 kEntrySize{300, 120};  // the size list's entries and the screen's buttons
@@ -40,12 +41,15 @@ ChoiceList& BuildSizeChoice(eng::World& world, eng::Node& screen, ImageCropper& 
     eng::Button& caption = wood::WoodButton(world, "Caption", node, {0.5f, 0.5f}, kEntrySize, {0, 0}, SizeLabel(0),
                                             kEntryFont, [&choice] { choice.Toggle(); });
     choice.captionText = caption.GetNode().GetChild(0)->GetComponent<eng::UiText>();
-    eng::Node& list = wood::Rect(world, "List", node, {0.5f, 0}, {kListColumns * kEntrySpacing.x + 40, 6 * kEntrySpacing.y + 40});
+    eng::Node& list =
+        wood::Rect(world, "List", node, {0.5f, 0}, {kListColumns * kEntrySpacing.x + 40, 6 * kEntrySpacing.y + 40});
     list.GetComponent<eng::RectTransform>()->pivot = {0.5f, 1};
     list.AddComponent<eng::UiImage>().color = kListBackdrop;
     for (int index = 0; index < ImageCropper::kSizeCount; ++index) {
         choice.options.push_back(SizeLabel(index));
-        const eng::Vec2 at{(index % kListColumns - 1) * kEntrySpacing.x, -(index / kListColumns + 0.5f) * kEntrySpacing.y - 20};
+        // Each entry hangs from its top edge, 20 units in from the list's: the last row ends inside the list.
+        const eng::Vec2 at{(index % kListColumns - 1) * kEntrySpacing.x,
+                           -static_cast<float>(index / kListColumns) * kEntrySpacing.y - 20};
         wood::WoodButton(world, "Entry" + std::to_string(index), list, {0.5f, 1}, kEntrySize, at, choice.options.back(),
                          kEntryFont, [&choice, index] { choice.SetValue(index); });
     }
@@ -55,11 +59,35 @@ ChoiceList& BuildSizeChoice(eng::World& world, eng::Node& screen, ImageCropper& 
     return choice;
 }
 
+// The selection's outline: four strips along its edges, in the handle's colour, that let its drags through.
+void BuildBorder(eng::World& world, eng::Node& frame) {
+    const struct {
+        const char* name;
+        eng::Vec2 anchorMin, anchorMax, pivot, size;
+    } edges[] = {
+        {"BorderTop", {0, 1}, {1, 1}, {0.5f, 1}, {0, kBorder}},
+        {"BorderBottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, kBorder}},
+        {"BorderLeft", {0, 0}, {0, 1}, {0, 0.5f}, {kBorder, 0}},
+        {"BorderRight", {1, 0}, {1, 1}, {1, 0.5f}, {kBorder, 0}},
+    };
+    for (const auto& edge : edges) {
+        eng::Node& strip = world.CreateNode(edge.name, &frame);
+        auto& rect = strip.AddComponent<eng::RectTransform>();
+        rect.anchorMin = edge.anchorMin;
+        rect.anchorMax = edge.anchorMax;
+        rect.pivot = edge.pivot;
+        rect.sizeDelta = edge.size;
+        rect.anchoredPosition = {0, 0};
+        auto& image = strip.AddComponent<eng::UiImage>();
+        image.color = kHandle;
+        image.raycastTarget = false;
+    }
+}
+
 }  // namespace
 
 ImageCropper& BuildCropperScreen(eng::World& world) {
-    eng::Node& canvasNode = world.CreateNode("CanvasCropper");
-    canvasNode.AddComponent<eng::Canvas>().sortingOrder = kCanvasOrder;
+    eng::Node& canvasNode = wood::ScreenCanvas(world, "CanvasCropper", kCanvasOrder).GetNode();
     auto& cropper = canvasNode.AddComponent<ImageCropper>();
     eng::UiImage& backdrop = wood::Fill(world, "ImageCropper", canvasNode, kBackdrop);
     eng::Node& screen = backdrop.GetNode();
@@ -76,13 +104,15 @@ ImageCropper& BuildCropperScreen(eng::World& world) {
     cropper.rectSelection = frame.GetComponent<eng::RectTransform>();
     frame.AddComponent<eng::UiImage>().color = kSelection;
     frame.AddComponent<CropDragArea>();
+    BuildBorder(world, frame);
     eng::Node& handle = wood::Rect(world, "Handle", frame, {1, 0}, kHandleSize);
     handle.GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.5f};
     handle.AddComponent<eng::UiImage>().color = kHandle;
     handle.AddComponent<CropDragArea>().isCorner = true;
 
     wood::WoodButton(world, "ButtonCropCancel", screen, {0.5f, 0}, kEntrySize, {-220, 130}, "Cancel", kEntryFont,
-                     [&cropper] { cropper.Cancel(); });
+                     [&cropper] { cropper.Cancel(); })
+        .isBack = true;
     wood::WoodButton(world, "ButtonCropConfirm", screen, {0.5f, 0}, kEntrySize, {220, 130}, "Crop", kEntryFont,
                      [&cropper] { cropper.Confirm(); });
     // Last, so that the open list draws over the picture.

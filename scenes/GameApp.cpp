@@ -50,7 +50,8 @@ private:
 }  // namespace
 
 GameApp::GameApp(eng::World& w, const GameServices& s) : world(w), services(s) {
-    world.Scenes().Register(kSceneGame, "Game", [this](eng::World& built) { BuildGameScene(built, services, isQaTool); });
+    world.Scenes().Register(kSceneGame, "Game",
+                            [this](eng::World& built) { BuildGameScene(built, services, isQaTool); });
 }
 
 GameApp::~GameApp() {

@@ -13,12 +13,15 @@
 #include "scenes/CrossPromotionPanels.h"
 #include "scenes/GameApp.h"
 #include "scenes/PlayArea.h"
+#include "scenes/PlayLayout.h"
 #include "scenes/QaTool.h"
 #include "scenes/Screens.h"
 #include "scenes/Wiring.h"
+#include "scenes/WoodUi.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuClassic.h"
 #include "screens/MenuPicture.h"
+#include "screens/ResizeCamJigsaw.h"
 #include "screens/TutorialCtrll.h"
 #include "services/AppTrackingTransparencyController.h"
 #include "services/BridgeController.h"
@@ -136,21 +139,22 @@ void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTo
     HandOver(platform, bridge, *area.game);
     home.objGamePlay = area.objGamePlay;
     BuildEffectWin(world, *area.objGamePlay, home);
-    BuildPlayInterface(world, *area.canvas, home);
-    BuildWinPanel(world, *area.canvas, home);
+    auto& layout = area.canvas->AddComponent<PlayLayout>();
+    BuildPlayInterface(world, *area.canvas, home, layout);
+    BuildWinPanel(world, *area.canvas, home, layout);
+    area.cameraFit->boardArea = layout.boardArea;
     // The interface draws below the hint overlay, the mask and the game-over panel.
     home.objUI_GamePlay->SetAsFirstSibling();
-    BuildTutorial(world, *area.game, tutorial);
+    BuildTutorial(world, *area.game, tutorial, layout);
 
-    eng::Node& screens = world.CreateNode("CanvasScreens");
-    screens.AddComponent<eng::Canvas>().sortingOrder = 2;
+    eng::Node& screens = wood::ScreenCanvas(world, "CanvasScreens", 2).GetNode();
     BuildHomeScreen(world, screens, home);
     BuildMenuClassic(world, screens, home, menuClassic);
     BuildMenuPicture(world, screens, home, menuPicture, platform.paintThreads);
     BuildCameraOrStorePanel(world, screens, home);
-    eng::Node& panels = world.CreateNode("CanvasPanels");
-    panels.AddComponent<eng::Canvas>().sortingOrder = 4;
+    eng::Node& panels = wood::ScreenCanvas(world, "CanvasPanels", 4).GetNode();
     BuildSettingsPanel(world, panels, home);
+    BuildQuitPanel(world, panels, home);
     BuildCrossPromotion(world, services, platform);
     if (isQaTool) BuildQaTool(world, platform, {area.canvas, &screens, &panels});
     BuildCropperScreen(world);

@@ -32,3 +32,13 @@ std::vector<InfoScaleLevel> GameInfoScaleLevels() {
         }
     return levels;
 }
+
+eng::Rect BoardBounds(const InfoScaleLevel& level) {
+    const eng::Vec2 size = level.sizeKhung;
+    const float restY = kBoardRestY + level.posY;
+    const float wonY = level.posY_Win + level.posY * level.scaleWin;
+    const float bottom = std::min(restY - size.y / 2, wonY - size.y * level.scaleWin / 2);
+    const float top = std::max(restY + size.y / 2, wonY + size.y * level.scaleWin / 2);
+    const float halfWidth = size.x * std::max(1.0f, level.scaleWin) / 2;
+    return {-halfWidth, bottom, 2 * halfWidth, top - bottom};
+}

@@ -19,30 +19,46 @@ constexpr float kHeaderHeight = 420;  // title and tab bar above the pages
 }  // namespace
 
 MenuFrame BuildMenuFrame(eng::World& world, eng::Node& canvas, HomeCtrll& home, const std::string& name,
-                         const std::vector<std::string>& tabNames, const std::function<void(int)>& onTab) {
+                         const std::vector<std::string>& tabNames, const std::function<void(int)>& onTab,
+                         const std::vector<const char*>& tabIcons) {
     MenuFrame frame;
     eng::UiImage& screen = wood::Fill(world, name, canvas, wood::kTableColor, wood::kTable);
     frame.root = &screen.GetNode();
     frame.root->AddComponent<MenuSwipeArea>();
-    wood::WoodButton(world, "ButtonBackHome", *frame.root, {0, 1}, {200, 120}, {40, -50}, "Home", 44,
-                     [&home] { home._click_BackHome(); }, wood::kPanelDark);
+    wood::WoodButton(
+        world, "ButtonBackHome", *frame.root, {0, 1}, {200, 120}, {40, -50}, "Home", 44,
+        [&home] { home._click_BackHome(); }, wood::kPanelDark)
+        .isBack = true;
     frame.title = &wood::Caption(world, "Title", *frame.root, {0.5f, 1}, {600, 140}, {0, -40}, 80,
                                  tabNames.empty() ? "" : tabNames[0]);
 
     const float tabWidth = 960.0f / static_cast<float>(tabNames.size());
     for (std::size_t i = 0; i < tabNames.size(); ++i) {
         const int index = static_cast<int>(i);
-        eng::Button& tab = wood::WoodButton(
-            world, "ButtonTab" + std::to_string(i), *frame.root, {0.5f, 1}, {tabWidth - 16, 110},
-            {-480 + tabWidth * (index + 0.5f), -250}, tabNames[i], 40, [onTab, index] { onTab(index); });
+        eng::Button& tab = wood::WoodButton(world, "ButtonTab" + std::to_string(i), *frame.root, {0.5f, 1},
+                                            {tabWidth - 16, 110}, {-480 + tabWidth * (index + 0.5f), -250}, tabNames[i],
+                                            40, [onTab, index] { onTab(index); });
         frame.tabs.push_back(tab.GetNode().GetComponent<eng::UiImage>());
+        if (i < tabIcons.size()) {
+            eng::UiImage& icon =
+                wood::Panel(world, "Icon", tab.GetNode(), {0, 0.5f}, {64, 64}, {18, 0}, wood::kCream, tabIcons[i]);
+            icon.raycastTarget = false;
+            icon.preserveAspect = true;
+            auto* label = tab.GetNode().Find("Label")->GetComponent<eng::RectTransform>();
+            label->sizeDelta = {-90, 0};
+            label->anchoredPosition = {40, 0};
+        }
     }
 
+    // One page's width in the middle of the screen, masked: on a screen wider than a page, the pages beside the
+    // one in view stay hidden (and take no press) until the strip brings them in.
     eng::Node& pages = world.CreateNode("Pages", frame.root);
     auto& pagesRect = pages.AddComponent<eng::RectTransform>();
     pagesRect.Stretch();
-    pagesRect.sizeDelta = {0, -kHeaderHeight};
+    pagesRect.anchorMin.x = pagesRect.anchorMax.x = 0.5f;
+    pagesRect.sizeDelta = {MenuTabs::kTabWidth, -kHeaderHeight};
     pagesRect.anchoredPosition = {0, -kHeaderHeight / 2};
+    pages.AddComponent<eng::Mask>().showMaskGraphic = false;
     eng::Node& strip = world.CreateNode("Tabs", &pages);
     strip.AddComponent<eng::RectTransform>().Stretch();
     frame.strip = &strip;

@@ -25,5 +25,7 @@ struct MenuFrame {
 inline const float kMenuListWidth = 1040;
 
 // A menu screen named `name` with one tab button and one page per tab name; tab i calls onTab(i).
+// With `tabIcons` (one per tab, icon names), each tab button shows its icon before its name.
 MenuFrame BuildMenuFrame(eng::World& world, eng::Node& canvas, HomeCtrll& home, const std::string& name,
-                         const std::vector<std::string>& tabNames, const std::function<void(int)>& onTab);
+                         const std::vector<std::string>& tabNames, const std::function<void(int)>& onTab,
+                         const std::vector<const char*>& tabIcons = {});

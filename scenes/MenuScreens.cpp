@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/Icons.h"
 #include "engine/Button.h"
 #include "engine/GridLayout.h"
 #include "engine/Node.h"
@@ -40,28 +41,32 @@ void BuildPreviewTile(eng::Node& cell) {
 }
 
 ChildLevelClassic& BuildLevelButton(eng::World& world, eng::Node& parent, int level) {
-    eng::Button& button = wood::WoodButton(world, "LevelClassic" + std::to_string(level), parent, {0, 1}, kButtonSize,
-                                           {0, 0}, "", 40, [] {}, wood::kPanelDark);
+    eng::Button& button = wood::WoodButton(
+        world, "LevelClassic" + std::to_string(level), parent, {0, 1}, kButtonSize, {0, 0}, "", 40, [] {},
+        wood::kPanelDark);
     eng::Node& root = button.GetNode();
     auto& child = root.AddComponent<ChildLevelClassic>();
     button.onClick.RemoveAllListeners();
     button.onClick.AddListener([&child] { child._click_Play(true); });
     wood::Caption(world, "LevelNumber", root, {0.5f, 1}, {300, 70}, {0, -8}, 44, "Level " + std::to_string(level));
 
-    eng::UiImage& locked = wood::Panel(world, "InfoUnlock", root, {0.5f, 0.5f}, {280, 280}, {0, -30},
-                                       wood::kLockedColor);
+    eng::UiImage& locked =
+        wood::Panel(world, "InfoUnlock", root, {0.5f, 0.5f}, {280, 280}, {0, -30}, wood::kLockedColor);
     locked.raycastTarget = false;
-    wood::Caption(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {260, 90}, {0, 40}, 50, "Locked", wood::kPanelColor);
+    eng::UiImage& padlock = wood::Panel(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {100, 100}, {0, 40},
+                                        wood::kLightText, art::IconName(art::Icon::Lock));
+    padlock.raycastTarget = false;
+    padlock.preserveAspect = true;
     child.objInfoUnlock = &locked.GetNode();
-    child.textInfoColRow_Unlock = &wood::Caption(world, "ColRow", locked.GetNode(), {0.5f, 0.5f}, {260, 80},
-                                                 {0, -50}, 46, "", wood::kPanelColor);
+    child.textInfoColRow_Unlock =
+        &wood::Caption(world, "ColRow", locked.GetNode(), {0.5f, 0.5f}, {260, 80}, {0, -50}, 46, "", wood::kLightText);
 
     eng::UiImage& play = wood::Panel(world, "InfoPlay", root, {0.5f, 0.5f}, {280, 280}, {0, -30}, wood::kPanelColor);
     play.raycastTarget = false;
     child.objInfoPlay = &play.GetNode();
-    child.textInfoColRow_Play = &wood::Caption(world, "ColRow", play.GetNode(), {0.5f, 0.5f}, {260, 110}, {0, 40},
-                                               76, "", wood::kInk);
-    wood::Caption(world, "Play", play.GetNode(), {0.5f, 0.5f}, {260, 80}, {0, -70}, 48, "Play", wood::kAccentColor);
+    child.textInfoColRow_Play =
+        &wood::Caption(world, "ColRow", play.GetNode(), {0.5f, 0.5f}, {260, 110}, {0, 40}, 50, "", wood::kInk);
+    wood::Caption(world, "Play", play.GetNode(), {0.5f, 0.5f}, {260, 80}, {0, -70}, 48, "Play", wood::kGoText);
 
     eng::Node& done = wood::Rect(world, "InfoPlayDone", root, {0.5f, 0.5f}, kButtonSize);
     child.objInfoPlayDone = &done;
@@ -76,10 +81,9 @@ ChildLevelClassic& BuildLevelButton(eng::World& world, eng::Node& parent, int le
     large.raycastTarget = false;
     large.GetNode().SetActive(false);
     child.DoneVeryMuch = &large.GetNode();
-    child.textInfoColRow_PlayDone = &wood::Caption(world, "ColRow", board.GetNode(), {0.5f, 0.5f}, {250, 110}, {0, 0},
-                                                   70, "", wood::kInk);
-    child.textBestTime = &wood::Caption(world, "BestTime", done, {0.5f, 0}, {300, 60}, {0, 4}, 42, "",
-                                        wood::kCream);
+    child.textInfoColRow_PlayDone =
+        &wood::Caption(world, "ColRow", board.GetNode(), {0.5f, 0.5f}, {250, 110}, {0, 0}, 50, "", wood::kInk);
+    child.textBestTime = &wood::Caption(world, "BestTime", done, {0.5f, 0}, {300, 60}, {0, 4}, 42, "", wood::kCream);
     done.SetActive(false);
     play.GetNode().SetActive(false);
     return child;

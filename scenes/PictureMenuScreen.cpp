@@ -2,6 +2,7 @@
 // tab's page is built from.
 #include <string>
 
+#include "art/Icons.h"
 #include "engine/Button.h"
 #include "engine/GridLayout.h"
 #include "engine/Node.h"
@@ -23,27 +24,29 @@ const eng::Vec2 kButtonSize{490, 540};
 
 void BuildPictureButton(eng::Node& row, float x) {
     eng::World& world = row.GetWorld();
-    eng::Button& button = wood::WoodButton(world, "LevelPicture", row, {0.5f, 0.5f}, kButtonSize, {x, 0}, "", 40,
-                                           [] {}, wood::kPanelDark);
+    eng::Button& button = wood::WoodButton(
+        world, "LevelPicture", row, {0.5f, 0.5f}, kButtonSize, {x, 0}, "", 40, [] {}, wood::kPanelDark);
     eng::Node& root = button.GetNode();
     auto& child = root.AddComponent<ChildLevelPicture>();
     button.onClick.RemoveAllListeners();
     button.onClick.AddListener([&child] { child._click_Play(true); });
 
-    eng::UiImage& locked = wood::Panel(world, "InfoUnlock", root, {0.5f, 0.5f}, {450, 500}, {0, 0},
-                                       wood::kLockedColor);
+    eng::UiImage& locked = wood::Panel(world, "InfoUnlock", root, {0.5f, 0.5f}, {450, 500}, {0, 0}, wood::kLockedColor);
     locked.raycastTarget = false;
-    wood::Caption(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {420, 100}, {0, 60}, 60, "Locked", wood::kPanelColor);
+    eng::UiImage& padlock = wood::Panel(world, "Lock", locked.GetNode(), {0.5f, 0.5f}, {150, 150}, {0, 70},
+                                        wood::kLightText, art::IconName(art::Icon::Lock));
+    padlock.raycastTarget = false;
+    padlock.preserveAspect = true;
     child.objInfoUnlock = &locked.GetNode();
-    child.textInfoColRow_Unlock = &wood::Caption(world, "ColRow", locked.GetNode(), {0.5f, 0.5f}, {420, 90},
-                                                 {0, -60}, 56, "", wood::kPanelColor);
+    child.textInfoColRow_Unlock =
+        &wood::Caption(world, "ColRow", locked.GetNode(), {0.5f, 0.5f}, {420, 90}, {0, -60}, 56, "", wood::kLightText);
 
     eng::UiImage& play = wood::Panel(world, "InfoPlay", root, {0.5f, 0.5f}, {450, 500}, {0, 0}, wood::kPanelColor);
     play.raycastTarget = false;
     child.objInfoPlay = &play.GetNode();
-    child.textInfoColRow_Play = &wood::Caption(world, "ColRow", play.GetNode(), {0.5f, 0.5f}, {420, 130}, {0, 50},
-                                               96, "", wood::kInk);
-    wood::Caption(world, "Play", play.GetNode(), {0.5f, 0.5f}, {420, 90}, {0, -90}, 56, "Play", wood::kAccentColor);
+    child.textInfoColRow_Play =
+        &wood::Caption(world, "ColRow", play.GetNode(), {0.5f, 0.5f}, {420, 130}, {0, 50}, 76, "", wood::kInk);
+    wood::Caption(world, "Play", play.GetNode(), {0.5f, 0.5f}, {420, 90}, {0, -90}, 56, "Play", wood::kGoText);
     play.GetNode().SetActive(false);
 
     eng::Node& done = wood::Rect(world, "InfoPlayDone", root, {0.5f, 0.5f}, kButtonSize);
@@ -70,8 +73,10 @@ void BuildMenuPicture(eng::World& world, eng::Node& canvas, HomeCtrll& home, Men
     menu.listSourcePicture = GamePictureTabs(paintThreads);
     menu.colorOn = wood::kAccentColor;
     menu.colorOff = wood::kButtonColor;
-    MenuFrame frame = BuildMenuFrame(world, canvas, home, "UI_MenuPicture", menu.nameTabPicture,
-                                     [&menu](int index) { menu._click_Tab(index); });
+    // Each theme has its own picture on its tab, so the pages differ before any of their pictures is won.
+    MenuFrame frame = BuildMenuFrame(
+        world, canvas, home, "UI_MenuPicture", menu.nameTabPicture, [&menu](int index) { menu._click_Tab(index); },
+        {art::IconName(art::Icon::Leaf), art::IconName(art::Icon::Pattern), art::IconName(art::Icon::Pyramid)});
     home.objUI_MenuPicture = frame.root;
     menu.textMenuPicture = frame.title;
     menu.imgMenuTabs = frame.tabs;

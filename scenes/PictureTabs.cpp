@@ -14,9 +14,8 @@ struct Board {
 
 // Level L plays on kLevels[L - 1]: every square board from 3 x 3 to 11 x 11 and every board one row taller
 // than wide up to 11 x 12, the smallest ones twice while a player learns.
-constexpr Board kLevels[] = {{3, 3},  {3, 3},  {3, 4},  {4, 4},   {4, 4},   {4, 5},   {5, 5},
-                             {5, 6},  {6, 6},  {6, 7},  {7, 7},   {7, 8},   {8, 8},   {8, 9},
-                             {9, 9},  {9, 10}, {10, 10}, {10, 11}, {11, 11}, {11, 12}};
+constexpr Board kLevels[] = {{3, 3}, {3, 3}, {3, 4}, {4, 4}, {4, 4}, {4, 5},  {5, 5},   {5, 6},   {6, 6},   {6, 7},
+                             {7, 7}, {7, 8}, {8, 8}, {8, 9}, {9, 9}, {9, 10}, {10, 10}, {10, 11}, {11, 11}, {11, 12}};
 
 struct Tab {
     const char* title;

@@ -3,6 +3,7 @@
 #include "scenes/PlayArea.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/CubeCtrll.h"
@@ -16,11 +17,12 @@
 #include "engine/World.h"
 #include "scenes/InfoScaleLevels.h"
 #include "scenes/WoodUi.h"
+#include "screens/ResizeCamJigsaw.h"
 
 namespace {
 
 constexpr int kLargestPictureRow = 12;  // the tallest rectangular board, 11 x 12
-constexpr float kFaceSize = 0.6f;  // a tile at rest (scale 1.625) almost fills its one-unit cell
+constexpr float kFaceSize = 0.6f;       // a tile at rest (scale 1.625) almost fills its one-unit cell
 const eng::Color kNumberBase{0.32f, 0.18f, 0.07f, 1};
 const eng::Color kNumberHalo{1, 0.96f, 0.88f, 0.8f};  // a light halo round the numbers of picture tiles
 const eng::Color kNumberOk{0.16f, 0.52f, 0.14f, 1};
@@ -82,7 +84,12 @@ PlayArea BuildPlayArea(eng::World& world) {
     eng::Node& cameraNode = world.CreateNode("Main Camera");
     cameraNode.tag = "MainCamera";
     cameraNode.localPosition = {0, 0, -10};
-    cameraNode.AddComponent<eng::Camera>().orthographicSize = 8;
+    auto& camera = cameraNode.AddComponent<eng::Camera>();
+    camera.orthographicSize = 8;
+    // Made before the tutorial's controls over its tiles, so that they follow the camera of the same frame.
+    auto& fit = cameraNode.AddComponent<ResizeCamJigsaw>();
+    fit.camJigsaw = &camera;
+    area.cameraFit = &fit;
 
     eng::Node& gamePlay = world.CreateNode("GamePlay");
     area.objGamePlay = &gamePlay;
@@ -100,6 +107,11 @@ PlayArea BuildPlayArea(eng::World& world) {
     game.trsfParentDonePicture = &world.CreateNode("DonePicture", &root);
 
     game.infoScaleLevels = GameInfoScaleLevels();
+    fit.boardBounds = []() -> std::optional<eng::Rect> {
+        const GameCtrll* board = GameCtrll::instance;
+        if (!board || board->currentInfoScaleLevel.col == 0) return std::nullopt;
+        return BoardBounds(board->currentInfoScaleLevel);
+    };
     game.isChangeWood = true;
     game.materialWood = MakeMaterial("wood", {0.87f, 0.68f, 0.45f, 1});
     game.materialWoodTrue = MakeMaterial("wood_true", {0.62f, 0.42f, 0.22f, 1});
@@ -114,8 +126,7 @@ PlayArea BuildPlayArea(eng::World& world) {
                                                              {static_cast<float>(row - 1), static_cast<float>(row)}));
 
     // The play UI: the hint overlay, the mask over the board and the game-over panel above it.
-    eng::Node& canvas = world.CreateNode("CanvasGamePlay");
-    canvas.AddComponent<eng::Canvas>().sortingOrder = 1;
+    eng::Node& canvas = wood::ScreenCanvas(world, "CanvasGamePlay", 1).GetNode();
     area.canvas = &canvas;
     eng::UiImage& boxHint = wood::Fill(world, "BoxHint", canvas, {0, 0, 0, 0});
     boxHint.GetNode().SetActive(false);
@@ -125,14 +136,20 @@ PlayArea BuildPlayArea(eng::World& world) {
     game.objMaskGamePlay = &mask.GetNode();
     eng::UiImage& panel = wood::Fill(world, "PanelGameOver", canvas, {0, 0, 0, 0.00393f});
     game.imgPanelGameOver = &panel;
-    wood::Caption(world, "TitleGameOver", panel.GetNode(), {0.5f, 0.5f}, {800, 160}, {0, 400}, 90, "Time is up");
+    // A wooden board behind the title and the buttons, on the darkened play screen.
+    wood::Panel(world, "BoardGameOver", panel.GetNode(), {0.5f, 0.5f}, {720, 820}, {0, 110}, wood::kPanelColor);
+    wood::Caption(world, "TitleGameOver", panel.GetNode(), {0.5f, 0.5f}, {660, 160}, {0, 400}, 90, "Time is up",
+                  wood::kInk);
     const eng::Vec2 buttonSize{480, 150};
-    wood::WoodButton(world, "ButtonContinue", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, 150}, "+30 s", 56,
-                     [&game] { game._click_ContinueWithADS(); }, wood::kAccentColor);
+    wood::WoodButton(
+        world, "ButtonContinue", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, 150}, "+30 s", 56,
+        [&game] { game._click_ContinueWithADS(); }, wood::kAccentColor);
     wood::WoodButton(world, "ButtonReplay", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -20}, "Replay", 56,
                      [&game] { game._click_Replay(); });
-    wood::WoodButton(world, "ButtonBackToMenu", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -190}, "Menu", 56,
-                     [&game] { game._click_BackToMenu(); }, wood::kPanelDark);
+    wood::WoodButton(
+        world, "ButtonBackToMenu", panel.GetNode(), {0.5f, 0.5f}, buttonSize, {0, -190}, "Menu", 56,
+        [&game] { game._click_BackToMenu(); }, wood::kPanelDark)
+        .isBack = true;
     panel.GetNode().SetActive(false);
     return area;
 }

@@ -6,11 +6,13 @@ class Node;
 class World;
 }  // namespace eng
 class GameCtrll;
+class ResizeCamJigsaw;
 
 struct PlayArea {
     GameCtrll* game = nullptr;
-    eng::Node* objGamePlay = nullptr;  // holds the play controller: hiding it ends the level's timers
-    eng::Node* canvas = nullptr;       // the play UI's canvas
+    ResizeCamJigsaw* cameraFit = nullptr;  // frames the board in the area the play interface leaves it
+    eng::Node* objGamePlay = nullptr;      // holds the play controller: hiding it ends the level's timers
+    eng::Node* canvas = nullptr;           // the play UI's canvas
 };
 
 // Builds the play area as roots of the current scene; the caller holds a World::Batch.

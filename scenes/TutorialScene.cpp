@@ -12,14 +12,13 @@
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
 #include "scenes/InfoScaleLevels.h"
+#include "scenes/PlayLayout.h"
 #include "scenes/Screens.h"
 #include "scenes/WoodUi.h"
 #include "screens/OverTile.h"
 #include "screens/TutorialCtrll.h"
 
 namespace {
-
-constexpr float kBoardCentreY = 0.3f;  // where the level set-up puts the play area
 
 struct Step {
     int tileIndex;  // the tile the step presses (value - 1)
@@ -35,7 +34,7 @@ const Step kSteps[TutorialCtrll::kSteps] = {
 
 eng::Vec2 CellCentre(int cell, float scale) {
     const int c = cell % 3, r = cell / 3;
-    return {(c - 1) * scale, kBoardCentreY + (1 - r) * scale};
+    return {(c - 1) * scale, kBoardRestY + (1 - r) * scale};
 }
 
 float TutorialBoardScale() {
@@ -44,9 +43,24 @@ float TutorialBoardScale() {
     return 1;
 }
 
+// A caption stretched across its panel, inset by `inset` from its sides and `top` from its top, `height` tall;
+// a height of 0 stretches it down to `bottom` above the panel's foot.
+eng::UiText& Stretched(eng::World& world, const std::string& name, eng::Node& panel, float top, float height,
+                       float bottom, float fontSize, const std::string& text, eng::Color color) {
+    constexpr float kInset = 30;
+    eng::UiText& caption = wood::Caption(world, name, panel, {0.5f, 1}, {0, 0}, {0, 0}, fontSize, text, color);
+    auto* rect = caption.GetNode().GetComponent<eng::RectTransform>();
+    rect->anchorMin = {0, height > 0 ? 1.0f : 0.0f};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {-2 * kInset, height > 0 ? height : -(top + bottom)};
+    rect->anchoredPosition = {0, -top};
+    return caption;
+}
+
 }  // namespace
 
-void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) {
+void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial, PlayLayout& layout) {
     const float scale = TutorialBoardScale();
     eng::Node& onBoard = world.CreateNode("TutorialBoard", &game.GetNode());
     // The darkening lies over the table and the frame but under the tiles, so the board stands out.
@@ -58,10 +72,7 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
     blackSprite.sortingOrder = -1;
     tutorial.black = &blackSprite;
 
-    eng::Node& canvasNode = world.CreateNode("CanvasTutorial");
-    auto& canvas = canvasNode.AddComponent<eng::Canvas>();
-    canvas.sortingOrder = 3;
-    canvas.matchWidthOrHeight = 1;
+    eng::Node& canvasNode = wood::ScreenCanvas(world, "CanvasTutorial", 3).GetNode();
     eng::UiImage& mask = wood::Fill(world, "MaskUI", canvasNode, {0, 0, 0, 0});
     tutorial.objMaskUI = &mask.GetNode();
     eng::Node& cards = world.CreateNode("Tut", &canvasNode);
@@ -83,21 +94,26 @@ void BuildTutorial(eng::World& world, GameCtrll& game, TutorialCtrll& tutorial) 
         eng::Node& card = world.CreateNode("Card" + std::to_string(s), &cards);
         card.AddComponent<eng::RectTransform>().Stretch();
         card.localScale = eng::Vec3::One(0);
-        // Over the top bar, whose controls the mask keeps from the player meanwhile.
-        eng::UiImage& panel = wood::Panel(world, "Panel", card, {0.5f, 1}, {1000, 300}, {0, -24}, wood::kPanelColor);
-        wood::Caption(world, "Step", panel.GetNode(), {0.5f, 1}, {940, 70}, {0, -20}, 40,
-                      "Step " + std::to_string(s + 1) + " of 3", wood::kButtonColor);
-        wood::Caption(world, "Text", panel.GetNode(), {0.5f, 0.5f}, {940, 160}, {0, -30}, 60, step.caption, wood::kInk);
+        // Over the top bar (or the information column), whose controls the mask keeps from the player meanwhile;
+        // the layout sizes and places it for the screen's shape, and its captions follow its size.
+        eng::UiImage& panel = wood::Panel(world, "Panel", card, {0.5f, 1}, {1000, 250}, {0, -16}, wood::kPanelColor);
+        layout.tutorialCards.push_back(panel.GetNode().GetComponent<eng::RectTransform>());
+        Stretched(world, "Step", panel.GetNode(), 14, 50, 0, 36, "Step " + std::to_string(s + 1) + " of 3", wood::kInk);
+        Stretched(world, "Text", panel.GetNode(), 64, 0, 14, 54, step.caption, wood::kInk);
         // The step's control covers its tile, so the player taps the tile the hand points at.
         const int index = step.tileIndex;
-        eng::UiImage& control = wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0, 0},
-                                            {0, 0}, {0, 0}, {1, 1, 1, 0}, "");
+        eng::UiImage& control =
+            wood::Panel(world, "TutorialStep" + std::to_string(s + 1), card, {0, 0}, {0, 0}, {0, 0}, {1, 1, 1, 0}, "");
         auto& overTile = control.GetNode().AddComponent<OverTile>();
         overTile.tileIndex = index;
         overTile.onPress.AddListener([&tutorial, index] { tutorial.click_Num(index); });
         control.GetNode().AddComponent<eng::Button>();  // pressed as a button is, but it acts on the press itself
         card.SetActive(s == 0);
     }
+    for (eng::RectTransform* rect : {layout.buttonHome, layout.buttonStage})
+        if (rect) tutorial.buttonsAside.push_back(rect->GetNode().GetComponent<eng::Button>());
+    for (eng::RectTransform* rect : layout.buttons)
+        tutorial.buttonsAside.push_back(rect->GetNode().GetComponent<eng::Button>());
     mask.GetNode().SetActive(false);
     cards.SetActive(false);
 }

@@ -76,6 +76,8 @@ void WirePlayScreens(GameCtrll& game) {
     screens.onDisplayCountDownTimeInGame = OnHome(&HomeCtrll::DisplayCountDownTimeInGame);
     screens.onActiveCountDownTime = OnHome(&HomeCtrll::ActiveCountDownTime);
     screens.onTilesGrown = [] {
+        // Under the tutorial it stays disabled, as the others do, until the tutorial ends.
+        if (TutorialCtrll::instance && TutorialCtrll::instance->IsShowing()) return;
         if (HomeCtrll::instance && HomeCtrll::instance->ButtonRefreshLevel)
             HomeCtrll::instance->ButtonRefreshLevel->SetInteractable(true);
     };
@@ -93,6 +95,7 @@ void WirePlayScreens(GameCtrll& game) {
     };
     screens.onCropPicture = ShowInCropper;
     screens.onShowPhotoPlay = OnHome(&HomeCtrll::ActiveUI_GamePlayDesign);
+    screens.onPhotoMessage = OnHome(&HomeCtrll::DisplayPhotoMessage);
     // Without a tutorial controller there is no tutorial to wait for.
     screens.isTutorialDone = [] { return !TutorialCtrll::instance || TutorialCtrll::instance->isDoneTut; };
     screens.onShowTutorial = [] {

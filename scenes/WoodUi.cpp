@@ -2,12 +2,20 @@
 #include "scenes/WoodUi.h"
 
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
 
 namespace wood {
+
+eng::Canvas& ScreenCanvas(eng::World& world, const std::string& name, int order) {
+    auto& canvas = world.CreateNode(name).AddComponent<eng::Canvas>();
+    canvas.scaleMode = eng::Canvas::ScaleMode::Expand;
+    canvas.sortingOrder = order;
+    return canvas;
+}
 
 eng::Node& Rect(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
                 eng::Vec2 position) {
@@ -47,9 +55,9 @@ eng::UiText& Caption(eng::World& world, const std::string& name, eng::Node& pare
     return caption;
 }
 
-eng::Button& WoodButton(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor,
-                        eng::Vec2 size, eng::Vec2 position, const std::string& label, float fontSize,
-                        std::function<void()> onClick, eng::Color color) {
+eng::Button& WoodButton(eng::World& world, const std::string& name, eng::Node& parent, eng::Vec2 anchor, eng::Vec2 size,
+                        eng::Vec2 position, const std::string& label, float fontSize, std::function<void()> onClick,
+                        eng::Color color) {
     eng::UiImage& image = Panel(world, name, parent, anchor, size, position, color, kButton);
     auto& button = image.GetNode().AddComponent<eng::Button>();
     button.SetTargetImage(&image);

@@ -22,7 +22,8 @@ LevelButtonState ChildLevelButton::ShowState(int col, int row, bool isUnlock, bo
     if (state == LevelButtonState::Locked && textInfoColRow_Unlock)
         textInfoColRow_Unlock->text = SizeTextLocked(col, row);
     if (state == LevelButtonState::Playable && textInfoColRow_Play) textInfoColRow_Play->text = SizeTextPlay(col, row);
-    if (state == LevelButtonState::Done && textBestTime) textBestTime->text = HomeCtrll::ConverIntToStringTime(bestTime);
+    if (state == LevelButtonState::Done && textBestTime)
+        textBestTime->text = HomeCtrll::ConverIntToStringTime(bestTime);
     ShowOnlyGroup(state, objInfoUnlock, objInfoPlay, objInfoPlayDone);
     return state;
 }

@@ -49,9 +49,7 @@ void HomeCtrll::ActiveUI_Home(bool isActive) {
     Show(objUI_Home, isActive);
 }
 
-void HomeCtrll::ActiveUI_Setting(bool isActive) {
-    Show(objUI_Setting, isActive);
-}
+void HomeCtrll::ActiveUI_Setting(bool isActive) { Show(objUI_Setting, isActive); }
 
 void HomeCtrll::ActiveUI_MenuClassic(bool isActive) {
     if (isActive) {
@@ -83,6 +81,8 @@ void HomeCtrll::ActiveUI_GamePlay(bool isActive) {
     if (isActive) {
         Show(objUI_Setting, false);
         ActiveUI_Win(false);
+        // Whichever way the last win was left, its effect is over when a level opens.
+        ActiveEffectWin(false);
         Show(objUI_MenuClassic, false);
         Show(objUI_MenuPicture, false);
         Show(objUI_Home, false);
@@ -98,6 +98,4 @@ void HomeCtrll::ActiveUI_GamePlayDesign() {
     Show(objUI_CameraOrStore, false);
 }
 
-void HomeCtrll::ActiveCountDownTime(bool isActive) {
-    Show(objCountDownTime, isActive);
-}
+void HomeCtrll::ActiveCountDownTime(bool isActive) { Show(objCountDownTime, isActive); }

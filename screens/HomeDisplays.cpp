@@ -41,13 +41,9 @@ std::string HomeCtrll::ConverIntToStringTime(int sec) {
     return text;
 }
 
-void HomeCtrll::DisplayTimeInGame(int sec) {
-    SetText(textTimeInGame, ConverIntToStringTime(sec));
-}
+void HomeCtrll::DisplayTimeInGame(int sec) { SetText(textTimeInGame, ConverIntToStringTime(sec)); }
 
-void HomeCtrll::DisplayBestTimeInGame(int sec) {
-    SetText(textBestTimeInGame, ConverIntToStringTime(sec));
-}
+void HomeCtrll::DisplayBestTimeInGame(int sec) { SetText(textBestTimeInGame, ConverIntToStringTime(sec)); }
 
 void HomeCtrll::DisplayColRowInGame(int col, int row) {
     SetText(textColRowInGame, std::to_string(col) + " x " + std::to_string(row));
@@ -61,9 +57,9 @@ void HomeCtrll::DisplayCountDownTimeInGame(int sec, int maxSec, bool isSmooth) {
         const double duration = isSmooth ? 1 : 0.01;
         GetWorld().tweens.Kill(processCountDownTime);
         eng::FillTo(*processCountDownTime, ratio, duration).SetEase(eng::Ease::OutSine);
-        const eng::Color color = ratio > 0.68f   ? eng::Color{0, 1, 0, 1}
-                                 : ratio > 0.28f ? eng::Color{1, 235 / 255.0f, 4 / 255.0f, 1}
-                                                 : eng::Color{1, 0, 0, 1};
+        const eng::Color color = ratio > 0.68f   ? colorCountDownHigh
+                                 : ratio > 0.28f ? colorCountDownMid
+                                                 : colorCountDownLow;
         eng::ColorTo(*processCountDownTime, color, duration).SetEase(eng::Ease::OutSine);
     }
     if (sec == 0) {
@@ -75,11 +71,20 @@ void HomeCtrll::DisplayCountDownTimeInGame(int sec, int maxSec, bool isSmooth) {
 void HomeCtrll::DisplayInfoWin(int sec, int timeBest) {
     SetText(textTimeWin, ConverIntToStringTime(sec));
     SetText(textBestTimeWin, ConverIntToStringTime(timeBest));
+    // The top bar's best follows the record just made, as it will when the level is played again.
+    SetText(textBestTimeInGame, ConverIntToStringTime(timeBest));
 }
 
 void HomeCtrll::DisplayStatusSounds(bool isMute) {
     if (objOffSounds) objOffSounds->SetActive(isMute);
     if (objOnSounds) objOnSounds->SetActive(!isMute);
+}
+
+void HomeCtrll::DisplayPhotoMessage(const std::string& message) { SetText(textPhotoMessage, message); }
+
+void HomeCtrll::DisplayStatusMusic(bool isMute) {
+    if (objOffMusic) objOffMusic->SetActive(isMute);
+    if (objOnMusic) objOnMusic->SetActive(!isMute);
 }
 
 void HomeCtrll::DisplayStatusVibration(bool isAllowVibration) {
@@ -94,9 +99,7 @@ void HomeCtrll::ShowCrossBannerInSetting() {
     if (CrossPromotionManager::instance) CrossPromotionManager::instance->_ShowBannerInSettings();
 }
 
-bool HomeCtrll::IsVibrationOn() const {
-    return GetWorld().store.GetInt(keySetVibration, 1) != 0;
-}
+bool HomeCtrll::IsVibrationOn() const { return GetWorld().store.GetInt(keySetVibration, 1) != 0; }
 
 void HomeCtrll::_PlayVibration() {
     if (IsVibrationOn()) Vibration::Vibrate(kVibrationMilliseconds, -1, false);

@@ -40,6 +40,8 @@ void HomeCtrll::_click_BackHome() {
     Feedback();
     if (!BridgeController::instance) return;
     BridgeController::instance->ShowInterstitial([this] {
+        // Left from the win panel, the win's effect must not burst on over the next level.
+        ActiveEffectWin(false);
         StopHintAndTrackLose();
         ActiveUI_Home(true);
         if (BridgeController::instance) BridgeController::instance->ShowBannerCollapsible();
@@ -63,15 +65,21 @@ void HomeCtrll::_click_Stage() {
 
 void HomeCtrll::_click_Camera() {
     if (objUI_CameraOrStore) objUI_CameraOrStore->SetActive(true);
+    DisplayPhotoMessage("");
+    // From a photo puzzle's win ("New photo"), the panel takes the place of the play screen and its win panel.
+    if (objUI_Win && objUI_Win->ActiveSelf()) ActiveUI_Win(false);
+    if (objUI_GamePlay) objUI_GamePlay->SetActive(false);
     if (objGamePlay) objGamePlay->SetActive(false);
     ActiveEffectWin(false);
     if (BridgeController::instance) BridgeController::instance->ShowBannerCollapsible();
 }
 
+// The classic menu opens on the page the player left it on: its pages are the levels' difficulty, and the
+// player comes back to the one they are working through.
 void HomeCtrll::_click_Classic() {
     ActiveUI_MenuClassic(true);
     _PlayVibration();
-    if (MenuClassic::instance) MenuClassic::instance->_click_Tab(0);
+    if (MenuClassic::instance) MenuClassic::instance->_click_Tab(MenuClassic::instance->currentIndexTab);
     if (TouchCtrll* touch = TouchCtrll::instance) touch->isCheckLeftRight = touch->isClassicMode = true;
 }
 
@@ -91,6 +99,7 @@ void HomeCtrll::_click_Setting() {
     Feedback();
     const bool isMuteSounds = SoundMusicController::instance && SoundMusicController::instance->isStatusMuteSound();
     DisplayStatusSounds(isMuteSounds);
+    DisplayStatusMusic(SoundMusicController::instance && SoundMusicController::instance->isStatusMuteMusic());
     DisplayStatusVibration(IsVibrationOn());
     ShowCrossBannerInSetting();
     ActiveUI_Setting(true);
@@ -103,6 +112,16 @@ void HomeCtrll::_click_SetSounds() {
     // Shows the state after the change that follows.
     DisplayStatusSounds(!sound->isStatusMuteSound());
     sound->SetMuteSounds();
+}
+
+void HomeCtrll::_click_SetMusic() {
+    SoundMusicController* sound = SoundMusicController::instance;
+    // The music's own toggle plays the click, except on its very first call: one click a press either way.
+    if (!sound || sound->isFirst) PlayClick();
+    _PlayVibration();
+    if (!sound) return;
+    DisplayStatusMusic(!sound->isStatusMuteMusic());
+    sound->SetMuteMusic(true);
 }
 
 void HomeCtrll::_click_SetVibration() {

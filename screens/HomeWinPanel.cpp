@@ -22,6 +22,7 @@ void HomeCtrll::KillWinFades() {
     for (eng::UiImage* image : UI_Win) tweens.Kill(image);
     for (eng::UiText* text : {textCamOrStore, textTimeWin, textBestTimeWin, textTitleWin, testNextLevel})
         if (text) tweens.Kill(text);
+    for (eng::UiText* text : textWinCaptions) tweens.Kill(text);
     if (parentUI_Win) tweens.Kill(parentUI_Win);
 }
 
@@ -41,6 +42,8 @@ void HomeCtrll::ActiveUI_Win(bool isActive) {
         eng::FadeTo(*image, alpha, duration).SetDelay(delay).SetEase(eng::Ease::InOutSine);
     for (eng::UiText* text : {textCamOrStore, textTimeWin, textBestTimeWin, textTitleWin})
         if (text) eng::FadeTo(*text, alpha, duration).SetDelay(delay).SetEase(eng::Ease::InOutSine);
+    for (eng::UiText* text : textWinCaptions)
+        eng::FadeTo(*text, alpha, duration).SetDelay(delay).SetEase(eng::Ease::InOutSine);
     if (parentUI_Win)
         eng::FadeTo(*parentUI_Win, isActive ? kBackdropAlpha : 0, duration)
             .SetDelay(delay)

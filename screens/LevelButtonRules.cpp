@@ -32,7 +32,8 @@ void PlayLevel(bool isUnlock, bool isSound, std::function<void(bool wasLocked)> 
     if (isUnlock)
         bridge->ShowInterstitial([open] { open(false); });
     else
-        bridge->ShowRewarded("", [open] { open(true); }, nullptr);
+        bridge->ShowRewarded(
+            "", [open] { open(true); }, nullptr);
 }
 
 void OpenLevel(int level, const LevelInfo& levelInfo, bool wasLocked) {

@@ -91,9 +91,7 @@ eng::Routine MenuPicture::SetUpAllLevelPicture(bool isAuto) {
     }
 }
 
-void MenuPicture::UpdateStatusMenuPicture() {
-    StartRoutine(SetUpAllLevelPicture(true));
-}
+void MenuPicture::UpdateStatusMenuPicture() { StartRoutine(SetUpAllLevelPicture(true)); }
 
 void MenuPicture::CheckSpawn() {
     if (!childLevelPicture.empty()) return;

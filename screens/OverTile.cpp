@@ -5,8 +5,8 @@
 #include "board/GameCtrll.h"
 #include "engine/Canvas.h"
 #include "engine/Node.h"
-#include "engine/Render.h"
 #include "engine/RectTransform.h"
+#include "engine/Render.h"
 #include "engine/World.h"
 
 void OverTile::LateUpdate() {

@@ -4,6 +4,7 @@
 #include "board/CubeCtrll.h"
 #include "board/GameCtrll.h"
 #include "board/QuentaDelay.h"
+#include "engine/Button.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/Render.h"
@@ -35,6 +36,15 @@ eng::Node* TutorialCtrll::Card(int step) const {
     return objTut && step >= 0 && step < objTut->ChildCount() ? objTut->GetChild(step) : nullptr;
 }
 
+bool TutorialCtrll::IsShowing() const { return objTut && objTut->ActiveSelf() && !isDoneTut; }
+
+void TutorialCtrll::Update() {
+    const bool isShowing = IsShowing();
+    if (isShowing == isButtonsAsideDisabled) return;
+    isButtonsAsideDisabled = isShowing;
+    for (eng::Button* button : buttonsAside) button->SetInteractable(!isShowing);
+}
+
 void TutorialCtrll::ShowTut() {
     if (objTut) objTut->SetActive(true);
     if (objMaskUI) objMaskUI->SetActive(true);
@@ -45,8 +55,7 @@ void TutorialCtrll::ShowTut() {
         card->SetActive(true);
         tweens.ScaleTo(*card, eng::Vec3::One(), kFade).SetDelay(kShowDelay).SetEase(eng::Ease::InOutSine);
     }
-    if (!hands.empty() && hands[0])
-        eng::FadeTo(*hands[0], 1, kFade).SetDelay(kShowDelay).SetEase(eng::Ease::InOutSine);
+    if (!hands.empty() && hands[0]) eng::FadeTo(*hands[0], 1, kFade).SetDelay(kShowDelay).SetEase(eng::Ease::InOutSine);
 }
 
 void TutorialCtrll::click_Num(int index) {

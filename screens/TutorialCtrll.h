@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 
 namespace eng {
+class Button;
 class Node;
 class SpriteRenderer;
 }  // namespace eng
@@ -28,6 +29,8 @@ public:
     eng::Node* objMaskUI = nullptr;
     eng::SpriteRenderer* black = nullptr;
     std::vector<eng::SpriteRenderer*> hands;  // one per step
+    // The play screen's buttons: the tutorial's mask keeps them from the player, and they show it, disabled.
+    std::vector<eng::Button*> buttonsAside;
     int indexTut = 0;
 
     void Awake() override;
@@ -35,10 +38,15 @@ public:
     void OnDestroy() override;
 
     void ShowTut();
+    // True while the tutorial shows and is not done.
+    bool IsShowing() const;
+    // The play screen's buttons follow: disabled while it shows, themselves again once it is over.
+    void Update() override;
     // A step's press: slides the tile of tile index `index`, then the next step comes into view.
     void click_Num(int index);
 
 private:
+    bool isButtonsAsideDisabled = false;
     void ChangeStep();
     eng::Node* Card(int step) const;
 };

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# test.sh: installs what is missing, builds, checks the layering of the folders, and runs every test; then runs
-# every test again in a Debug build under the sanitizers, and compiles the tree with clang.
+# test.sh: installs what is missing, checks the format of the C++ files, builds, checks the layering of the
+# folders, and runs every test; then runs every test again in a Debug build under the sanitizers, and compiles the
+# tree with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 bash scripts/build.sh
 bash scripts/check-layering.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"

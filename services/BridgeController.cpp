@@ -16,6 +16,7 @@ void BridgeController::Awake() {
 
 void BridgeController::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (rewardedAds) rewardedAds->onFullScreen = nullptr;
 }
 
 void BridgeController::ShowInterstitial(std::function<void()> onClosed) {
@@ -29,8 +30,22 @@ void BridgeController::ShowRewarded(const std::string& placement, std::function<
         if (onFailed) onFailed();
         return;
     }
+    rewardedAds->onFullScreen = [this](bool isShowing) { OnFullScreenAd(isShowing); };
     rewardedAds->Show(placement, [onRewarded = std::move(onRewarded), onFailed = std::move(onFailed)](bool isEarned) {
         if (isEarned && onRewarded) onRewarded();
         if (!isEarned && onFailed) onFailed();
     });
+}
+
+void BridgeController::OnFullScreenAd(bool isShowing) {
+    if (isShowing == isFullScreenAdShowing) return;
+    isFullScreenAdShowing = isShowing;
+    eng::Time& time = GetWorld().time;
+    if (isShowing) {
+        timeScaleUnderAd = time.timeScale;
+        time.timeScale = 0;
+    } else {
+        // The rate from before, which the game-over panel keeps at 0 until the continue the reward pays for.
+        time.timeScale = timeScaleUnderAd;
+    }
 }

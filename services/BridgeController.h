@@ -70,6 +70,10 @@ public:
     void ShowInterstitial(std::function<void()> onClosed);
     // onRewarded runs only when the reward is earned, onFailed otherwise; either may be empty.
     void ShowRewarded(const std::string& placement, std::function<void()> onRewarded, std::function<void()> onFailed);
+    // A full-screen advertisement came up or went: while one shows, the game clock stands still (the level's
+    // count-down, its timers, the tweens and routines of game time), as it does under a phone's advertisement.
+    void OnFullScreenAd(bool isShowing);
+    bool IsFullScreenAdShowing() const { return isFullScreenAdShowing; }
     // The collapsible banner comes with the ad policy.
     void ShowBannerCollapsible() {}
 
@@ -117,4 +121,8 @@ public:
     void ShowLeaderBoard();
     // Whether the app is installed; a query that fails is logged and counts as not installed.
     bool CheckAppInstallation(const std::string& bundleId) const;
+
+private:
+    bool isFullScreenAdShowing = false;
+    double timeScaleUnderAd = 1;  // the game clock's rate when the advertisement came, given back when it goes
 };

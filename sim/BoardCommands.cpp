@@ -33,7 +33,6 @@ bool NeedBoard(std::string& error) {
     return false;
 }
 
-
 namespace {
 
 std::string Join(const char* word, const std::vector<int>& values) {
@@ -144,11 +143,12 @@ std::string BestLine(const GameCtrll& game) {
 }  // namespace
 
 void AddBoardCommands(CommandRegistry& registry) {
-    registry.Add({"load game", "load game", [](Session& session, const std::vector<std::string>& args, std::string& error) {
-                      if (!Session::WantArgs(args, 0, error)) return false;
-                      EnsureGameScene(session);
-                      return true;
-                  }});
+    registry.Add(
+        {"load game", "load game", [](Session& session, const std::vector<std::string>& args, std::string& error) {
+             if (!Session::WantArgs(args, 0, error)) return false;
+             EnsureGameScene(session);
+             return true;
+         }});
     registry.Add({"classic", "classic C R", SetUpClassic});
     registry.Add({"layout", "layout V1 ... VN", ReplaceLayout});
     registry.Add({"tap", "tap CELL", PressBy(true)});
@@ -156,9 +156,8 @@ void AddBoardCommands(CommandRegistry& registry) {
     registry.Add({"print board", "print board", Print(BoardLine)});
     registry.Add({"print moves", "print moves",
                   Print([](const GameCtrll& game) { return "moves " + std::to_string(game.move_count); })});
-    registry.Add({"print history", "print history", Print([](const GameCtrll& game) {
-                      return "history " + std::to_string(game.pathMoves.size());
-                  })});
+    registry.Add({"print history", "print history",
+                  Print([](const GameCtrll& game) { return "history " + std::to_string(game.pathMoves.size()); })});
     registry.Add({"print time", "print time", Print([](const GameCtrll& game) {
                       return "time " + std::to_string(game.currentSec) + " countdown " +
                              std::to_string(game.currentCountDownSec);

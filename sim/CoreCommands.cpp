@@ -41,10 +41,10 @@ void AddCoreCommands(CommandRegistry& registry) {
                       if (count) session.Frames(*count);
                       return count.has_value();
                   }});
-    registry.Add({"print key", "print key NAME",
-                  [](Session& session, const std::vector<std::string>& args, std::string& error) {
-                      if (!Session::WantArgs(args, 1, error)) return false;
-                      session.Answer(StoredValueText(session.store, args[0]));
-                      return true;
-                  }});
+    registry.Add(
+        {"print key", "print key NAME", [](Session& session, const std::vector<std::string>& args, std::string& error) {
+             if (!Session::WantArgs(args, 1, error)) return false;
+             session.Answer(StoredValueText(session.store, args[0]));
+             return true;
+         }});
 }

@@ -105,7 +105,8 @@ bool RunRowHint(Session& session, std::vector<int>& taps, std::string& error) {
     MoveWatch watch(*game);
     game->ActiveHintRow();  // the reward arrives at once, and the hint may tap before the first frame
     ads.isGrant = wasGrant;
-    return PlayOut(session, watch, [game] { return game->IsHintRowRunning(); }, "row hint", taps, error);
+    return PlayOut(
+        session, watch, [game] { return game->IsHintRowRunning(); }, "row hint", taps, error);
 }
 
 bool RunUndoHint(Session& session, std::vector<int>& taps, std::string& error) {
@@ -113,7 +114,8 @@ bool RunUndoHint(Session& session, std::vector<int>& taps, std::string& error) {
     if (!game) return false;
     MoveWatch watch(*game);
     game->Hint();
-    return PlayOut(session, watch, [game] { return IsBoxHintShown(*game); }, "undo hint", taps, error);
+    return PlayOut(
+        session, watch, [game] { return IsBoxHintShown(*game); }, "undo hint", taps, error);
 }
 
 void ListenToTrace(Session& session) {
@@ -132,10 +134,10 @@ std::vector<std::string> TakeTrace(Session& session) {
 void AddHintCommands(CommandRegistry& registry) {
     registry.Add({"hint", "hint", Play(RunRowHint)});
     registry.Add({"undo", "undo", Play(RunUndoHint)});
-    registry.Add({"print trace", "print trace",
-                  [](Session& session, const std::vector<std::string>& args, std::string& error) {
-                      if (!Session::WantArgs(args, 0, error)) return false;
-                      for (const std::string& label : TakeTrace(session)) session.Answer(label);
-                      return true;
-                  }});
+    registry.Add(
+        {"print trace", "print trace", [](Session& session, const std::vector<std::string>& args, std::string& error) {
+             if (!Session::WantArgs(args, 0, error)) return false;
+             for (const std::string& label : TakeTrace(session)) session.Answer(label);
+             return true;
+         }});
 }

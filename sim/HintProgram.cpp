@@ -139,8 +139,8 @@ int HintMain(const std::vector<std::string>& args, std::ostream& out, std::ostre
     Session session(std::make_unique<eng::MemoryStore>(), out);
     // A numbers level with the tutorial done and no QA tool; the tiles grow in (which clears the move count)
     // before the layout replaces the shuffled one.
-    std::string setUp = "classic " + std::to_string(options.col) + " " + std::to_string(options.row) +
-                        "\nrun 0.5\nlayout";
+    std::string setUp =
+        "classic " + std::to_string(options.col) + " " + std::to_string(options.row) + "\nrun 0.5\nlayout";
     for (int v : options.values) setUp += " " + std::to_string(v);
     if (!Commands(session, setUp + "\n", error)) {
         errors << "slidewood-sim hint: " << error << '\n';

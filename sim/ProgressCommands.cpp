@@ -38,8 +38,7 @@ void AddProgressCommands(CommandRegistry& registry) {
                       LoadGameScene(session);
                       return true;
                   }});
-    registry.Add({"restart", "restart",
-                  [](Session& session, const std::vector<std::string>& args, std::string& error) {
+    registry.Add({"restart", "restart", [](Session& session, const std::vector<std::string>& args, std::string& error) {
                       if (!Session::WantArgs(args, 0, error)) return false;
                       LoadGameScene(session);
                       return true;
@@ -57,14 +56,14 @@ void AddProgressCommands(CommandRegistry& registry) {
                       return true;
                   }});
     // The first-start flag, the tutorial's step and the settings are integers: a text there reads as absent.
-    registry.Add({"set int", "set int NAME N",
-                  [](Session& session, const std::vector<std::string>& args, std::string& error) {
-                      if (!Session::WantArgs(args, 2, error)) return false;
-                      auto value = Session::ParseInt(args[1], INT32_MIN, INT32_MAX, error);
-                      if (value) session.store.SetInt(args[0], static_cast<int>(*value));
-                      return value.has_value();
-                  }});
-    registry.Add({"print progress", "print progress classic|picture",
-                  PrintKeyOf("DataPlayerClassic", "DataPlayerPicture")});
+    registry.Add(
+        {"set int", "set int NAME N", [](Session& session, const std::vector<std::string>& args, std::string& error) {
+             if (!Session::WantArgs(args, 2, error)) return false;
+             auto value = Session::ParseInt(args[1], INT32_MIN, INT32_MAX, error);
+             if (value) session.store.SetInt(args[0], static_cast<int>(*value));
+             return value.has_value();
+         }});
+    registry.Add(
+        {"print progress", "print progress classic|picture", PrintKeyOf("DataPlayerClassic", "DataPlayerPicture")});
     registry.Add({"print save", "print save classic|picture", PrintKeyOf("SaveClassic", "SavePicture")});
 }

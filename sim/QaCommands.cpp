@@ -1,4 +1,5 @@
-// QaCommands.cpp: keys through the engine's input, as the desktop host hands them on, and the QA tool's state.
+// QaCommands.cpp: keys held and typed through the session's input queue, as the desktop host hands them on, and
+// the QA tool's state.
 #include "sim/QaCommands.h"
 
 #include <sstream>
@@ -21,20 +22,11 @@ std::optional<eng::Key> KeyArg(const std::vector<std::string>& args, std::string
     return key;
 }
 
-bool Key(Session& session, const std::vector<std::string>& args, std::string& error) {
-    auto key = KeyArg(args, error);
-    if (!key) return false;
-    session.world.input.PressKey(*key);
-    session.Frames(1);
-    session.world.input.ReleaseKey(*key);
-    return true;
-}
-
 Handler Hold(bool isDown) {
     return [isDown](Session& session, const std::vector<std::string>& args, std::string& error) {
         auto key = KeyArg(args, error);
         if (!key) return false;
-        isDown ? session.world.input.PressKey(*key) : session.world.input.ReleaseKey(*key);
+        isDown ? session.input.KeyDown(*key) : session.input.KeyUp(*key);
         return true;
     };
 }
@@ -51,11 +43,12 @@ bool Type(Session& session, const std::vector<std::string>& args, std::string& e
         }
         keys.push_back(*key);
     }
+    // The queue hands each key's press to a frame of its own, its release to the next.
     for (eng::Key key : keys) {
-        session.world.input.PressKey(key);
-        session.Frames(1);
-        session.world.input.ReleaseKey(key);
+        session.input.KeyDown(key);
+        session.input.KeyUp(key);
     }
+    session.Frames(static_cast<std::int64_t>(keys.size()) + 1);
     return true;
 }
 
@@ -120,7 +113,6 @@ bool PrintQa(Session& session, const std::vector<std::string>& args, std::string
 }  // namespace
 
 void AddQaCommands(CommandRegistry& registry) {
-    registry.Add({"key", "key NAME", Key});
     registry.Add({"keydown", "keydown NAME", Hold(true)});
     registry.Add({"keyup", "keyup NAME", Hold(false)});
     registry.Add({"type", "type TEXT", Type});

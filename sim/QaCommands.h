@@ -1,5 +1,5 @@
-// QaCommands.h: the headless host's keyboard (keys pressed, held and typed, as a player's) and the QA tool: its
-// presence at a start, its picture folder, and a print of its state.
+// QaCommands.h: the headless host's keys held and typed, as a player's, and the QA tool: its presence at a start,
+// its picture folder, and a print of its state.
 #pragma once
 
 #include "sim/CommandRegistry.h"

@@ -1,6 +1,7 @@
 // ScreenCommands.cpp: a player's presses and swipes through the real pointer, and what the screens show.
 #include "sim/ScreenCommands.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -48,9 +49,7 @@ eng::Node* FindButton(Session& session, const std::string& name) {
     return nullptr;
 }
 
-eng::Vec2 Centre(const eng::Rect& rect) {
-    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
-}
+eng::Vec2 Centre(const eng::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
 // As a player scrolls a list until the button is in view: the content moves by the button's distance from
 // the middle of the list, as far as the list allows.
@@ -88,9 +87,10 @@ bool Click(Session& session, const std::vector<std::string>& args, std::string& 
         error = "the button " + args[0] + " is out of view or covered" + (hit ? " by " + hit->name : "");
         return false;
     }
-    session.world.input.PressPointer(point);
-    session.world.input.ReleasePointer(point);
-    session.Frames(1);
+    // A press on one frame and its release on the next, as a mouse click reaches the game.
+    session.input.PressAt(point);
+    session.input.ReleaseAt(point);
+    session.Frames(2);
     return true;
 }
 
@@ -103,23 +103,33 @@ bool Swipe(Session& session, const std::vector<std::string>& args, std::string& 
     const float w = static_cast<float>(session.world.screenWidth), y = session.world.screenHeight * 0.5f;
     const bool isLeft = args[0] == "left";
     const eng::Vec2 from{isLeft ? w * 0.8f : w * 0.2f, y}, to{isLeft ? w * 0.2f : w * 0.8f, y};
-    eng::Input& input = session.world.input;
-    input.PressPointer(from);
+    eng::InputQueue& input = session.input;
+    input.PressAt(from);
     session.Frames(1);
-    input.MovePointer(to);
+    input.MoveTo(to);
     session.Frames(1);
-    input.ReleasePointer(to);
+    input.ReleaseAt(to);
     session.Frames(1);
     return true;
 }
 
-bool Shown(const eng::Node* node) {
-    return node && node->ActiveInHierarchy();
+// A key pressed and released, a frame apart, as a keyboard (or a phone's back button) gives them.
+bool PressKey(Session& session, const std::vector<std::string>& args, std::string& error) {
+    if (!Session::WantArgs(args, 1, error)) return false;
+    const std::optional<eng::Key> key = eng::KeyByName(args[0]);
+    if (!key) {
+        error = "unknown key \"" + args[0] + "\"";
+        return false;
+    }
+    session.input.KeyDown(*key);
+    session.input.KeyUp(*key);
+    session.Frames(2);
+    return true;
 }
+
+bool Shown(const eng::Node* node) { return node && node->ActiveInHierarchy(); }
 // A button's group as it shows whenever its menu does.
-bool On(const eng::Node* node) {
-    return node && node->ActiveSelf();
-}
+bool On(const eng::Node* node) { return node && node->ActiveSelf(); }
 
 bool PrintScreen(Session& session, const std::vector<std::string>& args, std::string& error) {
     if (!Session::WantArgs(args, 0, error)) return false;
@@ -138,6 +148,7 @@ bool PrintScreen(Session& session, const std::vector<std::string>& args, std::st
         {"win", home->objUI_Win},
         {"camera-or-store", home->objUI_CameraOrStore},
         {"settings", home->objUI_Setting},
+        {"quit", home->objUI_Quit},
         {"game-over", GameCtrll::instance && GameCtrll::instance->imgPanelGameOver
                           ? &GameCtrll::instance->imgPanelGameOver->GetNode()
                           : nullptr},
@@ -154,9 +165,7 @@ bool PrintScreen(Session& session, const std::vector<std::string>& args, std::st
     return true;
 }
 
-std::string TextOr(const eng::UiText* text) {
-    return text && !text->text.empty() ? text->text : "-";
-}
+std::string TextOr(const eng::UiText* text) { return text && !text->text.empty() ? text->text : "-"; }
 
 template <class Button>
 std::string StateWord(const Button& button) {
@@ -266,6 +275,7 @@ bool PrintSounds(Session& session, const std::vector<std::string>& args, std::st
 void AddScreenCommands(CommandRegistry& registry) {
     registry.Add({"click", "click NAME", Click});
     registry.Add({"swipe", "swipe left|right", Swipe});
+    registry.Add({"key", "key NAME", PressKey});
     registry.Add({"print screen", "print screen", PrintScreen});
     registry.Add({"print level-buttons", "print level-buttons classic|picture", PrintLevelButtons});
     registry.Add({"print tab", "print tab classic|picture", PrintTab});

@@ -11,7 +11,7 @@ class Session;
 
 // The exit statuses of the headless host.
 constexpr int kExitOk = 0;
-constexpr int kExitFailure = 1;  // the run could not start: no store, no script
+constexpr int kExitFailure = 1;    // the run could not start: no store, no script
 constexpr int kExitBadScript = 2;  // an unknown command, a bad argument or a bad option
 
 // The words of one script line, with everything from a # on dropped.

@@ -44,7 +44,10 @@ Session::Session(std::unique_ptr<eng::KeyValueStore> s, std::ostream& o)
     : ownedStore(std::move(s)), store(*ownedStore), world(store), app(world, StandIns(*this)), out(o) {}
 
 void Session::Frames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) world.Tick(kFrame);
+    for (std::int64_t i = 0; i < count; ++i) {
+        input.Apply(world.input);
+        world.Tick(kFrame);
+    }
 }
 
 void Session::RunSeconds(double seconds) { Frames(std::llround(seconds * kFramesPerSecond)); }
@@ -65,8 +68,7 @@ std::optional<double> Session::ParseSeconds(std::string_view text, std::string& 
     constexpr double kMaxSeconds = double(kMaxFrames) / kFramesPerSecond;
     double value = 0;
     auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (failure == std::errc() && end == text.data() + text.size() && value >= 0 && value <= kMaxSeconds)
-        return value;
+    if (failure == std::errc() && end == text.data() + text.size() && value >= 0 && value <= kMaxSeconds) return value;
     error = "expected a number of seconds from 0 to " + std::to_string(std::llround(kMaxSeconds)) + ", got \"" +
             std::string(text) + "\"";
     return std::nullopt;

@@ -12,6 +12,7 @@
 
 #include "art/Pictures.h"
 #include "backends/DesktopPickers.h"
+#include "engine/InputQueue.h"
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
 #include "platform/AddressOpener.h"
@@ -22,8 +23,8 @@
 #include "platform/FakeWebRequests.h"
 #include "platform/InAppReview.h"
 #include "platform/MediaFolder.h"
-#include "platform/PictureDecoder.h"
 #include "platform/NameLookup.h"
+#include "platform/PictureDecoder.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/RewardedAds.h"
 #include "platform/SoundPlayer.h"
@@ -47,7 +48,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Advances the world by whole frames.
+    // Advances the world by whole frames, each taking its share of the queued input first.
     void Frames(std::int64_t count);
     // Advances the world by a length of time rounded to the nearest whole frame.
     void RunSeconds(double seconds);
@@ -95,5 +96,7 @@ public:
     FakeDeviceNetwork network;
     SimClock clock{world.time};
     GameApp app;
+    // A player's presses, releases and keys, handed to the game as the desktop host hands a window's.
+    eng::InputQueue input;
     std::ostream& out;
 };

@@ -93,7 +93,7 @@ TEST(Pictures, SizesAndAspectsAreHonoured) {
         {300, 300, 300, 300},      // a square board
         {330, 250, 330, 250},      // wider than tall
         {1, 1, 1, 1},
-        {0, -3, 1, 1},             // nonsense sizes become one pixel
+        {0, -3, 1, 1},  // nonsense sizes become one pixel
     };
     for (const Case& c : cases) {
         for (int index : {0, 30, art::PictureCount() - 1}) {
@@ -129,8 +129,8 @@ TEST(Pictures, PicturesHaveStructureAndContrastAtBothBoardAspects) {
         for (const eng::Texture* t : {&BoardSized()[size_t(i)], &square}) {
             // Noise would score near 1: neighbouring pixels as different as any two pixels.
             EXPECT_LT(NeighbourRatio(*t), 0.4f) << Describe(i) << " at " << t->width << "x" << t->height;
-            EXPECT_GT(LuminanceSpread(*t), 0.08f) << Describe(i) << " is nearly flat at " << t->width << "x"
-                                                  << t->height;
+            EXPECT_GT(LuminanceSpread(*t), 0.08f)
+                << Describe(i) << " is nearly flat at " << t->width << "x" << t->height;
         }
     }
 }
@@ -186,8 +186,7 @@ TEST(Pictures, EveryPieceOfAnElevenByTwelveCutCanBeToldApart) {
             // One level of 255 on average: pieces this close can only be placed by their numbers.
             if (nearest < 0.004f) ++ambiguous;
         }
-        EXPECT_GT(closest, 0.001f) << Describe(i) << ": pieces " << closestA << " and " << closestB
-                                   << " are the same";
+        EXPECT_GT(closest, 0.001f) << Describe(i) << ": pieces " << closestA << " and " << closestB << " are the same";
         EXPECT_LE(ambiguous, cols * rows / 10) << Describe(i) << ": too many pieces look like another";
     }
 }

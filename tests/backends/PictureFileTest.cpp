@@ -110,9 +110,12 @@ TEST_F(PictureFile, BadFilesAreRefusedWithAReason) {
         const char* name;
         const char* reason;
     } cases[] = {
-        {"missing.png", "there is no file"},   {"text.png", "is not a PNG or JPEG picture"},
-        {"empty.png", "is empty"},             {"truncated.png", "cannot be decoded"},
-        {"zero.png", "has no pixels"},         {"huge.png", "is too large to load (100000 x 100000)"},
+        {"missing.png", "there is no file"},
+        {"text.png", "is not a PNG or JPEG picture"},
+        {"empty.png", "is empty"},
+        {"truncated.png", "cannot be decoded"},
+        {"zero.png", "has no pixels"},
+        {"huge.png", "is too large to load (100000 x 100000)"},
         {"huge.jpg", "is too large to load (60000 x 60000)"},
     };
     for (const Case& c : cases) {
@@ -138,8 +141,8 @@ TEST_F(PictureFile, BadFilesAreRefusedWithAReason) {
 }
 
 TEST(ImageHeader, ReadsTheSizeOfPngAndJpegAndNothingElse) {
-    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0,    0,   2,   0,   0,    0,    1,    44};
+    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                   'I',  'H', 'D', 'R', 0,    0,    2,    0,    0, 0, 1, 44};
     auto header = desktop::ReadImageHeader(png, sizeof png);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->kind, desktop::ImageKind::Png);
@@ -197,4 +200,9 @@ TEST(DesktopPickers, TheGalleryListsPicturesAndTakesAGivenOrDroppedFile) {
     camera.TakePicture([&answered](std::optional<std::string> path) { answered = !path; }, 2048, {}, {});
     EXPECT_TRUE(answered) << "no camera: no path";
     EXPECT_TRUE(log.Contains("no camera"));
+    EXPECT_FALSE(camera.HasCamera());
+
+    // A file that cannot be used is refused in words for the player: its name, not its folders.
+    EXPECT_FALSE(gallery.LoadPicture(folder.File("notes.txt"), 2048, {}));
+    EXPECT_EQ(gallery.lastError, "notes.txt is not a PNG or JPEG picture");
 }

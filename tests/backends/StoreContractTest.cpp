@@ -192,9 +192,17 @@ TYPED_TEST(StoreContract, StringsAndKeysKeepEveryByte) {
 TYPED_TEST(StoreContract, FloatsReadBackBitForBit) {
     KeyValueStore& store = *this->store;
     using limits = std::numeric_limits<float>;
-    const std::vector<float> floats{0.1f,         1.0f / 3,         -0.0f,         limits::min(),
-                                    limits::max(), limits::lowest(), limits::denorm_min(), limits::infinity(),
-                                    -limits::infinity(), 16777215.0f, 123.456f};
+    const std::vector<float> floats{0.1f,
+                                    1.0f / 3,
+                                    -0.0f,
+                                    limits::min(),
+                                    limits::max(),
+                                    limits::lowest(),
+                                    limits::denorm_min(),
+                                    limits::infinity(),
+                                    -limits::infinity(),
+                                    16777215.0f,
+                                    123.456f};
     for (float value : floats) {
         store.SetFloat("f", value);
         EXPECT_EQ(Bits(store.GetFloat("f", 7)), Bits(value)) << value;

@@ -118,7 +118,19 @@ TEST_F(PhotoPuzzle, CancelledAndUnloadablePicksLeaveTheGameWhereItWas) {
         EXPECT_EQ(game->Col(), 4);
         EXPECT_EQ(Map(), board);
         EXPECT_FALSE(TouchCtrll::instance->isStoreMode);
+        // The photo panel says why a picked file made no puzzle; a cancel needs no word.
+        EXPECT_EQ(HomeCtrll::instance->textPhotoMessage->text,
+                  c.logged ? "That picture cannot be used: it is damaged" : "");
     }
+}
+
+TEST_F(PhotoPuzzle, WithoutACameraThePhotoPanelSaysSoAndAsksNothing) {
+    camera.hasCamera = false;
+    game->TakePhoto(2048);
+    EXPECT_EQ(camera.requestCount, 0);
+    EXPECT_EQ(HomeCtrll::instance->textPhotoMessage->text, GameCtrll::kNoCameraMessage);
+    HomeCtrll::instance->_click_Camera();
+    EXPECT_EQ(HomeCtrll::instance->textPhotoMessage->text, "") << "the panel opens without an old word";
 }
 
 TEST_F(PhotoPuzzle, APictureInMemoryIsCroppedWithoutTheScreenChange) {

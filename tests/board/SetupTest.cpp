@@ -1,9 +1,9 @@
 // SetupTest.cpp: the tile pool, number sizes, the display settings every playable size needs, and refused sizes.
+#include "board/model/PuzzleMap.h"
+#include "board/model/Solvable.h"
 #include "engine/Log.h"
 #include "progress/PictureSources.h"
 #include "tests/board/PlayFixture.h"
-#include "board/model/PuzzleMap.h"
-#include "board/model/Solvable.h"
 
 namespace {
 
@@ -60,13 +60,14 @@ TEST_F(PlayFixture, NumberSizesFollowTheBoardSize) {
         bool isClassic;
         int col, row;
         float size;
-    } cases[] = {{true, 10, 10, 3.8f}, {true, 10, 11, 2.8f}, {false, 5, 5, 2.2f}, {false, 6, 6, 3.0f}};
+    } cases[] = {{true, 10, 10, 3.8f}, {true, 3, 11, 2.8f}, {true, 10, 11, 2.3f},
+                 {true, 11, 10, 2.3f}, {false, 5, 5, 2.2f}, {false, 6, 6, 3.0f}};
     for (const Case& c : cases) {
         TouchCtrll::instance->SetUp(false, c.isClassic);
         Start(c.col, c.row);
         EXPECT_FLOAT_EQ(game->cubeCtrlls[0]->textNumClassic->fontSize, c.size) << c.col << " x " << c.row;
-        EXPECT_EQ(game->cubeCtrlls[0]->textNum, c.isClassic ? game->cubeCtrlls[0]->textNumClassic
-                                                             : game->cubeCtrlls[0]->textNumPicture);
+        EXPECT_EQ(game->cubeCtrlls[0]->textNum,
+                  c.isClassic ? game->cubeCtrlls[0]->textNumClassic : game->cubeCtrlls[0]->textNumPicture);
         if (!c.isClassic) {
             EXPECT_EQ(game->cubeCtrlls[0]->textNumPicture->anchor,
                       c.col <= 5 ? eng::TextAnchor::UpperLeft : eng::TextAnchor::UpperCenter);

@@ -1,4 +1,8 @@
 // TileInputTest.cpp: a press reaching a tile through the board camera, the menu swipe, and the delayed action.
+#include <algorithm>
+#include <cmath>
+
+#include "board/CubeCtrll.h"
 #include "board/QuentaDelay.h"
 #include "tests/board/PlayFixture.h"
 
@@ -23,6 +27,40 @@ TEST_F(TileInput, APressOnATileMovesItOnTheFrameOfThePress) {
     EXPECT_TRUE(game->isComplete) << Board();
     world->input.ReleasePointer(ScreenOf(NodeOn(15)));
     Frames(1);
+}
+
+// A tile that cannot move shakes about where it stands and comes back to it; a move of its line during the shake
+// starts from its cell, so that it lands on the next one.
+TEST_F(TileInput, ATileThatCannotMoveShakesInPlaceAndAMoveDuringTheShakeLandsOnItsCell) {
+    Start(3, 3);
+    Lay({1, 2, 3, 4, 5, 6, 7, 8, 9});  // the empty cell last: tile 1 on cell 0 cannot move
+    eng::Node& tile = NodeOn(0);
+    const float rest = tile.localPosition.x;
+    float widest = 0;
+    Tap(0);
+    for (int frame = 0; frame < 12; ++frame) {
+        Frames(1);
+        widest = std::max(widest, std::fabs(tile.localPosition.x - rest));
+    }
+    EXPECT_GT(widest, 0.03f) << "no shake";
+    EXPECT_LT(widest, 0.15f) << "a shake, not a move";
+    Seconds(CubeCtrll::kShakeSeconds);
+    EXPECT_FLOAT_EQ(tile.localPosition.x, rest);
+    EXPECT_EQ(game->move_count, 0) << Board();
+
+    // Tile 4 (cell 3) shakes; meanwhile 6 slides down, which brings the empty cell into its row; a press then
+    // slides it right, mid-shake: it lands on the middle cell, not beside it.
+    const float middleX = NodeOn(4).localPosition.x;
+    Tap(3);
+    Frames(2);
+    Tap(5);
+    Seconds(0.2);
+    Tap(3);
+    Settle();
+    EXPECT_EQ(Values(), (std::vector<int>{1, 2, 3, 9, 4, 5, 7, 8, 6})) << Board();
+    EXPECT_FLOAT_EQ(NodeOn(4).localPosition.x, middleX) << "the slide started off its cell";
+    Seconds(CubeCtrll::kShakeSeconds);
+    EXPECT_FLOAT_EQ(NodeOn(4).localPosition.x, middleX);
 }
 
 TEST_F(TileInput, APressOnAHiddenEmptyCellReachesNoTile) {

@@ -213,8 +213,9 @@ TEST_F(Timers, AWonLevelShowsNoGameOverLater) {
 // A stored time of 2147483647 once ran the clock past what an int holds: the win then stored a negative best
 // time that no later win could beat.
 TEST_F(Timers, AStoredElapsedTimeBeyondTheClockIsRefusedAndTheWinStoresAPlayedTime) {
-    const std::string stored = "[{\"level\":1,\"isSave\":true,\"currentTime\":2147483647,\"timeCountDown\":40,"
-                               "\"pathMoves\":[{\"beforeEmpty\":8,\"puzzleMap\":[0,1,2,3,4,5,6,8,7]}]}]";
+    const std::string stored =
+        "[{\"level\":1,\"isSave\":true,\"currentTime\":2147483647,\"timeCountDown\":40,"
+        "\"pathMoves\":[{\"beforeEmpty\":8,\"puzzleMap\":[0,1,2,3,4,5,6,8,7]}]}]";
     store.SetString("SaveClassic", stored);
     eng::LogCapture log;
     Restart();

@@ -19,13 +19,13 @@
 #include "scenes/GameApp.h"
 #include "services/BridgeController.h"
 #include "services/CommunityController.h"
-#include "services/InAppReviewManager.h"
 #include "services/ConnectInternetManager.h"
+#include "services/InAppReviewManager.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
 #include "tests/desktop/DesktopFixture.h"
-#include "tests/support/KilledWriter.h"
 #include "tests/support/Deadline.h"
+#include "tests/support/KilledWriter.h"
 #include "tests/support/Mounts.h"
 
 namespace desktoptest {

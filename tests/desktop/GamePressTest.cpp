@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/GameCtrll.h"
+#include "engine/Render.h"
 #include "progress/GameManager.h"
 #include "scenes/GameApp.h"
 #include "screens/MenuClassic.h"
@@ -23,12 +24,15 @@ TEST(GamePress, APressOnATileNextToTheGapMovesItOnTheFrameOfThePress) {
     ASSERT_EQ(board.GetChild(3)->name, "0") << "tile 1 is not on cell 3";
     ASSERT_FALSE(game.isBusyMove);
 
-    // Cell 3 (column 0, row 1) is at world (-2.8, 0.3): 60 pixels a unit around the window's centre.
+    // Cell 3 (column 0, row 1), wherever the board camera shows it: at the window point of its tile's centre.
+    const eng::Vec2 at =
+        eng::Camera::Main(run.World())
+            ->WorldToScreen(board.GetChild(3)->WorldPosition(), run.World().screenWidth, run.World().screenHeight);
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 270 - 168;
-    event.button.y = 480 - 18;
+    event.button.x = static_cast<int>(at.x);
+    event.button.y = run.World().screenHeight - static_cast<int>(at.y);
     SDL_PushEvent(&event);
     run.host->Frame();
     EXPECT_TRUE(game.isBusyMove);

@@ -29,9 +29,9 @@ TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
               0);
     std::string start = dir.File("shots/run-start.png"), beforeLast = dir.File("shots/run-before-last.png"),
                 won = dir.File("shots/run-won.png");
-    // Cells are 168 pixels apart around (270, 462): the empty cell 0 is the dark bed of the frame,
+    // Cells are 156 pixels apart around (270, 486): the empty cell 0 is the dark bed of the frame,
     // tile 5 on cell 5 is light wood; two presses later cell 5 is the empty one.
-    const int cell0[2] = {102, 294}, cell5[2] = {438, 462}, table[2] = {20, 930};
+    const int cell0[2] = {114, 330}, cell5[2] = {426, 486}, table[2] = {20, 930};
     float bed = Brightness(PngPixel(start, cell0[0], cell0[1]));
     float tile = Brightness(PngPixel(start, cell5[0] - 40, cell5[1] + 40));  // off the number, on the wood
     EXPECT_GT(bed, 0);
@@ -42,10 +42,10 @@ TEST(GameRun, AFirstStartIsPlayedToTheWinByClicksAndTheWinIsSaved) {
     // wears it too, while 5 (on its cell, after only placed tiles) shows the in-place face. Pixels near each
     // tile's upper-left corner, away from the numbers and the hand.
     auto face = [](const std::string& shot, int cellX, int cellY) { return PngPixel(shot, cellX - 60, cellY - 60); };
-    const eng::Color wood = face(start, 270, 462);
-    EXPECT_TRUE(SameColor(face(start, 102, 462), wood)) << Describe(face(start, 102, 462)) << " " << Describe(wood);
-    EXPECT_TRUE(SameColor(face(beforeLast, 438, 630), wood)) << Describe(face(beforeLast, 438, 630));
-    EXPECT_FALSE(SameColor(face(beforeLast, 270, 462), wood)) << Describe(face(beforeLast, 270, 462));
+    const eng::Color wood = face(start, 270, 486);
+    EXPECT_TRUE(SameColor(face(start, 114, 486), wood)) << Describe(face(start, 114, 486)) << " " << Describe(wood);
+    EXPECT_TRUE(SameColor(face(beforeLast, 426, 642), wood)) << Describe(face(beforeLast, 426, 642));
+    EXPECT_FALSE(SameColor(face(beforeLast, 270, 486), wood)) << Describe(face(beforeLast, 270, 486));
     // The win panel's veil darkens everything behind it, the table too.
     float tableBefore = Brightness(PngPixel(dir.File("shots/run-table.png"), table[0], table[1]));
     float tableWon = Brightness(PngPixel(won, table[0], table[1]));

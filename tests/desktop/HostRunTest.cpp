@@ -57,6 +57,23 @@ TEST(HostRun, AScriptClicksAtWindowAndCanvasPointsAndItsShotsAreSaved) {
     EXPECT_FALSE(std::filesystem::exists(out.File("shots/run-000009.png")));
 }
 
+// A control named in the script is pressed wherever it stands; one that does not show fails the run.
+TEST(HostRun, AScriptPressesAControlByNameAndOneThatDoesNotShowFailsTheRun) {
+    TempDir out;
+    for (const bool isShown : {true, false}) {
+        std::string script = out.File(isShown ? "shown.txt" : "missing.txt");
+        std::ofstream(script) << "wait 2 frames\nclick " << (isShown ? "Button" : "NoSuchButton")
+                              << "\nwait 2 frames\n";
+        desktop::Options options = Headless(960, 540);
+        options.scriptPath = script;
+        RunningHost run(options);
+        int clicks = 0;
+        run.World().FindNode("Button")->GetComponent<eng::Button>()->onClick.AddListener([&] { ++clicks; });
+        EXPECT_EQ(run.host->Run(), isShown ? 0 : 1);
+        EXPECT_EQ(clicks, isShown ? 1 : 0);
+    }
+}
+
 TEST(HostRun, AMinimisedWindowPausesTheGameClockAndNothingJumpsWhenItComesBack) {
     RunningHost run(Headless(), BuildRecordedBoard);
     eng::World& world = run.World();
@@ -101,7 +118,7 @@ TEST(HostRun, OnTheRealClockALongStallCountsAsAShortFrame) {
 
 TEST(HostRun, AScriptThatDoesNotReadStopsTheHostBeforeAnyWindow) {
     TempDir out;
-    std::ofstream(out.File("bad.txt")) << "wait 1\nclick here\n";
+    std::ofstream(out.File("bad.txt")) << "wait 1\nclick 10\n";
     desktop::Options options = Headless();
     options.scriptPath = out.File("bad.txt");
     options.dataFolder = out.File("data");

@@ -150,11 +150,20 @@ TEST(InputRouting, WindowKeysMapToTheGamesKeys) {
         SDL_Keycode code;
         std::optional<eng::Key> key;
     } cases[] = {
-        {SDLK_a, eng::Key::A},           {SDLK_z, eng::Key::Z},          {SDLK_7, eng::Key::Num7},
-        {SDLK_KP_5, eng::Key::Num5},     {SDLK_KP_0, eng::Key::Num0},    {SDLK_SPACE, eng::Key::Space},
-        {SDLK_ESCAPE, eng::Key::Escape}, {SDLK_AC_BACK, eng::Key::Escape}, {SDLK_KP_ENTER, eng::Key::Return},
-        {SDLK_F1, eng::Key::F1},         {SDLK_F12, eng::Key::F12},      {SDLK_DOWN, eng::Key::Down},
-        {SDLK_CAPSLOCK, std::nullopt},   {SDLK_F13, std::nullopt},
+        {SDLK_a, eng::Key::A},
+        {SDLK_z, eng::Key::Z},
+        {SDLK_7, eng::Key::Num7},
+        {SDLK_KP_5, eng::Key::Num5},
+        {SDLK_KP_0, eng::Key::Num0},
+        {SDLK_SPACE, eng::Key::Space},
+        {SDLK_ESCAPE, eng::Key::Escape},
+        {SDLK_AC_BACK, eng::Key::Escape},
+        {SDLK_KP_ENTER, eng::Key::Return},
+        {SDLK_F1, eng::Key::F1},
+        {SDLK_F12, eng::Key::F12},
+        {SDLK_DOWN, eng::Key::Down},
+        {SDLK_CAPSLOCK, std::nullopt},
+        {SDLK_F13, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(desktop::InputRouter::KeyFor(c.code), c.key) << SDL_GetKeyName(c.code);
 }

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
-#include <thread>
-#include <functional>
 #include <set>
+#include <thread>
 
 #include "backends/MediaFolderOnDisk.h"
 #include "backends/PictureFile.h"

@@ -53,14 +53,14 @@ TEST(Renderer, AMaterialsOffsetAndScalePickThePartOfTheTextureTheyName) {
     // Two texels a row: red and green on the top row, blue and white below.
     auto texture = std::make_shared<eng::Texture>();
     texture->width = texture->height = 2;
-    texture->pixels = std::make_shared<std::vector<unsigned char>>(std::vector<unsigned char>{
-        255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    texture->pixels = std::make_shared<std::vector<unsigned char>>(
+        std::vector<unsigned char>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
     struct Case {
         eng::Vec2 offset;
         eng::Color tint, expected;
         eng::Vec2 at;
     } cases[] = {
-        {{0, 0}, kWhite, kBlue, {-1.5f, -1.5f}},   // offsets count up from the lower-left corner
+        {{0, 0}, kWhite, kBlue, {-1.5f, -1.5f}},  // offsets count up from the lower-left corner
         {{0.5f, 0}, kWhite, kWhite, {1.5f, -1.5f}},
         {{0, 0.5f}, kWhite, kRed, {-1.5f, 1.5f}},
         {{0.5f, 0.5f}, kWhite, kGreen, {1.5f, 1.5f}},
@@ -78,8 +78,8 @@ TEST(Renderer, AMaterialsOffsetAndScalePickThePartOfTheTextureTheyName) {
     Frame frame = DrawOneFrame(*run.host);
     for (const Case& c : cases) {
         eng::Color seen = WorldPixel(frame, c.at);
-        EXPECT_TRUE(SameColor(seen, c.expected)) << "offset " << c.offset.x << "," << c.offset.y << " shows "
-                                                 << Describe(seen);
+        EXPECT_TRUE(SameColor(seen, c.expected))
+            << "offset " << c.offset.x << "," << c.offset.y << " shows " << Describe(seen);
     }
 }
 

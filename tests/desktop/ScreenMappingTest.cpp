@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "desktop/CameraFit.h"
 #include "desktop/ScreenMapping.h"
 #include "engine/KeyValueStore.h"
 #include "tests/desktop/DesktopFixture.h"
@@ -17,17 +16,14 @@ struct Shape {
 
 class ShapeTest : public ::testing::TestWithParam<Shape> {};
 
-// Worked out here from the board's layout rule rather than through the host's own mapping: a
-// camera of size 5 sees 10 units top to bottom, widened on windows narrower than 9:16.
+// Worked out here rather than through the host's own mapping: a camera of size 5 sees 10 units top to bottom
+// at every shape (the host draws the camera as the game sets it; the game frames its board itself).
 eng::Vec2 ExpectedPixel(eng::Vec2 world, int width, int height) {
-    float aspect = float(width) / height;
-    float size = 5 * std::max(1.0f, 0.5625f / aspect);
-    float pixelsPerUnit = height / (2 * size);
+    float pixelsPerUnit = height / (2 * 5.0f);
     return {width / 2.0f + world.x * pixelsPerUnit, height / 2.0f - world.y * pixelsPerUnit};
 }
 
-// The game fits its camera to the screen it starts on, as on a phone; the window then takes each
-// shape, as a player resizing it would.
+// The window takes each shape after the first frame, as a player resizing it would.
 TEST_P(ShapeTest, TileCentresAndTheCornerButtonLandOnTheirPixels) {
     Shape shape = GetParam();
     RunningHost run(Headless(540, 960));
@@ -39,8 +35,8 @@ TEST_P(ShapeTest, TileCentresAndTheCornerButtonLandOnTheirPixels) {
     for (int i = 0; i < 3; ++i) {
         eng::Vec2 centre = ExpectedPixel(kTileCentres[i], shape.width, shape.height);
         eng::Color seen = frame.At(int(centre.x), int(centre.y));
-        EXPECT_TRUE(SameColor(seen, kTileColors[i])) << "tile " << i << " at " << centre.x << "," << centre.y
-                                                     << " shows " << Describe(seen);
+        EXPECT_TRUE(SameColor(seen, kTileColors[i]))
+            << "tile " << i << " at " << centre.x << "," << centre.y << " shows " << Describe(seen);
         // Just beyond the tile's right edge (half a unit from its centre) is the background.
         eng::Vec2 beyond = ExpectedPixel({kTileCentres[i].x + 0.5f, kTileCentres[i].y}, shape.width, shape.height);
         eng::Color outside = frame.At(int(beyond.x) + 2, int(centre.y));
@@ -72,25 +68,6 @@ TEST(ScreenMapping, WindowPointsBecomePixelsFromTheLowerLeftOnDenseDisplays) {
         EXPECT_EQ(dense.RenderToScreen(render), c.screen);
         EXPECT_FLOAT_EQ(render.y, 2 * c.window.y);
     }
-}
-
-TEST(CameraFit, NarrowWindowsWidenTheViewAndTheGamesOwnChangesAreKept) {
-    eng::MemoryStore store;
-    eng::World world(store);
-    auto& camera = world.CreateNode("Eye").AddComponent<eng::Camera>();
-    camera.orthographicSize = 5;
-    desktop::CameraFit fit;
-    fit.Apply(&camera, 540, 960);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 5);
-    fit.Apply(&camera, 480, 1280);  // narrower: the visible width stays 5 × 9/16 × 2 units
-    EXPECT_FLOAT_EQ(camera.orthographicSize * 2 * 480 / 1280, 5 * 2 * 0.5625f);
-    fit.Apply(&camera, 1280, 720);  // wider than the design: no change from the base
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 5);
-    camera.orthographicSize = 6;  // the game zooms out
-    fit.Apply(&camera, 1280, 720);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 6);
-    fit.Apply(&camera, 450, 1600);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 6 * 0.5625f / (450.0f / 1600));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
         "release canvas 540.5 100\n"
         "wait 1.5\n"
         "key Escape\n"
+        "click ButtonStage\n"
         "shot won-1\n"
         "wait 0\n"
         "quit\n",
@@ -28,9 +29,9 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
     struct Expect {
         Kind kind;
         long frame;
-    } expected[] = {{Kind::Press, 0},   {Kind::Release, 0}, {Kind::Press, 30}, {Kind::Release, 33},
-                    {Kind::KeyDown, 123}, {Kind::KeyUp, 123}, {Kind::Shot, 123}, {Kind::Quit, 123},
-                    {Kind::End, 123}};
+    } expected[] = {{Kind::Press, 0},     {Kind::Release, 0}, {Kind::Press, 30},  {Kind::Release, 33},
+                    {Kind::KeyDown, 123}, {Kind::KeyUp, 123}, {Kind::Press, 123}, {Kind::Release, 123},
+                    {Kind::Shot, 123},    {Kind::Quit, 123},  {Kind::End, 123}};
     ASSERT_EQ(steps->size(), std::size(expected));
     for (std::size_t i = 0; i < steps->size(); ++i) {
         EXPECT_EQ((*steps)[i].kind, expected[i].kind) << "step " << i;
@@ -40,7 +41,9 @@ TEST(Script, StepsLandOnTheFramesTheWaitsBeforeThemReach) {
     EXPECT_EQ((*steps)[2].space, desktop::PointSpace::Canvas);
     EXPECT_FLOAT_EQ((*steps)[2].point.x, 540.5f);
     EXPECT_EQ((*steps)[4].key, eng::Key::Escape);
-    EXPECT_EQ((*steps)[6].name, "won-1");
+    EXPECT_EQ((*steps)[6].space, desktop::PointSpace::Control);
+    EXPECT_EQ((*steps)[7].name, "ButtonStage");
+    EXPECT_EQ((*steps)[8].name, "won-1");
 }
 
 // A frame's picture is drawn after its input: a shot written before a click must not show the click.
@@ -52,9 +55,8 @@ TEST(Script, InputWrittenAfterAShotOnItsFrameComesOnTheNextFrame) {
     struct Expect {
         Kind kind;
         long frame;
-    } expected[] = {{Kind::Shot, 60},     {Kind::Press, 61},   {Kind::Release, 61}, {Kind::Shot, 91},
-                    {Kind::Shot, 91},     {Kind::KeyDown, 92}, {Kind::KeyUp, 92},   {Kind::Quit, 92},
-                    {Kind::End, 92}};
+    } expected[] = {{Kind::Shot, 60},    {Kind::Press, 61}, {Kind::Release, 61}, {Kind::Shot, 91}, {Kind::Shot, 91},
+                    {Kind::KeyDown, 92}, {Kind::KeyUp, 92}, {Kind::Quit, 92},    {Kind::End, 92}};
     ASSERT_EQ(steps->size(), std::size(expected));
     for (std::size_t i = 0; i < steps->size(); ++i) {
         EXPECT_EQ((*steps)[i].kind, expected[i].kind) << "step " << i;
@@ -64,12 +66,30 @@ TEST(Script, InputWrittenAfterAShotOnItsFrameComesOnTheNextFrame) {
 
 TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
     const char* bad[] = {
-        "jump 1 2",        "click 10",          "click ten 20",       "wait",          "wait -1",
-        "wait 2 hours",    "wait 1.5 frames",   "key",                "key hyper",     "shot",
-        "shot ../escape",  "press 1 2 3",       "wait nan",           "keydown f13",   "type",
-        "type 1+2",        "type 1 2",
+        "jump 1 2",
+        "click 10",
+        "click ten 20",
+        "wait",
+        "wait -1",
+        "wait 2 hours",
+        "wait 1.5 frames",
+        "key",
+        "key hyper",
+        "shot",
+        "shot ../escape",
+        "press 1 2 3",
+        "wait nan",
+        "keydown f13",
+        "type",
+        "type 1+2",
+        "type 1 2",
+        "click Button/Stage",
+        "move ButtonStage",
         // Longer than a day: refused, never wrapped into a short wait or none.
-        "wait 86400.02",   "wait 5184001 frames", "wait 1e300",       "wait 9223372036854775808 frames",
+        "wait 86400.02",
+        "wait 5184001 frames",
+        "wait 1e300",
+        "wait 9223372036854775808 frames",
         "wait inf",
     };
     for (const char* line : bad) {
@@ -112,12 +132,39 @@ TEST(Script, ThePlayerHandsOutEachStepOnceWhenItsFrameComes) {
     EXPECT_TRUE(player.Finished());
 }
 
+// A check repeats: its draws start where they always do, unless a seed is given; a player's runs each draw a
+// seed of their own from the clock.
+TEST(Options, TheRunsSeedIsTheOneGivenFixedForAChecksAndFromTheClockForAPlayer) {
+    struct Case {
+        std::vector<std::string> args;
+        bool isFromClock;
+        std::optional<unsigned> seed;
+    };
+    const std::vector<Case> cases = {
+        {{"--seed", "7"}, false, 7u},
+        {{"--headless", "--seed", "9"}, false, 9u},
+        {{"--headless"}, false, std::nullopt},
+        {{"--script", "s.txt"}, false, std::nullopt},
+        {{}, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto options = desktop::ParseOptions(c.args, error);
+        ASSERT_TRUE(options) << error;
+        if (c.isFromClock) {
+            EXPECT_TRUE(options->RunSeed().has_value()) << "a player's run draws no seed";
+        } else {
+            EXPECT_EQ(options->RunSeed(), c.seed) << c.args.size();
+        }
+    }
+}
+
 TEST(Options, TheCommandLineIsReadAndMistakesAreRefused) {
     std::string error;
-    auto options = desktop::ParseOptions({"--headless", "--script", "s.txt", "--screenshot", "out/run.png",
-                                          "--screenshot-every", "30", "--frames", "600", "--data", "/tmp/d",
-                                          "--size", "720x1280", "--seed", "7", "--stats", "--level", "120"},
-                                         error);
+    auto options = desktop::ParseOptions(
+        {"--headless", "--script", "s.txt", "--screenshot", "out/run.png", "--screenshot-every", "30", "--frames",
+         "600", "--data", "/tmp/d", "--size", "720x1280", "--seed", "7", "--stats", "--level", "120"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless && options->stats && options->FixedClock());
     EXPECT_EQ(options->scriptPath, "s.txt");
@@ -132,8 +179,9 @@ TEST(Options, TheCommandLineIsReadAndMistakesAreRefused) {
     EXPECT_FALSE(desktop::ParseOptions({}, error)->FixedClock());
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "0"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
-        {"--size", "540x99999"}, {"--screenshot-every", "5"}, {"--seed", "-3"}, {"--windowed"}, {"--level", "0"},
+        {"--frames"},        {"--frames", "0"},       {"--frames", "12x"},         {"--size", "540"},
+        {"--size", "10x10"}, {"--size", "540x99999"}, {"--screenshot-every", "5"}, {"--seed", "-3"},
+        {"--windowed"},      {"--level", "0"},
     };
     for (const auto& args : bad) {
         error.clear();

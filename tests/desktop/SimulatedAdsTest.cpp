@@ -6,7 +6,9 @@
 
 #include "desktop/SimulatedAds.h"
 #include "engine/Button.h"
+#include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
+#include "engine/UiTree.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {
@@ -89,6 +91,17 @@ TEST(SimulatedAds, ClosedEarlyUnfilledOrAskedTwiceIsRefused) {
         ad.Seconds(0.2);
         EXPECT_EQ(ad.answer, std::optional<bool>(false)) << "no fill";
         EXPECT_FALSE(ad.Shown("Advertisement"));
+        // The player is told, for a moment, over the game, which the word does not hold up.
+        ASSERT_TRUE(ad.Shown("AdvertisementNoFill"));
+        eng::Node& notice = *ad.run.World().FindNode("AdvertisementNoFill");
+        EXPECT_EQ(notice.GetComponentInChildren<eng::UiText>()->text, desktop::SimulatedAds::kNoFillText);
+        const eng::Rect rect = notice.GetComponent<eng::RectTransform>()->ScreenRect();
+        const eng::Node* hit = eng::RaycastUi(ad.run.World(), {rect.x + rect.width / 2, rect.y + rect.height / 2});
+        EXPECT_TRUE(!hit || !(hit == &notice || hit->IsDescendantOf(&notice))) << "the word takes a press";
+        ad.Seconds(1.7);
+        EXPECT_TRUE(ad.Shown("AdvertisementNoFill"));
+        ad.Seconds(0.5);
+        EXPECT_FALSE(ad.Shown("AdvertisementNoFill")) << "the word stays for two seconds";
     }
     {
         AdRun ad(1, 0.5);

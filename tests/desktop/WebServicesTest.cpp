@@ -16,11 +16,12 @@ namespace {
 
 // The answers of the web client's checks, by path.
 LocalServer TestServer() {
-    return LocalServer({{"/ok", LocalServer::Reply("200 OK", "hello")},
-                        {"/big", LocalServer::Reply("200 OK", std::string(5000, 'x'))},
-                        {"/to-ok", "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n"},
-                        {"/to-file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n\r\n"},
-                        {"/busy", LocalServer::Reply("429 Too Many Requests", "later", "Retry-After: 120\r\n")}});
+    return LocalServer(
+        {{"/ok", LocalServer::Reply("200 OK", "hello")},
+         {"/big", LocalServer::Reply("200 OK", std::string(5000, 'x'))},
+         {"/to-ok", "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n"},
+         {"/to-file", "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n\r\n"},
+         {"/busy", LocalServer::Reply("429 Too Many Requests", "later", "Retry-After: 120\r\n")}});
 }
 
 // Polls as a frame loop would until every request has answered (or a few seconds have gone).
@@ -42,13 +43,10 @@ TEST(WebClient, AnswersComeBetweenFramesAndOnlyA2xxWithTheWholeBodyCountsAsOk) {
         long status;
         std::string body, error;
     } cases[] = {
-        {server.Url("/ok"), true, 200, "hello", ""},
-        {server.Url("/to-ok"), true, 200, "hello", ""},
-        {server.Url("/missing"), false, 404, "nope", "404"},
-        {server.Url("/big"), false, 200, "", "longer than 1000"},
+        {server.Url("/ok"), true, 200, "hello", ""},         {server.Url("/to-ok"), true, 200, "hello", ""},
+        {server.Url("/missing"), false, 404, "nope", "404"}, {server.Url("/big"), false, 200, "", "longer than 1000"},
         {server.Url("/to-file"), false, 302, "", ""},  // a redirect may not leave the web
-        {server.Url("/busy"), false, 429, "later", "429"},
-        {"http://127.0.0.1:1/nothing-listens", false, 0, "", ""},
+        {server.Url("/busy"), false, 429, "later", "429"},   {"http://127.0.0.1:1/nothing-listens", false, 0, "", ""},
     };
     std::vector<WebResponse> answers(std::size(cases));
     std::vector<int> calls(std::size(cases));
@@ -80,9 +78,12 @@ TEST(WebClient, FilesAreReadOnlyWhereAskedForAndOtherSchemesNever) {
     desktop::WebClient client;
     std::string url = "file://" + dir.File("remote.json");
     WebResponse asked, unasked, ftp;
-    client.Get(url, [&](const WebResponse& r) { asked = r; }, true);
+    client.Get(
+        url, [&](const WebResponse& r) { asked = r; }, true);
     EXPECT_EQ(client.Get(url, [&](const WebResponse& r) { unasked = r; }), 0);
-    EXPECT_EQ(client.Get("ftp://127.0.0.1/x", [&](const WebResponse& r) { ftp = r; }, true), 0);
+    EXPECT_EQ(client.Get(
+                  "ftp://127.0.0.1/x", [&](const WebResponse& r) { ftp = r; }, true),
+              0);
     PollUntilDone(client);
     EXPECT_TRUE(asked.ok) << asked.error;
     EXPECT_EQ(asked.body, R"({"android_x": 1})");
@@ -107,9 +108,15 @@ TEST(OpenAddress, OnlyWebAndMailAddressesAreHandedOn) {
         const char* url;
         bool openable;
     } cases[] = {
-        {"https://example.org/app?id=a.b.c", true}, {"HTTP://example.org", true}, {"mailto:team@example.org", true},
-        {"file:///etc/passwd", false},              {"javascript:alert(1)", false}, {"-o/tmp/x", false},
-        {"https://exa mple.org", false},            {"https://example.org/\n", false}, {"https://", false},
+        {"https://example.org/app?id=a.b.c", true},
+        {"HTTP://example.org", true},
+        {"mailto:team@example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"-o/tmp/x", false},
+        {"https://exa mple.org", false},
+        {"https://example.org/\n", false},
+        {"https://", false},
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(desktop::IsOpenableAddress(c.url), c.openable) << c.url;

@@ -144,8 +144,8 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsNode) {
     EXPECT_EQ(node.GetComponent<Recorder>()->label, "stays") << "a component marked for destruction is not found";
     trace.clear();
     Frames(1);
-    EXPECT_EQ(trace, (Trace{"stays:FixedUpdate", "stays:Update", "stays:LateUpdate", "gone:OnDisable",
-                            "gone:OnDestroy"}))
+    EXPECT_EQ(trace,
+              (Trace{"stays:FixedUpdate", "stays:Update", "stays:LateUpdate", "gone:OnDisable", "gone:OnDestroy"}))
         << "a component marked for destruction gets no more frame hooks";
     EXPECT_EQ(node.Components().size(), 1u);
 }

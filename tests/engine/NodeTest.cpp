@@ -196,8 +196,8 @@ TEST_F(NodeTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
     std::copy_if(trace.begin(), trace.end(), std::back_inserter(ends), [](const std::string& s) {
         return s.find("OnDisable") != std::string::npos || s.find("OnDestroy") != std::string::npos;
     });
-    EXPECT_EQ(ends, (std::vector<std::string>{"number:OnDisable", "number:OnDestroy", "tile:OnDisable",
-                                              "tile:OnDestroy"}));
+    EXPECT_EQ(ends,
+              (std::vector<std::string>{"number:OnDisable", "number:OnDestroy", "tile:OnDisable", "tile:OnDestroy"}));
 }
 
 namespace {

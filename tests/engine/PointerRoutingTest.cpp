@@ -192,7 +192,10 @@ struct ButtonFixture : PointerRouting {
 
     ButtonFixture() {
         button.SetTargetImage(node.GetComponent<UiImage>());
-        button.onClick.AddListener([this] { trace.push_back("first"); ++clicks; });
+        button.onClick.AddListener([this] {
+            trace.push_back("first");
+            ++clicks;
+        });
         button.onClick.AddListener([this] { trace.push_back("second"); });
     }
 };
@@ -260,8 +263,8 @@ TEST_F(PointerRouting, TopmostElementFollowsDrawingOrder) {
     Node& low = Panel("low", canvasNode, {0, 0}, {500, 500});
     Node& child = Panel("child of low", low, {0, 0}, {100, 100});
     Node& high = Panel("high", canvasNode, {200, 200}, {500, 500});
-    EXPECT_EQ(RaycastUi(world, {50, 50}), &child);    // children draw above their parent
-    EXPECT_EQ(RaycastUi(world, {300, 300}), &high);   // later siblings above earlier ones
+    EXPECT_EQ(RaycastUi(world, {50, 50}), &child);   // children draw above their parent
+    EXPECT_EQ(RaycastUi(world, {300, 300}), &high);  // later siblings above earlier ones
     low.SetAsLastSibling();
     EXPECT_EQ(RaycastUi(world, {300, 300}), &low);
     // A canvas of higher sorting order draws above, wherever it stands among the roots.

@@ -67,8 +67,14 @@ TEST_F(Fixture, RepeatedOneSecondWaitsDoNotDrift) {
 
 TEST_F(Fixture, GameTimeStandsStillAtTimeScaleZeroButRealTimeGoesOn) {
     bool game = false, real = false;
-    auto gameWait = [](bool& done) -> Routine { co_await WaitSeconds(0.5); done = true; };
-    auto realWait = [](bool& done) -> Routine { co_await WaitRealSeconds(0.5); done = true; };
+    auto gameWait = [](bool& done) -> Routine {
+        co_await WaitSeconds(0.5);
+        done = true;
+    };
+    auto realWait = [](bool& done) -> Routine {
+        co_await WaitRealSeconds(0.5);
+        done = true;
+    };
     host.StartRoutine(gameWait(game));
     host.StartRoutine(realWait(real));
     world.time.timeScale = 0;
@@ -229,7 +235,8 @@ TEST_F(Fixture, NamedDelayedCallIsNotStartedAgainWhilePending) {
 TEST_F(Fixture, RealTimeDelayedCallRunsUnderTimeScaleZero) {
     int game = 0, real = 0;
     host.Invoke("game", 0.2, [&] { ++game; });
-    host.Invoke("real", 0.2, [&] { ++real; }, Clock::Real);
+    host.Invoke(
+        "real", 0.2, [&] { ++real; }, Clock::Real);
     world.time.timeScale = 0;
     Frames(20);
     EXPECT_EQ(game, 0);
@@ -239,7 +246,8 @@ TEST_F(Fixture, RealTimeDelayedCallRunsUnderTimeScaleZero) {
 TEST_F(Fixture, DestroyingAComponentDropsItsDelayedCalls) {
     int calls = 0;
     host.Invoke("Check", 0.1, [&] { ++calls; });
-    host.Invoke("Real", 0.1, [&] { ++calls; }, Clock::Real);
+    host.Invoke(
+        "Real", 0.1, [&] { ++calls; }, Clock::Real);
     world.Destroy(host);
     Frames(30);
     EXPECT_EQ(calls, 0);
@@ -254,7 +262,10 @@ TEST_F(Fixture, APausedWorldResumesNoRoutineAndARealTimeWaitEndsInTheFirstFrameA
             ++n;
         }
     };
-    auto realWait = [](bool& done) -> Routine { co_await WaitRealSeconds(1); done = true; };
+    auto realWait = [](bool& done) -> Routine {
+        co_await WaitRealSeconds(1);
+        done = true;
+    };
     host.StartRoutine(counter(frames));
     host.StartRoutine(realWait(real));
     world.SetPaused(true);

@@ -106,4 +106,42 @@ TEST_F(ScrollViewDrag, ReleasedContentGlidesSlowsAndStopsAtItsBounds) {
     Release(start);
 }
 
+// A finger that stops before it lets go throws nothing; one still moving when it lets go does.
+TEST_F(ScrollViewDrag, OnlyAReleaseStillInMotionThrowsTheContent) {
+    scroll.inertia = true;
+    struct Case {
+        int stillFrames;
+        bool glides;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{3, false}, Case{30, false}}) {
+        scroll.SetContentPosition({0, 100});
+        Press(start);
+        MoveTo(start + Vec2{0, 40});
+        Frames(c.stillFrames);
+        Release(start + Vec2{0, 40});
+        const float released = scroll.ContentPosition().y;
+        Frames(10);
+        EXPECT_EQ(scroll.ContentPosition().y > released + 1, c.glides) << c.stillFrames << " still frames";
+    }
+}
+
+// The wheel over the view scrolls it a step a notch, within its bounds; away from the player shows what is above.
+TEST_F(ScrollViewDrag, TheWheelOverTheViewScrollsItWithinItsBounds) {
+    scroll.wheelStep = 100;
+    world.input.MovePointer(start);
+    world.input.ScrollWheel(-2);
+    Frames();
+    EXPECT_NEAR(scroll.ContentPosition().y, 200, 1e-3) << "two notches toward the player: down the list";
+    world.input.ScrollWheel(1);
+    Frames();
+    EXPECT_NEAR(scroll.ContentPosition().y, 100, 1e-3);
+    world.input.ScrollWheel(-20);
+    Frames();
+    EXPECT_NEAR(scroll.ContentPosition().y, 600, 1e-3) << "no further than the list's end";
+    world.input.MovePointer({50, 50});  // off the view
+    world.input.ScrollWheel(3);
+    Frames();
+    EXPECT_NEAR(scroll.ContentPosition().y, 600, 1e-3) << "the wheel elsewhere scrolls nothing";
+}
+
 }  // namespace

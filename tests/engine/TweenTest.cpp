@@ -22,8 +22,8 @@ struct TweenTest : WorldTest {
     TweenManager& tweens = world.tweens;
 };
 
-constexpr Ease kAllEases[] = {Ease::Default, Ease::Linear,    Ease::InSine,  Ease::OutSine, Ease::InOutSine,
-                              Ease::InQuad,  Ease::OutQuad,   Ease::InOutQuad, Ease::OutBack, Ease::InBack};
+constexpr Ease kAllEases[] = {Ease::Default, Ease::Linear,  Ease::InSine,    Ease::OutSine, Ease::InOutSine,
+                              Ease::InQuad,  Ease::OutQuad, Ease::InOutQuad, Ease::OutBack, Ease::InBack};
 
 // Makes a tween from a component's Update in a chosen frame, as the game does on a tap.
 class MovesOnFrame : public Component {
@@ -57,12 +57,17 @@ TEST(EasingTest, CurvesHaveTheirTextbookValues) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},     {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
-        {Ease::OutSine, 0.5f, std::sqrt(0.5f)}, {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
+        {Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+        {Ease::InOutSine, 0.5f, 0.5f},
         {Ease::InOutSine, 0.25f, (1 - std::sqrt(0.5f)) / 2},
-        {Ease::Default, 0.5f, 0.75f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InQuad, 0.5f, 0.25f},      {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::Default, 0.5f, 0.75f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::OutBack, 0.5f, 1.0876975f},
         {Ease::InBack, 0.5f, -0.0876975f},
     };
     for (const Case& c : cases) {
@@ -144,7 +149,9 @@ TEST_F(TweenTest, EndValuesAreExactForAnyStartAndEnd) {
     for (float start : {0.1f, 0.2f, -0.7f, 3.3f, 1e5f}) {
         for (float end : ends) {
             value = start;
-            tweens.FloatTo(&value, &node, [&] { return value; }, [&](float v) { value = v; }, end, 0.1)
+            tweens
+                .FloatTo(
+                    &value, &node, [&] { return value; }, [&](float v) { value = v; }, end, 0.1)
                 .SetEase(Ease::OutBack);
             Frames(8);
             EXPECT_EQ(value, end) << "from " << start;
@@ -152,7 +159,8 @@ TEST_F(TweenTest, EndValuesAreExactForAnyStartAndEnd) {
     }
     Color color{0.1f, 0.2f, 0.3f, 0.4f};
     const Color target{0.9f, 0.7f, 0.35f, 0.0f};
-    tweens.ColorTo(&color, &node, [&] { return color; }, [&](Color c) { color = c; }, target, 0.1);
+    tweens.ColorTo(
+        &color, &node, [&] { return color; }, [&](Color c) { color = c; }, target, 0.1);
     Frames(8);
     EXPECT_EQ(color, target);
     node.localScale = Vec3::One(0.1f);

@@ -28,19 +28,52 @@ TEST(CanvasScale, FollowsWidthHeightOrTheirGeometricBlend) {
     };
     const Vec2 reference{1080, 1920};
     const std::vector<Case> cases = {
-        {{1080, 1920}, 0, 1},      {{1080, 1920}, 1, 1},          {{540, 960}, 0.5f, 0.5f},
-        {{1080, 2400}, 0, 1},      {{1080, 2400}, 1, 1.25f},      {{1080, 2400}, 0.5f, std::sqrt(1.25f)},
-        {{1440, 2560}, 0, 4 / 3.0f}, {{1920, 1080}, 0, 1920 / 1080.0f}, {{1920, 1080}, 1, 1080 / 1920.0f},
+        {{1080, 1920}, 0, 1},
+        {{1080, 1920}, 1, 1},
+        {{540, 960}, 0.5f, 0.5f},
+        {{1080, 2400}, 0, 1},
+        {{1080, 2400}, 1, 1.25f},
+        {{1080, 2400}, 0.5f, std::sqrt(1.25f)},
+        {{1440, 2560}, 0, 4 / 3.0f},
+        {{1920, 1080}, 0, 1920 / 1080.0f},
+        {{1920, 1080}, 1, 1080 / 1920.0f},
         // Twice as wide and half as tall, relatively: the blend at 0.5 keeps the reference scale.
         {{2160, 960}, 0.5f, 1},
         // Matches beyond 0..1 count as their nearest end.
-        {{1080, 2400}, 3, 1.25f},  {{1080, 2400}, -1, 1},
+        {{1080, 2400}, 3, 1.25f},
+        {{1080, 2400}, -1, 1},
         // A screen with no area keeps one pixel per unit.
-        {{0, 1920}, 0, 1},         {{1080, 0}, 1, 1},
+        {{0, 1920}, 0, 1},
+        {{1080, 0}, 1, 1},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, reference, c.match), c.scale, 1e-5)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
+
+// Expanded, the whole reference stays on the screen at every shape: the canvas is the reference grown along
+// the screen's longer side.
+TEST_F(UiLayout, AnExpandedCanvasHoldsTheWholeReferenceAtEveryShape) {
+    struct Case {
+        int width, height;
+        Vec2 size;
+    };
+    const std::vector<Case> cases = {
+        {540, 960, {1080, 1920}},
+        {432, 960, {1080, 2400}},
+        {1080, 2400, {1080, 2400}},
+        {800, 800, {1920, 1920}},
+        {960, 540, {1920 * 960 / 540.0f, 1920}},
+        {300, 1000, {1080, 3600}},
+    };
+    canvas.scaleMode = Canvas::ScaleMode::Expand;
+    canvas.matchWidthOrHeight = 0.5f;  // not used when expanded
+    for (const Case& c : cases) {
+        world.screenWidth = c.width;
+        world.screenHeight = c.height;
+        EXPECT_NEAR(canvas.Size().x, c.size.x, 0.05f) << c.width << "x" << c.height;
+        EXPECT_NEAR(canvas.Size().y, c.size.y, 0.05f) << c.width << "x" << c.height;
+    }
 }
 
 TEST_F(UiLayout, CanvasCoversTheScreenInItsOwnUnits) {
@@ -65,27 +98,81 @@ TEST_F(UiLayout, RectFollowsAnchorsPivotPositionAndScale) {
     };
     const Vec3 one = Vec3::One();
     const std::vector<Case> cases = {
-        {"centred by default", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {}, one,
+        {"centred by default",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         {},
+         one,
          {490, 910, 100, 100}},
-        {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {200, 100}, {}, one,
+        {"top-left corner, pivot top-left",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {20, -30},
+         {200, 100},
+         {},
+         one,
          {20, 1790, 200, 100}},
-        {"pivot on the right edge", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}, {}, one,
+        {"pivot on the right edge",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {1, 0.5f},
+         {0, 0},
+         {100, 100},
+         {},
+         one,
          {440, 910, 100, 100}},
-        {"stretched with an inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {}, one,
-         {20, 20, 1040, 1880}},
+        {"stretched with an inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {}, one, {20, 20, 1040, 1880}},
         {"stretched along the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {0, 150}, {}, one, {0, 50, 1080, 150}},
-        {"stretched, narrowed, moved", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-100, 0}, {}, one,
-         {60, 0, 980, 1920}},
-        {"stretched, narrowed from its left edge", {0, 0}, {1, 1}, {0, 0}, {10, 0}, {-100, 0}, {}, one,
+        {"stretched, narrowed, moved", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-100, 0}, {}, one, {60, 0, 980, 1920}},
+        {"stretched, narrowed from its left edge",
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {10, 0},
+         {-100, 0},
+         {},
+         one,
          {10, 0, 980, 1920}},
-        {"scaled about a centred pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {}, one * 2,
+        {"scaled about a centred pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         {},
+         one * 2,
          {440, 860, 200, 200}},
-        {"scaled about a lower-left pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 100}, {}, one * 0.5f,
+        {"scaled about a lower-left pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {100, 100},
+         {},
+         one * 0.5f,
          {540, 960, 50, 50}},
-        {"mirrored keeps its lower-left corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 100}, {},
-         {-1, 1, 1}, {440, 960, 100, 100}},
-        {"the local position adds to the anchored one", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0},
-         {100, 100}, {-1620, 5, 0}, one, {490 - 1610, 915, 100, 100}},
+        {"mirrored keeps its lower-left corner",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {100, 100},
+         {},
+         {-1, 1, 1},
+         {440, 960, 100, 100}},
+        {"the local position adds to the anchored one",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 0},
+         {100, 100},
+         {-1620, 5, 0},
+         one,
+         {490 - 1610, 915, 100, 100}},
     };
     for (const Case& c : cases) {
         Node& node = world.CreateNode(c.what, &canvasNode);

@@ -35,10 +35,9 @@ TEST_F(UiTweenTest, FadeReachesItsAlphaAndLeavesTheColour) {
                     [](Component& c) -> Tween& { return FadeTo(static_cast<T&>(c), 0.25f, 0.5); },
                     [](Component& c) { return static_cast<T&>(c).color; }};
     };
-    const std::vector<Case> cases = {kind(static_cast<UiText*>(nullptr), "ui text"),
-                                     kind(static_cast<UiImage*>(nullptr), "ui image"),
-                                     kind(static_cast<SpriteRenderer*>(nullptr), "sprite"),
-                                     kind(static_cast<TextMesh*>(nullptr), "text mesh")};
+    const std::vector<Case> cases = {
+        kind(static_cast<UiText*>(nullptr), "ui text"), kind(static_cast<UiImage*>(nullptr), "ui image"),
+        kind(static_cast<SpriteRenderer*>(nullptr), "sprite"), kind(static_cast<TextMesh*>(nullptr), "text mesh")};
     for (const Case& c : cases) {
         Component& shown = c.add(world.CreateNode(c.what));
         c.fade(shown);

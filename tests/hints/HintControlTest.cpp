@@ -33,8 +33,8 @@ struct KeyReader : eng::Component {
 };
 
 // A 5 x 5 board whose row 0 needs the row-finish sequence, among others.
-const std::vector<int> fiveByFive{6, 2, 3, 4, 13,  23, 17, 9, 0, 5,  1, 7, 8, 10, 11,
-                                  12, 14, 15, 16, 18,  19, 20, 21, 22, 24};
+const std::vector<int> fiveByFive{6,  2,  3,  4,  13, 23, 17, 9,  0,  5,  1,  7, 8,
+                                  10, 11, 12, 14, 15, 16, 18, 19, 20, 21, 22, 24};
 
 struct HintControlTest : ::testing::Test, HintHarness {
     FakeAds ads;

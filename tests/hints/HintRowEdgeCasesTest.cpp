@@ -18,10 +18,10 @@ struct Case {
     std::vector<int> values;
     std::vector<std::string> labelsInOrder;  // each after the one before, not necessarily adjacent
     std::vector<std::string> absentLabels;
-    int moves;                               // -1: any number
-    std::vector<int> afterFirstMove;         // empty: not checked
+    int moves;                        // -1: any number
+    std::vector<int> afterFirstMove;  // empty: not checked
     std::vector<std::string> logLines;
-    int completeRows;                        // rows complete from the top when the hint ends
+    int completeRows;  // rows complete from the top when the hint ends
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -221,7 +221,7 @@ TEST_F(HintRowEdgeCases, SolvedBoardEndsWithoutAMove) {
 
 // With isRunHint cleared every target counts as placed: the hint walks the row and ends without a move.
 TEST_F(HintRowEdgeCases, WithoutIsRunHintEveryTargetCountsAsPlaced) {
-    TestBoard board(world, 4, 3, {1, 2, 3, 4,  6, 7, 8, 9,  0, 10, 5, 11});
+    TestBoard board(world, 4, 3, {1, 2, 3, 4, 6, 7, 8, 9, 0, 10, 5, 11});
     eng::RoutineHandle hint = host.StartRoutine(HintRow(board));
     EXPECT_FALSE(hint.IsRunning());
     EXPECT_EQ(board.moveCount, 0);
@@ -238,7 +238,7 @@ TEST_F(HintRowEdgeCases, SlideTimeDuringAndAfterTheHint) {
     };
     for (const Timing t : {Timing{std::nullopt, durationMoveHintRow}, Timing{0.25, 0.25}}) {
         TestBoard board(world, 5, 5,
-                        {1, 2, 3, 4, 13,  23, 17, 9, 0, 5,  6, 7, 8, 10, 11,  12, 14, 15, 16, 18,  19, 20, 21, 22, 24});
+                        {1, 2, 3, 4, 13, 23, 17, 9, 0, 5, 6, 7, 8, 10, 11, 12, 14, 15, 16, 18, 19, 20, 21, 22, 24});
         board.qcStepTime = t.qcStepTime;
         const int frames = RunHintRow(board);
         ASSERT_GT(frames, 0) << board;

@@ -30,8 +30,9 @@ bool SolveByHints(HintHarness& harness, int cols, int rows, const std::vector<in
         const int frames = harness.RunHintRow(board, 400000);
         ++hints;
         if (frames < 0 || board.FirstUnfinishedRow() <= before || hints > rows) {
-            ADD_FAILURE() << "hint " << hints << " on row " << before << (frames < 0 ? " never ended" : " left")
-                          << "\n" << board << "starting from\n" << start.str();
+            ADD_FAILURE() << "hint " << hints << " on row " << before << (frames < 0 ? " never ended" : " left") << "\n"
+                          << board << "starting from\n"
+                          << start.str();
             return false;
         }
         if (board.boxHint || board.durationMove != durationMoveNormal) {

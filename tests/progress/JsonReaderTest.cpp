@@ -32,11 +32,55 @@ bool LibraryAccepts(const std::string& text) { return nlohmann::json::accept(tex
 
 TEST(JsonReader, AcceptsWhatTheLibraryAcceptsAndNothingElse) {
     const char* texts[] = {
-        "0", "-0", "12", "-2147483649", "1.5e-3", "1E+2", "true", "false", "null", "\"\"", "[]", "{}",
-        " \t\r\n[ 1 , { \"a\" : [ ] } ]\n", "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"", "{\"a\":1,\"a\":2}",
-        "", " ", "01", "-", "1.", ".5", "1e", "+1", "tru", "nul", "True", "[1,]", "[,1]", "{\"a\"}", "{\"a\":}",
-        "{\"a\":1,}", "{,}", "{a:1}", "[1 2]", "[1]]", "[[1]", "\"abc", "\"\\x\"", "\"\\u12g4\"", "\"\\ud800\"",
-        "\"\\udc00\"", "\"a\tb\"", "'a'", "[1]x", "1 2", "{\"a\":1 \"b\":2}", "NaN", "[-]", "0x10",
+        "0",
+        "-0",
+        "12",
+        "-2147483649",
+        "1.5e-3",
+        "1E+2",
+        "true",
+        "false",
+        "null",
+        "\"\"",
+        "[]",
+        "{}",
+        " \t\r\n[ 1 , { \"a\" : [ ] } ]\n",
+        "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"",
+        "{\"a\":1,\"a\":2}",
+        "",
+        " ",
+        "01",
+        "-",
+        "1.",
+        ".5",
+        "1e",
+        "+1",
+        "tru",
+        "nul",
+        "True",
+        "[1,]",
+        "[,1]",
+        "{\"a\"}",
+        "{\"a\":}",
+        "{\"a\":1,}",
+        "{,}",
+        "{a:1}",
+        "[1 2]",
+        "[1]]",
+        "[[1]",
+        "\"abc",
+        "\"\\x\"",
+        "\"\\u12g4\"",
+        "\"\\ud800\"",
+        "\"\\udc00\"",
+        "\"a\tb\"",
+        "'a'",
+        "[1]x",
+        "1 2",
+        "{\"a\":1 \"b\":2}",
+        "NaN",
+        "[-]",
+        "0x10",
     };
     for (const char* text : texts) EXPECT_EQ(ReaderAccepts(text), LibraryAccepts(text)) << "[" << text << "]";
 }
@@ -90,16 +134,22 @@ TEST(JsonReader, DamagedRecordsAreRefusedWheneverTheLibraryRefusesThem) {
             std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random);
             char c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
             switch (random() % 3) {
-            case 0: text[at] = c; break;
-            case 1: text.insert(text.begin() + at, c); break;
-            default: text.erase(at, 1); break;
+                case 0:
+                    text[at] = c;
+                    break;
+                case 1:
+                    text.insert(text.begin() + at, c);
+                    break;
+                default:
+                    text.erase(at, 1);
+                    break;
             }
         }
         const bool library = LibraryAccepts(text);
         ASSERT_EQ(ReaderAccepts(text), library) << text;
         std::string why;
-        const bool record = round % 2 == 0 ? ParseDataPlayerClassic(text, why).has_value()
-                                           : ParseDataSaveList(text, why).has_value();
+        const bool record =
+            round % 2 == 0 ? ParseDataPlayerClassic(text, why).has_value() : ParseDataSaveList(text, why).has_value();
         if (record) ++accepted;
         ASSERT_TRUE(library || !record) << "a record was read from text that is not JSON: " << text;
     }

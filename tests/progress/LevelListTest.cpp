@@ -33,16 +33,22 @@ TEST(LevelList, PictureNamesGiveLevelColumnsAndRows) {
         std::optional<SourcePictureSize> size;
     };
     const Case cases[] = {
-        {"12-4x5", SourcePictureSize{12, 4, 5}},   {"3-6x7x2-extra", SourcePictureSize{3, 6, 7}},
-        {"12", std::nullopt},  {"12-45", std::nullopt}, {"a-4x5", std::nullopt}, {"12-4x", std::nullopt},
-        {"0-4x5", std::nullopt}, {"1-1x5", std::nullopt}, {"1- 4x5", std::nullopt}, {"", std::nullopt},
+        {"12-4x5", SourcePictureSize{12, 4, 5}},
+        {"3-6x7x2-extra", SourcePictureSize{3, 6, 7}},
+        {"12", std::nullopt},
+        {"12-45", std::nullopt},
+        {"a-4x5", std::nullopt},
+        {"12-4x", std::nullopt},
+        {"0-4x5", std::nullopt},
+        {"1-1x5", std::nullopt},
+        {"1- 4x5", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& c : cases) {
         auto size = ParseNameSourcePicture(c.name);
         ASSERT_EQ(size.has_value(), c.size.has_value()) << c.name;
         if (size) {
-            EXPECT_TRUE(size->level == c.size->level && size->col == c.size->col && size->row == c.size->row)
-                << c.name;
+            EXPECT_TRUE(size->level == c.size->level && size->col == c.size->col && size->row == c.size->row) << c.name;
         }
     }
     for (const std::string& name : FixedNamesSourcePicture()) EXPECT_TRUE(ParseNameSourcePicture(name)) << name;

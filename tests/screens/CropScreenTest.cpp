@@ -97,6 +97,13 @@ TEST_F(CropScreen, TheWheelZoomsAndTheSizeListLocksTheRatio) {
 
     world->FindNode("Caption")->GetComponent<eng::Button>()->onClick.Invoke();
     EXPECT_TRUE(cropper->mDropDownColRow->IsOpen());
+    // Every entry lies inside the open list, the last row too.
+    const eng::Rect list = world->FindNode("List")->GetComponent<eng::RectTransform>()->CanvasRect();
+    for (int k = 0; k < ImageCropper::kSizeCount; ++k) {
+        const eng::Rect entry =
+            world->FindNode("Entry" + std::to_string(k))->GetComponent<eng::RectTransform>()->CanvasRect();
+        EXPECT_EQ(entry.Intersect(list), entry) << "entry " << k << " hangs out of the list";
+    }
     world->FindNode("Entry9")->GetComponent<eng::Button>()->onClick.Invoke();
     EXPECT_FALSE(cropper->mDropDownColRow->IsOpen());
     EXPECT_EQ(cropper->col, 7);

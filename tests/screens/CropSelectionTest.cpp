@@ -129,6 +129,6 @@ TEST(CropPicture, CopiesTheRegionAndRefusesOneOutsideThePicture) {
     EXPECT_EQ(reds, (std::vector<int>{5, 6, 9, 10}));
     for (PixelRect outside :
          {PixelRect{3, 0, 2, 1}, PixelRect{0, 2, 1, 2}, PixelRect{-1, 0, 1, 1}, PixelRect{0, 0, 0, 1}})
-        EXPECT_FALSE(CropPicture(picture, outside)) << outside.x << "," << outside.y << " " << outside.width << "x"
-                                                    << outside.height;
+        EXPECT_FALSE(CropPicture(picture, outside))
+            << outside.x << "," << outside.y << " " << outside.width << "x" << outside.height;
 }

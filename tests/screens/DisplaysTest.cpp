@@ -32,7 +32,10 @@ TEST_F(Displays, TheCountDownBarFillsAndColoursByTheTimeLeft) {
         float fill;
         eng::Color color;
     };
-    const eng::Color green{0, 1, 0, 1}, yellow{1, 235 / 255.0f, 4 / 255.0f, 1}, red{1, 0, 0, 1};
+    // The scene's three colours, high to low, distinct from each other.
+    const eng::Color green = Home().colorCountDownHigh, yellow = Home().colorCountDownMid,
+                     red = Home().colorCountDownLow;
+    ASSERT_FALSE(green == yellow || yellow == red || green == red);
     const std::vector<Case> cases = {
         {100, 100, true, 0.99f, green},  // the smooth bar shows one second less than the text
         {100, 100, false, 1, green},     {69, 100, false, 0.69f, green}, {68, 100, false, 0.68f, yellow},

@@ -52,8 +52,17 @@ TEST_F(FirstStart, ThreeGuidedPressesSolveTheBoardAndTheTutorialLeaves) {
     LoadGame();
     TutorialCtrll& tutorial = *TutorialCtrll::instance;
     Seconds(1.5);
-    // The mask keeps every other press off the board and the play controls.
+    // The mask keeps every other press off the board and the play controls, and the controls show it.
     EXPECT_FALSE(Click("ButtonRefreshLevel"));
+    const char* controls[] = {"ButtonBackHomeInGame", "ButtonStage",   "ButtonRefreshLevel",
+                              "ButtonSkipLevel",      "ButtonHintRow", "ButtonUndo"};
+    auto isShownDisabled = [this](const char* name) {
+        const eng::Node* node = world->FindNode(name);
+        const auto* image = node->GetComponent<eng::UiImage>();
+        return !node->GetComponent<eng::Button>()->IsInteractable() &&
+               image->tint == node->GetComponent<eng::Button>()->disabledTint;
+    };
+    for (const char* name : controls) EXPECT_TRUE(isShownDisabled(name)) << name << " looks active under the tutorial";
     const std::vector<std::vector<int>> after = {
         {1, 2, 3, 9, 4, 5, 7, 8, 6}, {1, 2, 3, 4, 5, 9, 7, 8, 6}, {1, 2, 3, 4, 5, 6, 7, 8, 9}};
     for (int step = 0; step < 3; ++step) {
@@ -67,6 +76,7 @@ TEST_F(FirstStart, ThreeGuidedPressesSolveTheBoardAndTheTutorialLeaves) {
     EXPECT_FALSE(Shown(tutorial.objTut));
     EXPECT_FALSE(Shown(tutorial.objMaskUI));
     EXPECT_FALSE(Shown(&tutorial.black->GetNode())) << "the board is no longer darkened";
+    for (const char* name : controls) EXPECT_FALSE(isShownDisabled(name)) << name << " stays disabled";
     EXPECT_EQ(Game().move_count, 3);
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Wood.mp3", "Wood.mp3", "Wood.mp3", "win.mp3"}));
     Seconds(1);

@@ -1,6 +1,8 @@
 // HandlersTest.cpp: the buttons of the screens: where each leads, through which advertisement, with which
 // sound and vibration; and the settings panel's toggles with their stored values.
+#include "platform/AudioSource.h"
 #include "screens/ChildLevelClassic.h"
+#include "sound_clock/SoundMusicController.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace {
@@ -74,6 +76,25 @@ TEST_F(Handlers, BackHomeFromALevelStoresItsBoard) {
     EXPECT_TRUE(GameManager::instance->isExistDataSave(true, 1));
 }
 
+// However a win is left, the next level opens without the last win's effect bursting over it.
+TEST_F(Handlers, EveryWayOutOfAWinEndsItsEffect) {
+    const char* ways[] = {"ButtonBackHomeInGame", "ButtonStage", "ButtonNextLevel"};
+    for (const char* way : ways) {
+        PlayClassic(1);
+        WinLevel();
+        ASSERT_TRUE(Home().effectWin->IsPlaying()) << way;
+        ASSERT_TRUE(Click(way)) << way;
+        EXPECT_FALSE(Home().effectWin->IsPlaying()) << way;
+        MenuClassic::instance->NextLevel(2, false, true);
+        Seconds(1);
+        for (const eng::ParticleEffect* effect :
+             Home().effectWin->GetNode().GetComponentsInChildren<eng::ParticleEffect>(true))
+            EXPECT_FALSE(effect->IsPlaying()) << way << ": the next level shows the last win's effect";
+        world.reset();
+        store.DeleteAll();
+    }
+}
+
 TEST_F(Handlers, RefreshIsRefusedUntilTheNewShuffleHasGrownIn) {
     PlayClassic(1);
     ASSERT_TRUE(Click("ButtonRefreshLevel"));
@@ -85,14 +106,22 @@ TEST_F(Handlers, RefreshIsRefusedUntilTheNewShuffleHasGrownIn) {
     EXPECT_TRUE(Home().ButtonRefreshLevel->IsInteractable());
 }
 
+// "New photo" on a photo puzzle's win panel: the photo panel takes the place of the play screen and its win panel.
 TEST_F(Handlers, NextLevelAfterAPhotoPuzzleOpensThePhotoPanelWithoutAClick) {
     PlayClassic(1);
     TouchCtrll::instance->isStoreMode = true;
-    Home()._click_NextLevel();
+    WinLevel();
+    TakeSounds();
+    ASSERT_TRUE(Click("ButtonNewPhoto"));
     EXPECT_TRUE(Shown(Home().objUI_CameraOrStore));
     EXPECT_FALSE(Shown(Home().objGamePlay));
+    Seconds(0.1);
+    EXPECT_FALSE(Shown(Home().objUI_Win)) << "the win panel stays under the photo panel";
+    EXPECT_FALSE(Shown(Home().objUI_GamePlay));
     EXPECT_TRUE(TakeSounds().empty());
     EXPECT_EQ(TakeVibrations(), 0);
+    ASSERT_TRUE(Click("ButtonBackHomeFromPhoto"));
+    EXPECT_TRUE(Shown(Home().objUI_Home));
 }
 
 TEST_F(Handlers, TheWinPanelsNextLevelOpensTheFollowingLevel) {
@@ -108,18 +137,21 @@ TEST_F(Handlers, TheWinPanelsNextLevelOpensTheFollowingLevel) {
 
 TEST_F(Handlers, TheSettingsPanelShowsTheStoredStates) {
     struct Case {
-        int sounds, vibration;  // -1: absent
+        int sounds, vibration;  // -1: absent; the music as the sounds
         bool soundsOn, vibrationOn;
     };
     for (const Case& c : {Case{-1, -1, true, true}, Case{0, 0, false, false}, Case{1, 5, true, true}}) {
         store.DeleteAll();
         if (c.sounds >= 0) store.SetInt("Sounds", c.sounds);
+        if (c.sounds >= 0) store.SetInt("Music", c.sounds);
         if (c.vibration >= 0) store.SetInt("Vibration", c.vibration);
         LoadReturningGame();
         ASSERT_TRUE(Click("ButtonSetting"));
         EXPECT_TRUE(Shown(Home().objUI_Setting));
         EXPECT_EQ(Shown(Home().objOnSounds), c.soundsOn);
         EXPECT_EQ(Shown(Home().objOffSounds), !c.soundsOn);
+        EXPECT_EQ(Shown(Home().objOnMusic), c.soundsOn);
+        EXPECT_EQ(Shown(Home().objOffMusic), !c.soundsOn);
         EXPECT_EQ(Shown(Home().objOnVibration), c.vibrationOn);
         EXPECT_EQ(Shown(Home().objOffVibration), !c.vibrationOn);
         ASSERT_TRUE(Click("ButtonCloseSetting"));
@@ -140,6 +172,27 @@ TEST_F(Handlers, TheSoundToggleClicksOnceEachWayAndStoresItsSetting) {
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Button.mp3"})) << "on: silent button, then the toggle's click";
     EXPECT_EQ(store.GetInt("Sounds", -1), 1);
     EXPECT_TRUE(Shown(Home().objOnSounds));
+}
+
+// The music's switch glides the music out and back in, and clicks once a press, its first press too.
+TEST_F(Handlers, TheMusicToggleClicksOnceEachWayFadesTheMusicAndStoresItsSetting) {
+    LoadReturningGame();
+    ASSERT_TRUE(Click("ButtonSetting"));
+    EXPECT_TRUE(Shown(Home().objOnMusic));
+    TakeSounds();
+    ASSERT_TRUE(Click("ButtonSetMusic"));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Button.mp3"}));
+    EXPECT_EQ(store.GetInt("Music", -1), 0);
+    EXPECT_TRUE(Shown(Home().objOffMusic));
+    EXPECT_FALSE(Shown(Home().objOnMusic));
+    Seconds(2);
+    EXPECT_EQ(SoundMusicController::instance->musicSource->Volume(), 0) << "faded out";
+    ASSERT_TRUE(Click("ButtonSetMusic"));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Button.mp3"}));
+    EXPECT_EQ(store.GetInt("Music", -1), 1);
+    EXPECT_TRUE(Shown(Home().objOnMusic));
+    Seconds(2);
+    EXPECT_EQ(SoundMusicController::instance->musicSource->Volume(), 1) << "faded back in";
 }
 
 TEST_F(Handlers, TheVibrationToggleVibratesOnceTurningOffAndTwiceTurningOn) {

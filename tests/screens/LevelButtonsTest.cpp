@@ -112,8 +112,9 @@ TEST_F(LevelButtons, AnUnlockedLevelOpensBehindAnInterstitialALockedOneOnlyWithT
     EXPECT_EQ(Game().currentLevel, 3);
     EXPECT_EQ(Game().Col() * Game().Row(), 9);
     EXPECT_TRUE(GameManager::instance->GetChildDataClassic(3)->isUnlock);
-    EXPECT_NE(store.GetString("DataPlayerClassic").find("{\"level\":3,\"col\":3,\"row\":3,\"bestTime\":0,"
-                                                        "\"isDone\":false,\"isUnlock\":true}"),
+    EXPECT_NE(store.GetString("DataPlayerClassic")
+                  .find("{\"level\":3,\"col\":3,\"row\":3,\"bestTime\":0,"
+                        "\"isDone\":false,\"isUnlock\":true}"),
               std::string::npos);
     EXPECT_EQ(Count(analytics.EventNames(), "unlock_level"), 1);
 
@@ -215,9 +216,10 @@ TEST_F(LevelButtons, PictureRowsAreMadeOnceTwoToARowTheLastHalfHiddenForAnOddCou
 TEST_F(LevelButtons, PictureEntriesBeyondThePictureLevelsAreKeptButGetNoButton) {
     std::string entries;
     for (int level = 1; level <= 25; ++level)
-        entries += std::string(level > 1 ? "," : "") + "{\"level\":" + std::to_string(level) +
-                   ",\"col\":3,\"row\":3,\"bestTime\":0,\"isDone\":false,\"isUnlock\":" +
-                   (level == 1 ? "true" : "false") + "}";
+        entries +=
+            std::string(level > 1 ? "," : "") + "{\"level\":" + std::to_string(level) +
+            ",\"col\":3,\"row\":3,\"bestTime\":0,\"isDone\":false,\"isUnlock\":" + (level == 1 ? "true" : "false") +
+            "}";
     store.SetString("DataPlayerPicture", "{\"currentLevel\":1,\"childDataPicture\":[" + entries + "]}");
     LoadReturningGame();
     Home()._click_Picture();

@@ -19,7 +19,8 @@ struct BoardScript : ScriptSession {};
 }  // namespace
 
 TEST_F(BoardScript, ReplayFromGameOverStartsAFreshBoardWithTheFullTime) {
-    auto lines = AnswersOf("classic 3 3\nprint board\nrun 61\nprint state\nreplay\nprint state\nprint time\nprint board\n");
+    auto lines =
+        AnswersOf("classic 3 3\nprint board\nrun 61\nprint state\nreplay\nprint state\nprint time\nprint board\n");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "state isComplete 0 isBusyMove 0 timeScale 0 gameOver 1");
     EXPECT_EQ(lines[2], "state isComplete 0 isBusyMove 0 timeScale 1 gameOver 0");
@@ -29,8 +30,9 @@ TEST_F(BoardScript, ReplayFromGameOverStartsAFreshBoardWithTheFullTime) {
 
 TEST_F(BoardScript, SkipNeedsAGrantedRewardAndOpensTheFollowingLevel) {
     // Classic level 1 is the first 3 x 3 level; its follower is level 2.
-    auto lines = AnswersOf("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.3\nreward refuse\nskip\nrun 1\n"
-                     "print key SaveClassic\nreward grant\nskip\nrun 1\nprint key SaveClassic\nprint moves\n");
+    auto lines = AnswersOf(
+        "classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 6\nrun 0.3\nreward refuse\nskip\nrun 1\n"
+        "print key SaveClassic\nreward grant\nskip\nrun 1\nprint key SaveClassic\nprint moves\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "absent") << "a refused skip stores nothing";
     EXPECT_NE(lines[1].find("\"level\":1,\"isSave\":true"), std::string::npos) << lines[1];
@@ -51,8 +53,9 @@ TEST_F(BoardScript, ABoardOpenedAgainGoesOnWhereItWasLeft) {
 }
 
 TEST_F(BoardScript, NextAfterAWinOpensTheFollowingLevel) {
-    auto lines = AnswersOf("classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntile 8\nprint state\nnext\nrun 0.6\n"
-                     "print state\nprint history\n");
+    auto lines = AnswersOf(
+        "classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntile 8\nprint state\nnext\nrun 0.6\n"
+        "print state\nprint history\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "state isComplete 1 isBusyMove 1 timeScale 1 gameOver 0");
     EXPECT_EQ(lines[1], "state isComplete 0 isBusyMove 0 timeScale 1 gameOver 0");
@@ -60,7 +63,8 @@ TEST_F(BoardScript, NextAfterAWinOpensTheFollowingLevel) {
 }
 
 TEST_F(BoardScript, RefreshShufflesAnewAndCountsNoMove) {
-    auto lines = AnswersOf("classic 4 4\nrun 0.5\nprint board\nrefresh\nrun 0.5\nprint board\nprint moves\nprint time\n");
+    auto lines =
+        AnswersOf("classic 4 4\nrun 0.5\nprint board\nrefresh\nrun 0.5\nprint board\nprint moves\nprint time\n");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0], lines[1]);
     EXPECT_EQ(lines[2], "moves 0");

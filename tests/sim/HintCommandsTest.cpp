@@ -36,9 +36,16 @@ TEST_F(HintSession, TheTraceGivesEveryLabelOfTheRulesInOrder) {
     const Answers notLast{"isLastJigsawInRow: False"};
 
     Answers lines = Play(std::string("classic 3 3\nrun 0.5\n") + kFirstRunBoard + "hint\nprint trace\nprint moves\n" +
-                        "print trace\nhint\nprint trace\nprint board\nprint moves\nhint\nprint trace\nprint moves\n");
-    const Answers expected = Concat({upperPush, notLast, {"moves 1"}, pushLeft, pushLeft, pushUp, notLast,
-                                     {"board 1 2 3 4 5 6 7 8 9", "moves 4"}, {"moves 4"}});
+                         "print trace\nhint\nprint trace\nprint board\nprint moves\nhint\nprint trace\nprint moves\n");
+    const Answers expected = Concat({upperPush,
+                                     notLast,
+                                     {"moves 1"},
+                                     pushLeft,
+                                     pushLeft,
+                                     pushUp,
+                                     notLast,
+                                     {"board 1 2 3 4 5 6 7 8 9", "moves 4"},
+                                     {"moves 4"}});
     EXPECT_EQ(lines, expected) << Board();
 }
 
@@ -68,7 +75,7 @@ TEST_F(HintSession, TheUndoHintReplaysTheRealHistoryBackToTheLaidOutBoard) {
         EXPECT_EQ(undoTaps, c.undoTaps) << Board();
         const Answers after = Play("print board\nprint history\nprint moves\n");
         EXPECT_EQ(after, (Answers{"board " + start, "history 0",
-                                "moves " + std::to_string(c.taps.size() + c.undoTaps.size())}))
+                                  "moves " + std::to_string(c.taps.size() + c.undoTaps.size())}))
             << Board();
         EXPECT_EQ(Game().durationMove, 0.18);
         EXPECT_TRUE(Game().isAllowAddPathMove);
@@ -79,7 +86,7 @@ TEST_F(HintSession, TheUndoHintReplaysTheRealHistoryBackToTheLaidOutBoard) {
 TEST_F(HintSession, TheUndoHintTakesARowHintBack) {
     const std::string start = "layout 1 2 3 4 13 23 17 9 25 5 6 7 8 10 11 12 14 15 16 18 19 20 21 22 24\n";
     const Answers hinted = Play("classic 5 5\nrun 0.5\n" + start + "hint\nprint history\nprint moves\nundo\n" +
-                             "print board\nprint history\nprint moves\nprint trace\n");
+                                "print board\nprint history\nprint moves\nprint trace\n");
     ASSERT_GE(hinted.size(), 5u);
     EXPECT_EQ(hinted[0], "history 8");  // the row finish visits no layout twice
     EXPECT_EQ(hinted[1], "moves 8");
@@ -93,7 +100,8 @@ TEST_F(HintSession, TheUndoHintTakesARowHintBack) {
 // A reward that arrives while a row hint runs (its overlay hidden meanwhile) stops that hint and starts one
 // from the board as it stands, here in the middle of a slide: one routine taps on, and the row is completed.
 TEST_F(HintSession, ARewardDuringAHintRestartsItFromTheCurrentBoard) {
-    Play("classic 6 6\nrun 0.5\nlayout 36 35 34 33 32 31 30 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 "
+    Play(
+        "classic 6 6\nrun 0.5\nlayout 36 35 34 33 32 31 30 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 "
         "11 10 9 8 7 6 5 4 3 2 1\n");
     GameCtrll& game = Game();
     RecordingAnalytics& analytics = session->analytics;
@@ -149,7 +157,8 @@ TEST_F(HintSession, AHintCutOffByLeavingIsTakenUpAgainOnTheStoredBoard) {
 // The undo hint cannot be stopped, but a level refreshed under it gets a new board and history: the replay
 // ends at its next step instead of tapping the old history's cells on the new board.
 TEST_F(HintSession, RefreshingTheLevelEndsTheUndoReplay) {
-    Play("classic 4 4\nrun 0.5\nlayout 1 2 3 4 5 6 7 8 9 10 11 12 13 14 16 15\n"
+    Play(
+        "classic 4 4\nrun 0.5\nlayout 1 2 3 4 5 6 7 8 9 10 11 12 13 14 16 15\n"
         "tap 10\nrun 0.2\ntap 9\nrun 0.2\ntap 13\nrun 0.2\ntap 12\nrun 0.2\ntap 8\nrun 0.2\n");
     GameCtrll& game = Game();
     game.Hint();

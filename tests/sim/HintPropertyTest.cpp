@@ -40,9 +40,9 @@ TEST_P(RepeatedHintsInPlay, SolveRandomBoardsRowByRow) {
             for (int v : RandomSolvableValues(size.cols, size.rows, std::vector<int>(count, 0), rng))
                 layout += " " + std::to_string(v == 0 ? count : v);
             Play("classic " + std::to_string(size.cols) + " " + std::to_string(size.rows) + "\nrun 0.5\n" + layout +
-                "\n");
-            SCOPED_TRACE(std::to_string(size.cols) + " x " + std::to_string(size.rows) + " board " +
-                         std::to_string(n) + ", laid out as\n" + layout);
+                 "\n");
+            SCOPED_TRACE(std::to_string(size.cols) + " x " + std::to_string(size.rows) + " board " + std::to_string(n) +
+                         ", laid out as\n" + layout);
             int taps = 0;
             for (int hint = 1; FirstUnfinishedRow() < size.rows; ++hint) {
                 ASSERT_LE(hint, size.rows) << "more hints than rows" << Board();

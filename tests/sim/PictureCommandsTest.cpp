@@ -51,7 +51,8 @@ TEST_F(PictureScript, PictureLevelsOfEverySizeEndWithTheFullPictureAndTheWave) {
             std::getline(lines, edges), std::getline(lines, done), std::getline(lines, state);
             EXPECT_EQ(edges.rfind("edges 0.", 0), 0u) << "the top-left corner flashes first: " << edges.substr(0, 40);
             EXPECT_NE(done.find(" shown 1 alpha 1 "), std::string::npos) << done;
-            EXPECT_NE(done.find(" picture 1100x" + std::to_string(std::lround(1100.0 * row / col))), std::string::npos) << done;
+            EXPECT_NE(done.find(" picture 1100x" + std::to_string(std::lround(1100.0 * row / col))), std::string::npos)
+                << done;
             EXPECT_EQ(state.rfind("state isComplete 1", 0), 0u) << state;
         }
 }

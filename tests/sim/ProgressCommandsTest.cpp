@@ -20,8 +20,9 @@ struct ProgressScript : ScriptSession {
     ProgressScript() : ScriptSession(std::mt19937::default_seed) {}
 };
 
-const char* kLevelOne = "{\"currentLevel\":1,\"childDataClassics\":[{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":0,"
-                        "\"isDone\":false,\"isUnlock\":true},";
+const char* kLevelOne =
+    "{\"currentLevel\":1,\"childDataClassics\":[{\"level\":1,\"col\":3,\"row\":3,\"bestTime\":0,"
+    "\"isDone\":false,\"isUnlock\":true},";
 
 }  // namespace
 
@@ -46,7 +47,8 @@ TEST_F(ProgressScript, RestartReadsWhatWasSetAndKeepsDamagedTextAside) {
     const std::string stored =
         "[{\"level\":4,\"isSave\":true,\"currentTime\":9,\"timeCountDown\":51,"
         "\"pathMoves\":[{\"beforeEmpty\":8,\"puzzleMap\":[0,1,2,3,4,5,6,8,7]}]}]";
-    ASSERT_EQ(Run("set key SaveClassic " + stored + "\nset key DataPlayerClassic not a record\nrestart\n"
+    ASSERT_EQ(Run("set key SaveClassic " + stored +
+                  "\nset key DataPlayerClassic not a record\nrestart\n"
                   "print save classic\nprint progress classic\nprint key DataPlayerClassic.unreadable\n"),
               kExitOk)
         << errors.str();
@@ -59,8 +61,9 @@ TEST_F(ProgressScript, BadModesAndMissingTextsStopTheScript) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"print progress arcade", "line 1: expected classic or picture, got \"arcade\" (usage: print progress "
-                                  "classic|picture)\n"},
+        {"print progress arcade",
+         "line 1: expected classic or picture, got \"arcade\" (usage: print progress "
+         "classic|picture)\n"},
         {"print save", "line 1: expected 1 argument, got 0 (usage: print save classic|picture)\n"},
         {"set key Music", "line 1: expected a key name and a text (usage: set key NAME TEXT)\n"},
         {"restart now", "line 1: expected 0 arguments, got 1 (usage: restart)\n"},

@@ -83,6 +83,52 @@ TEST_F(ScreenScript, SwipesTurnTheClassicTabsAndCoveredOrMissingButtonsAreRefuse
     ASSERT_EQ(Run("print level-buttons photos\n"), 2);
 }
 
+// A press on a level button, whatever column it stands in, never turns the page; leaving the level, or going
+// home and back, finds the menu on the page the player left it on.
+TEST_F(ScreenScript, TheClassicMenuStaysOnThePageThePlayerLeftItOn) {
+    ASSERT_EQ(Run(std::string(kTutorialWin) +
+                  "click ButtonStage\nrun 1\nclick LevelClassic3\nrun 1\nclick ButtonStage\nrun 1\nprint tab classic\n"
+                  "click ButtonBackHome\nclick ButtonClassic\nrun 1\nprint tab classic\n"
+                  "swipe left\nrun 1\nclick LevelClassic33\nrun 1\nclick ButtonStage\nrun 1\nprint tab classic\n"
+                  "click ButtonBackHome\nclick ButtonClassic\nrun 1\nprint tab classic\n"),
+              kExitOk)
+        << errors.str();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"tab 0 strip 0 title Easy", "tab 0 strip 0 title Easy",
+                                                 "tab 1 strip -1620 title Medium", "tab 1 strip -1620 title Medium"}));
+}
+
+// The back key steps back from every screen and panel: nothing during the tutorial, the win and a level to the
+// menu, a menu and the panels to home, and on the home screen the question before quitting, which it closes.
+TEST_F(ScreenScript, EscapeStepsBackFromEveryScreenAndAsksBeforeQuittingAtHome) {
+    ASSERT_EQ(Run("load game\nrun 1.5\nkey escape\nprint screen\n"), kExitOk) << errors.str();
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"play", "play-interface", "tutorial", "flags swipe 0 classic 1 store 0"}));
+    const std::vector<std::string> menu = {"menu-classic", "flags swipe 1 classic 1 store 0"};
+    const std::vector<std::string> home = {"home", "flags swipe 0 classic 0 store 0"};
+    struct Step {
+        const char* script;
+        std::vector<std::string> screen;
+    };
+    const Step steps[] = {
+        {"click TutorialStep1\nrun 0.6\nclick TutorialStep2\nrun 0.6\nclick TutorialStep3\nrun 2\nkey escape\nrun "
+         "0.5\n",
+         menu},
+        {"click LevelClassic2\nrun 1\nkey escape\nrun 0.5\n", menu},
+        {"key escape\n", home},
+        {"key escape\n", {"home", "quit", "flags swipe 0 classic 0 store 0"}},
+        {"key escape\n", home},
+        {"click ButtonSetting\nkey escape\n", home},
+        {"click ButtonPhoto\nkey escape\n", home},
+        {"click ButtonPicture\nrun 0.5\nkey escape\n", home},
+        {"click ButtonClassic\nrun 1\nclick LevelClassic2\nrun 62\nkey escape\nrun 0.5\n", menu},
+    };
+    for (const Step& step : steps) {
+        ASSERT_EQ(Run(std::string(step.script) + "print screen\n"), kExitOk) << step.script << errors.str();
+        EXPECT_EQ(Lines(), step.screen) << step.script;
+    }
+    ASSERT_EQ(Run("key hyper\n"), 2);
+}
+
 TEST_F(ScreenScript, ThePictureTabsTurnOnTheirButtonsAndALevelOfTheSecondPlaysItsOwnPicture) {
     ASSERT_EQ(Run(std::string(kTutorialWin) +
                   "click ButtonBackHomeInGame\nclick ButtonPicture\nrun 0.5\nswipe left\nrun 1\nprint tab picture\n"

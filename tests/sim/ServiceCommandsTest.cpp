@@ -58,10 +58,8 @@ TEST_F(ScriptSession, TheAnalyticsOfAWonLevelComeInOrderAndArePrintedOnce) {
 }
 
 TEST_F(ScriptSession, EventParametersPrintByTheirTypes) {
-    session->analytics.LogEvent("ad_impression", {{"ad_source", "net \"one\""},
-                                                  {"value", 0.0015},
-                                                  {"whole", 2.0},
-                                                  {"count", std::int64_t{3}}});
+    session->analytics.LogEvent(
+        "ad_impression", {{"ad_source", "net \"one\""}, {"value", 0.0015}, {"whole", 2.0}, {"count", std::int64_t{3}}});
     session->analytics.SetCollectionEnabled(false);
     EXPECT_EQ(AnswersOf("print analytics\n"),
               (Answers{"event ad_impression ad_source=\"net \\\"one\\\"\" value=0.0015 whole=2.0 count=3",

@@ -94,11 +94,14 @@ TEST(SimMain, BadOptionsAndUnusableFilesGiveOneLineAndTheirStatus) {
         {{"--seed", "x"}, kExitBadScript, "slidewood-sim: --seed: expected a whole number"},
         {{"--store"}, kExitBadScript, "slidewood-sim: --store needs a value"},
         {{"a.txt", "b.txt"}, kExitBadScript, "slidewood-sim: more than one script: \"b.txt\""},
-        {{folder.File("absent.txt")}, kExitFailure,
+        {{folder.File("absent.txt")},
+         kExitFailure,
          "slidewood-sim: cannot read the script " + folder.File("absent.txt")},
-        {{"--store", folder.File("text.db")}, kExitFailure,
+        {{"--store", folder.File("text.db")},
+         kExitFailure,
          "slidewood-sim: cannot open the store " + folder.File("text.db") + ": file is not a database"},
-        {{"--store", folder.File("no folder/x.db")}, kExitFailure,
+        {{"--store", folder.File("no folder/x.db")},
+         kExitFailure,
          "slidewood-sim: cannot open the store " + folder.File("no folder/x.db") + ": "},
     };
     for (const Case& c : cases) {

@@ -32,8 +32,8 @@ TEST_F(ScriptRun, TheClockAdvancesByWholeFramesOfASixtiethOfASecond) {
         const char* script;
         std::int64_t frames;
     } cases[] = {
-        {"frames 3", 3},     {"run 1.5", 90},  {"run 0.01", 1},   {"run 0.008", 0}, {"run 2", 120},
-        {"frames 0", 0},     {"run 0", 0},     {"run 1\nframes 2\nrun .5", 92},
+        {"frames 3", 3}, {"run 1.5", 90}, {"run 0.01", 1}, {"run 0.008", 0},
+        {"run 2", 120},  {"frames 0", 0}, {"run 0", 0},    {"run 1\nframes 2\nrun .5", 92},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -99,7 +99,8 @@ TEST_F(ScriptRun, TheFirstBadLineStopsTheScriptNamingItsNumber) {
         {"run 86400.02", "",
          "line 1: expected a number of seconds from 0 to 86400, got \"86400.02\" (usage: run SECONDS)\n"},
         {"run 18446744073709551616000", "",
-         "line 1: expected a number of seconds from 0 to 86400, got \"18446744073709551616000\" (usage: run SECONDS)\n"},
+         "line 1: expected a number of seconds from 0 to 86400, got \"18446744073709551616000\" (usage: run "
+         "SECONDS)\n"},
         {"run inf", "", "line 1: expected a number of seconds from 0 to 86400, got \"inf\" (usage: run SECONDS)\n"},
         {"frames 9223372036854775808", "",
          "line 1: expected a whole number from 0 to 5184000, got \"9223372036854775808\" (usage: frames N)\n"},

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "backends/SqliteStore.h"
 #include "board/GameCtrll.h"
 #include "board/model/PuzzleMap.h"
-#include "backends/SqliteStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "progress/GameManager.h"

@@ -59,8 +59,8 @@ TEST(FadeVolume, IsASmoothStepFromItsStartToExactlyItsEnd) {
         float from, to, x, volume;
     };
     const std::vector<Case> cases = {
-        {0, 1, 0, 0},       {0, 1, 0.25f, 0.15625f}, {0, 1, 0.5f, 0.5f}, {0, 1, 0.75f, 0.84375f},
-        {0, 1, 1, 1},       {1, 0, 0.25f, 0.84375f}, {1, 0, 1, 0},       {1, 0, 2.5f, 0},
+        {0, 1, 0, 0},  {0, 1, 0.25f, 0.15625f}, {0, 1, 0.5f, 0.5f}, {0, 1, 0.75f, 0.84375f},
+        {0, 1, 1, 1},  {1, 0, 0.25f, 0.84375f}, {1, 0, 1, 0},       {1, 0, 2.5f, 0},
         {0, 1, -1, 0},
     };
     for (const Case& c : cases)
