@@ -95,7 +95,9 @@ void BuildCrossPromotion(eng::World& world, eng::Node& services, const GameServi
     eng::Node& node = world.CreateNode("CrossPromotion");
     auto& manager = node.AddComponent<CrossPromotionManager>();
     eng::Node& canvas = world.CreateNode("CanvasCrossPromotion", &node);
-    canvas.AddComponent<eng::Canvas>().sortingOrder = kCanvasOrder;
+    auto& fit = canvas.AddComponent<eng::Canvas>();
+    fit.scaleMode = eng::Canvas::ScaleMode::Expand;  // the whole panel in view at every shape
+    fit.sortingOrder = kCanvasOrder;
     manager.videoPlayer =
         &VideoPanel(world, canvas, "VideoMain", platform, [&manager] { manager._PressedCloseVideoMain(); });
     manager.videoPlayerEndGame =

@@ -156,7 +156,7 @@ void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTo
     BuildSettingsPanel(world, panels, home);
     BuildQuitPanel(world, panels, home);
     BuildCrossPromotion(world, services, platform);
-    if (isQaTool) BuildQaTool(world, platform, {area.canvas, &screens, &panels});
+    if (isQaTool) BuildQaTool(world, platform);
     BuildCropperScreen(world);
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }

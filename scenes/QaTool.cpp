@@ -116,11 +116,9 @@ void BuildBrowser(eng::World& world, eng::Node& canvas, QC& qc) {
 
 }  // namespace
 
-void BuildQaTool(eng::World& world, const GameServices& services, const std::vector<eng::Node*>& canvases) {
+void BuildQaTool(eng::World& world, const GameServices& services) {
     eng::Node& node = world.CreateNode("QC");
     auto& qc = node.AddComponent<QC>();
-    for (eng::Node* canvas : canvases)
-        if (eng::Canvas* c = canvas ? canvas->GetComponent<eng::Canvas>() : nullptr) qc.canvases.push_back(c);
     qc.trsfButtonBackHome = world.FindNode("ButtonBackHomeInGame");
     qc.trsfButtonStage = world.FindNode("ButtonStage");
     qc.trsfButtonRefresh = world.FindNode("ButtonRefreshLevel");
@@ -131,8 +129,9 @@ void BuildQaTool(eng::World& world, const GameServices& services, const std::vec
     qc.pictureFolder = services.qaPictureFolder;
 
     eng::Node& canvasNode = world.CreateNode("CanvasQA", &node);
-    canvasNode.AddComponent<eng::Canvas>().sortingOrder = kCanvasOrder;
-    qc.canvases.push_back(canvasNode.GetComponent<eng::Canvas>());
+    auto& canvas = canvasNode.AddComponent<eng::Canvas>();
+    canvas.scaleMode = eng::Canvas::ScaleMode::Expand;  // the whole strip in view at every shape
+    canvas.sortingOrder = kCanvasOrder;
     BuildStrip(world, canvasNode, qc);
     BuildBrowser(world, canvasNode, qc);
 }

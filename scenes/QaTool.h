@@ -2,8 +2,6 @@
 // nodes of the play screen its keys move.
 #pragma once
 
-#include <vector>
-
 struct GameServices;
 namespace eng {
 class Node;
@@ -11,5 +9,5 @@ class World;
 }  // namespace eng
 
 // Builds the tool on a canvas of its own above the screens and panels (below the cropper, which its browser
-// opens); `canvases` are the screens' canvases whose fitting its screen mode sets.
-void BuildQaTool(eng::World& world, const GameServices& services, const std::vector<eng::Node*>& canvases);
+// opens).
+void BuildQaTool(eng::World& world, const GameServices& services);

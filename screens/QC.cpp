@@ -9,7 +9,6 @@
 #include "board/GameCtrll.h"
 #include "board/model/PuzzleMap.h"
 #include "board/model/Solvable.h"
-#include "engine/Canvas.h"
 #include "engine/GridLayout.h"
 #include "engine/Input.h"
 #include "engine/InputField.h"
@@ -53,9 +52,6 @@ void QC::Awake() {
 void QC::OnDestroy() { eng::Release(instance, this); }
 
 void QC::Start() {
-    if (isQC)
-        for (eng::Canvas* canvas : canvases)
-            if (canvas) canvas->matchWidthOrHeight = 1;
     // The level field opens a picture level by its button, which the picture menu makes the first time it shows:
     // with the tool present it makes them at once, so that a level can be reached from any screen.
     if (MenuPicture::instance) MenuPicture::instance->CheckSpawn();

@@ -17,7 +17,6 @@
 class PictureLoader;
 namespace eng {
 class Camera;
-class Canvas;
 class GridLayout;
 class InputField;
 class Node;
@@ -47,8 +46,6 @@ public:
     };
 
     // Supplied by the scene.
-    bool isQC = true;  // QA screen mode: the screens' canvases fit the reference height
-    std::vector<eng::Canvas*> canvases;
     eng::InputField* inputLevel = nullptr;
     eng::InputField* inputShuffleMap = nullptr;
     eng::InputField* inputTimeStepHint = nullptr;
