@@ -10,7 +10,7 @@ namespace desktop {
 
 class ThreadedPictureDecoder : public PictureDecoder {
 public:
-    explicit ThreadedPictureDecoder(eng::MainThreadQueue& mainThread) : mainThread(mainThread) {}
+    explicit ThreadedPictureDecoder(eng::MainThreadQueue& mainThread);
 
     void Decode(std::string bytes, int maxSize, Done done) override;
 

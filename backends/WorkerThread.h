@@ -13,7 +13,8 @@ namespace desktop {
 // waits for at most one job.
 class WorkerThread {
 public:
-    WorkerThread() : thread([this] { Run(); }) {}
+    // `atExit` runs on the thread as it ends (a library's clean-up of what it kept for the thread).
+    explicit WorkerThread(std::function<void()> atExit = {}) : atExit(std::move(atExit)), thread([this] { Run(); }) {}
     ~WorkerThread() {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -41,18 +42,20 @@ private:
             {
                 std::unique_lock<std::mutex> lock(mutex);
                 wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (stopping) return;
+                if (stopping) break;
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
             job();
         }
+        if (atExit) atExit();
     }
 
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
     bool stopping = false;
+    std::function<void()> atExit;
     std::thread thread;  // last: it starts once the rest is made
 };
 
