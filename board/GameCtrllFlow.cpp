@@ -56,7 +56,7 @@ void GameCtrll::NextLevel(bool isSkip) {
     }
     if (isComplete || !BridgeController::instance) return;
     BridgeController::instance->ShowRewarded(
-        "",
+        std::nullopt,
         [this] {
             ContinueNextLevel(true);
             TrackingLose();

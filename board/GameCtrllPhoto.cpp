@@ -14,6 +14,8 @@ void GameCtrll::TakePhoto(int maxSize) {
         return;
     }
     if (cameraPicker->IsBusy()) return;
+    // The camera opens over the game: coming back from it is no return to the game for the app-open advertisement.
+    if (BridgeController::instance) BridgeController::instance->OnLeavingForOwnScreen();
     CameraPicker* camera = cameraPicker;
     const PickerPermission permission = camera->TakePicture(
         [this, camera, maxSize](std::optional<std::string> path) { LoadAndCrop(*camera, path, maxSize); }, maxSize,
@@ -30,6 +32,7 @@ void GameCtrll::PickImage(int maxSize) {
 }
 
 void GameCtrll::PickImage(GalleryPicker& picker, int maxSize) {
+    if (BridgeController::instance) BridgeController::instance->OnLeavingForOwnScreen();
     GalleryPicker* gallery = &picker;
     const PickerPermission permission = gallery->PickPicture(
         [this, gallery, maxSize](std::optional<std::string> path) { LoadAndCrop(*gallery, path, maxSize); }, "",

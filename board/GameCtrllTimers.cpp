@@ -82,7 +82,7 @@ void GameCtrll::ClosePanelGameOver() {
 void GameCtrll::_click_ContinueWithADS() {
     if (!BridgeController::instance) return;
     BridgeController::instance->ShowRewarded(
-        "",
+        std::nullopt,
         [this] {
             currentCountDownSec = kSecondsOnContinue;
             if (screens.onDisplayCountDownTimeInGame)

@@ -51,8 +51,10 @@ void GameHintBoard::SetRunHint(bool running) { game.isRunHint = running; }
 
 void GameHintBoard::ShowRewarded(const std::string& placement, std::function<void()> onRewarded,
                                  std::function<void()> onFailed) {
+    // The hint names no placement.
     if (BridgeController::instance)
-        BridgeController::instance->ShowRewarded(placement, std::move(onRewarded), std::move(onFailed));
+        BridgeController::instance->ShowRewarded(placement.empty() ? std::nullopt : std::optional(placement),
+                                                 std::move(onRewarded), std::move(onFailed));
 }
 
 void GameHintBoard::LogEvent(const std::string& eventName) {

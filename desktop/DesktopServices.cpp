@@ -5,7 +5,8 @@
 
 #include "desktop/MixerSoundStream.h"
 #include "desktop/ReviewSheet.h"
-#include "desktop/SimulatedAds.h"
+#include "desktop/SimulatedAdNetwork.h"
+#include "desktop/SimulatedMediation.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -14,12 +15,20 @@
 namespace desktop {
 
 void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
-                              GameServices& services, Audio* audio) {
+                              GameServices& services, Audio* audio, std::function<float()> pixelsPerPoint) {
     eng::World& world = GetWorld();
-    ads = &GetNode().AddComponent<SimulatedAds>();
-    ads->fillRate = settings.adFillRate;
-    ads->latencySeconds = settings.adLatencySeconds;
-    ads->fills.seed(seed);
+    mediation = &GetNode().AddComponent<SimulatedMediation>();
+    mediation->interstitial = settings.Simulation(AdFormat::Interstitial);
+    mediation->rewarded = settings.Simulation(AdFormat::Rewarded);
+    mediation->banner = settings.Simulation(AdFormat::Banner);
+    mediation->Seed(seed);
+    mediation->pixelsPerPoint = pixelsPerPoint;
+    adNetwork = &GetNode().AddComponent<SimulatedAdNetwork>();
+    adNetwork->appOpen = settings.Simulation(AdFormat::AppOpen);
+    adNetwork->interstitial = settings.Simulation(AdFormat::Interstitial);
+    adNetwork->collapsibleBanner = settings.Simulation(AdFormat::CollapsibleBanner);
+    adNetwork->Seed(seed);
+    adNetwork->pixelsPerPoint = std::move(pixelsPerPoint);
     analytics =
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
     const std::filesystem::path data(dataFolder);
@@ -34,7 +43,10 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     pictureDecoder = std::make_unique<ThreadedPictureDecoder>(world.mainThread);
     mediaFolder = std::make_unique<MediaFolderOnDisk>((data / kMediaFolder).string(), world.mainThread);
     lookup = std::make_unique<SystemNameLookup>(world.mainThread);
-    services.rewardedAds = ads;
+    services.mediation = mediation;
+    services.adNetwork = adNetwork;
+    services.attribution = &attribution;
+    services.adIdentifiers = settings.Identifiers();
     services.analytics = analytics.get();
     services.addressOpener = &opener;
     review = &GetNode().AddComponent<ReviewSheet>();

@@ -323,7 +323,7 @@ void Host::HandleEvents() {
 
 void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
     if (!script) return;
-    for (const ScriptStep& step : script->Due(frame)) {
+    for (const ScriptStep& step : script->Due(frame, isGameReady)) {
         eng::Vec2 at =
             step.space == PointSpace::Canvas ? CanvasToScreen(step.point) : mapping.WindowToScreen(step.point);
         if (step.space == PointSpace::Control) {
@@ -358,6 +358,7 @@ void Host::ApplyScript(bool& shotNow, std::vector<std::string>& shotNames) {
             case ScriptStep::Kind::Quit:
                 quit = true;
                 break;
+            case ScriptStep::Kind::WaitGame:
             case ScriptStep::Kind::End:
                 break;
         }
@@ -379,10 +380,15 @@ bool Host::Render() {
     drawing.Reset();
     drawing.Clear(Background(camera));
     RenderContext context{drawing, *textures, *texts, *sprites, mapping.pixelWidth, mapping.pixelHeight};
-    if (sprites->IsRegistered(kBackdrop))
-        backdrop->Draw(drawing, sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
-    if (camera) DrawWorld(context, *world, *camera, *particles);
-    DrawUi(context, *world);
+    const std::vector<eng::UiElement> ui = eng::CollectUi(*world);
+    // Under a canvas that covers the whole screen (a full-screen advertisement) nothing shows: it is not drawn.
+    const std::size_t cover = CoverStart(ui);
+    if (cover == 0) {
+        if (sprites->IsRegistered(kBackdrop))
+            backdrop->Draw(drawing, sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
+        if (camera) DrawWorld(context, *world, *camera, *particles);
+    }
+    DrawUi(context, ui, cover);
     // A player's window keeps what it shows; a check draws every frame, as its shots and frame counts expect.
     const long uploads = TextureCache::Uploads();
     if (!options.FixedClock() && !mustDraw && drawing.SameAs(shown) && uploads == shownUploads &&
@@ -439,6 +445,10 @@ bool Host::Frame() {
     if (onDrawn) onDrawn(renderer);
     frameMs.push_back(Milliseconds(Clock::now() - begin));
     if (drawn) SDL_RenderPresent(renderer);
+    if (gameFrame < 0 && isGameReady && isGameReady()) {
+        gameFrame = frame;
+        gameMs = Milliseconds(Clock::now() - started);
+    }
     if (startupMs < 0) {
         startupMs = Milliseconds(Clock::now() - started);
         if (!audio->IsOpen())
@@ -530,6 +540,8 @@ void PrintSpread(const char* name, std::vector<double> values) {
 void Host::PrintStats() const {
     std::printf("startup_ms %.1f\nframes %zu\nscreen %dx%d\nrenderer %s\n", startupMs, frameMs.size(),
                 mapping.pixelWidth, mapping.pixelHeight, RendererName(renderer).c_str());
+    // The loading screen's frames, and the time from the start to the game scene's first drawn frame.
+    if (gameFrame >= 0) std::printf("game_frame %ld\ngame_ms %.1f\n", gameFrame, gameMs);
     PrintSpread("frame_ms", frameMs);
     PrintSpread("interval_ms", intervalMs);
     long slow = std::count_if(intervalMs.begin(), intervalMs.end(), [](double ms) { return ms > 1000.0 / 50; });

@@ -87,6 +87,8 @@ public:
 
     // Called with each frame once drawn and before it is shown, while its pixels can be read.
     std::function<void(SDL_Renderer*)> onDrawn;
+    // Whether the game scene has taken over from the loading screen, for a script's `wait game`.
+    std::function<bool()> isGameReady;
     // A file dropped on the window, by its path.
     std::function<void(const std::string&)> onFileDropped;
 
@@ -154,6 +156,8 @@ private:
     double idleAllowance = 0;  // the wait before the next frame, which its delta may take whole
     unsigned long heardChanges = 0;
     double startupMs = -1;
+    long gameFrame = -1;  // the first frame the game scene drew, counted from 1
+    double gameMs = -1;
     std::vector<double> frameMs;
     std::vector<double> intervalMs;  // from one frame's start to the next one's
     Clock::time_point lastBegin;

@@ -12,10 +12,12 @@
 #include "desktop/QaPictures.h"
 #include "desktop/Script.h"
 #include "engine/Node.h"
+#include "engine/SceneManager.h"
 #include "engine/TextResource.h"
 #include "engine/World.h"
 #include "progress/RecordParse.h"
 #include "scenes/GameApp.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
     servicesNode.AddComponent<desktop::DesktopServices>().Provide(
-        host.GetSettings(), host.DataFolder(), options.RunSeed().value_or(1), &host.Web(), services, &host.Sound());
+        host.GetSettings(), host.DataFolder(), options.RunSeed().value_or(1), &host.Web(), services, &host.Sound(),
+        [&host] { return host.Mapping().PixelsPerPointY(); });
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
     // would open classic level 1 with its tutorial over it.
     start.isReturningPlayer =
         options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty() || options->qa;
+    host.isGameReady = [&host] { return host.World().Scenes().ActiveIndex() == kSceneGame; };
     host.Start([&] { game.Start(start); });
     return host.Run();
 }

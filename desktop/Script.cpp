@@ -54,7 +54,12 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         command = Lower(command);
         ScriptStep step{ScriptStep::Kind::Quit, frame, {}, PointSpace::Window, eng::Key::Space, {}};
         std::vector<ScriptStep::Kind> kinds;
-        if (command == "wait") {
+        if (command == "wait" && (in >> std::ws, in.peek() == 'g')) {
+            std::string word;
+            in >> word;
+            if (Lower(word) != "game") return fail("wait needs a length of time of 0 or more, or game");
+            kinds = {ScriptStep::Kind::WaitGame};
+        } else if (command == "wait") {
             double amount = 0;
             if (!ReadNumber(in, amount) || amount < 0) return fail("wait needs a length of time of 0 or more");
             std::string unit;
@@ -135,7 +140,8 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
         if (in >> extra) return fail("unexpected '" + extra + "'");
         // A shot records the game as the lines above it leave it: input below it that would fall on the
         // same frame would already show in that frame's picture, so it waits for the next frame.
-        const bool isInput = !kinds.empty() && kinds[0] != ScriptStep::Kind::Shot && kinds[0] != ScriptStep::Kind::Quit;
+        const bool isInput = !kinds.empty() && kinds[0] != ScriptStep::Kind::Shot &&
+                             kinds[0] != ScriptStep::Kind::Quit && kinds[0] != ScriptStep::Kind::WaitGame;
         if (isInput && frame == shotFrame) ++frame;
         if (!kinds.empty() && kinds[0] == ScriptStep::Kind::Shot) shotFrame = frame;
         for (auto kind : kinds) {
@@ -148,9 +154,22 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
     return steps;
 }
 
-std::vector<ScriptStep> ScriptPlayer::Due(long frame) {
+std::vector<ScriptStep> ScriptPlayer::Due(long frame, const std::function<bool()>& isGameReady) {
     std::vector<ScriptStep> due;
-    while (next < steps.size() && steps[next].frame <= frame) due.push_back(steps[next++]);
+    while (next < steps.size() && steps[next].frame + offset <= frame) {
+        const ScriptStep& step = steps[next];
+        if (step.kind == ScriptStep::Kind::WaitGame) {
+            if (heldSince < 0) heldSince = frame;
+            if (isGameReady && !isGameReady() && frame - heldSince < kMaxWaitGameFrames) {
+                ++offset;  // due again at the next frame, and everything below it one frame later
+                break;
+            }
+            heldSince = -1;
+            ++next;
+            continue;
+        }
+        due.push_back(steps[next++]);
+    }
     return due;
 }
 

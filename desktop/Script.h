@@ -2,6 +2,7 @@
 // waits and screenshots, each placed on a frame of the fixed 1/60 s clock.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace desktop {
 enum class PointSpace { Window, Canvas, Control };
 
 struct ScriptStep {
-    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Shot, Quit, End } kind;
+    enum class Kind { Press, Release, Move, KeyDown, KeyUp, Shot, Quit, WaitGame, End } kind;
     long frame = 0;  // the frame (counted from 0) at whose start the step applies
     eng::Vec2 point;
     PointSpace space = PointSpace::Window;
@@ -27,6 +28,8 @@ struct ScriptStep {
 
 // One command a line; '#' starts a comment:
 //   wait SECONDS | wait N frames     move the clock on (seconds are rounded to whole frames), a day at most
+//   wait game                         hold the steps below until the game scene has taken over from the loading
+//                                     screen (at most a minute); their waits count from then
 //   press|release|move|click [canvas] X Y    click is a press and a release
 //   press|release|click NAME          at the middle of the shown button named NAME
 //   key NAME | keydown NAME | keyup NAME     key is a press and a release
@@ -46,13 +49,19 @@ std::optional<std::vector<ScriptStep>> LoadScript(const std::string& path, std::
 class ScriptPlayer {
 public:
     explicit ScriptPlayer(std::vector<ScriptStep> steps) : steps(std::move(steps)) {}
-    // The steps due at `frame` (and any earlier ones not yet handed out), in script order.
-    std::vector<ScriptStep> Due(long frame);
+    // The longest a `wait game` holds the steps below it: a minute of frames.
+    static constexpr long kMaxWaitGameFrames = 3600;
+
+    // The steps due at `frame` (and any earlier ones not yet handed out), in script order. A `wait game` holds
+    // them, frame by frame, until `isGameReady` answers true.
+    std::vector<ScriptStep> Due(long frame, const std::function<bool()>& isGameReady = {});
     bool Finished() const { return next >= steps.size(); }
 
 private:
     std::vector<ScriptStep> steps;
     std::size_t next = 0;
+    long offset = 0;      // frames that `wait game` steps have held the rest for
+    long heldSince = -1;  // the frame the `wait game` being played began to hold
 };
 
 }  // namespace desktop

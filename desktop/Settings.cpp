@@ -92,15 +92,47 @@ const std::vector<std::pair<const char*, std::vector<Text>>>& Groups() {
     return groups;
 }
 
-bool ReadNumber(const Json& object, const char* name, double low, double high, double& out, std::string& error) {
+// `where` names the object in the error ("ads.", "ads.rewarded.").
+bool ReadNumber(const Json& object, const std::string& where, const char* name, double low, double high,
+                std::optional<double>& out, std::string& error) {
     auto it = object.find(name);
     if (it == object.end()) return true;
     // JSON true is not 1 here: a flag where a number belongs is a mistake in the file.
     if (!it->is_number() || it->get<double>() < low || it->get<double>() > high) {
-        error = std::string("ads.") + name + " must be a number from " + Json(low).dump() + " to " + Json(high).dump();
+        error = where + name + " must be a number from " + Json(low).dump() + " to " + Json(high).dump();
         return false;
     }
     out = it->get<double>();
+    return true;
+}
+
+bool ReadNumber(const Json& object, const char* name, double low, double high, double& out, std::string& error) {
+    std::optional<double> read;
+    if (!ReadNumber(object, "ads.", name, low, high, read, error)) return false;
+    if (read) out = *read;
+    return true;
+}
+
+// The values one format sets for itself in "ads": {"rewarded": {"fillRate": 0, ...}, ...}.
+bool ReadFormats(const Json& ads, Settings& read, std::string& error, std::vector<std::string>& notes) {
+    for (std::size_t i = 0; i < kAdFormatNames.size(); ++i) {
+        auto format = ads.find(kAdFormatNames[i]);
+        if (format == ads.end()) continue;
+        const std::string where = std::string("ads.") + kAdFormatNames[i] + ".";
+        if (!format->is_object()) {
+            error = "ads." + std::string(kAdFormatNames[i]) + " must be an object";
+            return false;
+        }
+        for (auto& [key, value] : format->items())
+            if (key != "latencySeconds" && key != "fillRate" && key != "failureRate" && key != "paidValue")
+                notes.push_back("unknown member " + where + key);
+        AdFormatOverride& own = read.adFormats[i];
+        if (!ReadNumber(*format, where, "latencySeconds", 0, 60, own.latencySeconds, error) ||
+            !ReadNumber(*format, where, "fillRate", 0, 1, own.fillRate, error) ||
+            !ReadNumber(*format, where, "failureRate", 0, 1, own.failureRate, error) ||
+            !ReadNumber(*format, where, "paidValue", 0, 1, own.paidValue, error))
+            return false;
+    }
     return true;
 }
 
@@ -172,6 +204,26 @@ bool ReadPromotion(const Json& root, Settings& read, std::string& error, std::ve
 
 std::vector<std::string> Settings::DefaultClockHosts() { return MyTime::DefaultUrls(); }
 
+AdSimulation Settings::Simulation(AdFormat format) const {
+    const AdFormatOverride& own = adFormats[static_cast<std::size_t>(format)];
+    return {own.latencySeconds.value_or(adLatencySeconds), own.fillRate.value_or(adFillRate),
+            own.failureRate.value_or(adFailureRate), own.paidValue.value_or(adPaidValue)};
+}
+
+AdIdentifiers Settings::Identifiers() const {
+    AdIdentifiers ids;
+    ids.adNetworkAppId = adNetworkAppId;
+    ids.appOpenAdUnit = appOpenAdUnit;
+    ids.bannerAdUnit = bannerAdUnit;
+    ids.interstitialAdUnit = interstitialAdUnit;
+    ids.mediationSdkKey = mediationSdkKey;
+    ids.mediationBannerAdUnit = mediationBannerAdUnit;
+    ids.mediationInterstitialAdUnit = mediationInterstitialAdUnit;
+    ids.mediationRewardedAdUnit = mediationRewardedAdUnit;
+    ids.attributionToken = attributionToken;
+    return ids;
+}
+
 namespace {
 
 // Where a parse stopped, as "line L, column C" (counted from 1), at the last character it read that is not
@@ -218,8 +270,15 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
             error = "ads must be an object";
             return false;
         }
+        for (auto& [key, value] : ads->items())
+            if (key != "fillRate" && key != "latencySeconds" && key != "failureRate" && key != "paidValue" &&
+                std::find(kAdFormatNames.begin(), kAdFormatNames.end(), key) == kAdFormatNames.end())
+                notes.push_back("unknown member ads." + key);
         if (!ReadNumber(*ads, "fillRate", 0, 1, read.adFillRate, error)) return false;
         if (!ReadNumber(*ads, "latencySeconds", 0, 60, read.adLatencySeconds, error)) return false;
+        if (!ReadNumber(*ads, "failureRate", 0, 1, read.adFailureRate, error)) return false;
+        if (!ReadNumber(*ads, "paidValue", 0, 1, read.adPaidValue, error)) return false;
+        if (!ReadFormats(*ads, read, error, notes)) return false;
     }
     if (auto url = root.find("remoteSettingsUrl"); url != root.end()) {
         if (!url->is_string() || (!url->get<std::string>().empty() && !IsAddress(url->get<std::string>(), true))) {
@@ -263,7 +322,20 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
 
 std::string SettingsToJson(const Settings& s) {
     OrderedJson root;
-    root["ads"] = {{"fillRate", s.adFillRate}, {"latencySeconds", s.adLatencySeconds}};
+    root["ads"] = {{"fillRate", s.adFillRate},
+                   {"latencySeconds", s.adLatencySeconds},
+                   {"failureRate", s.adFailureRate},
+                   {"paidValue", s.adPaidValue}};
+    // Only what a format sets for itself: the rest follows the values above.
+    for (std::size_t i = 0; i < kAdFormatNames.size(); ++i) {
+        const AdFormatOverride& own = s.adFormats[i];
+        OrderedJson format = OrderedJson::object();
+        if (own.latencySeconds) format["latencySeconds"] = *own.latencySeconds;
+        if (own.fillRate) format["fillRate"] = *own.fillRate;
+        if (own.failureRate) format["failureRate"] = *own.failureRate;
+        if (own.paidValue) format["paidValue"] = *own.paidValue;
+        if (!format.empty()) root["ads"][kAdFormatNames[i]] = format;
+    }
     root["remoteSettingsUrl"] = s.remoteSettingsUrl;
     root["clock"] = {{"hosts", s.clockHosts}};
     root["promotion"] = {{"installedApps", s.installedApps}};

@@ -124,8 +124,19 @@ void DrawText(RenderContext& context, const eng::UiText& text, const SDL_FRect& 
 
 }  // namespace
 
-void DrawUi(RenderContext& context, const eng::World& world) {
-    for (const eng::UiElement& element : eng::CollectUi(world)) {
+void DrawUi(RenderContext& context, const eng::World& world) { DrawUi(context, eng::CollectUi(world), 0); }
+
+std::size_t CoverStart(const std::vector<eng::UiElement>& ui) {
+    for (std::size_t i = ui.size(); i-- > 0;) {
+        const eng::Canvas* canvas = ui[i].node->GetComponent<eng::Canvas>();
+        if (canvas && canvas->IsEnabled() && canvas->isOpaqueCover && canvas->IsRoot()) return i;
+    }
+    return 0;
+}
+
+void DrawUi(RenderContext& context, const std::vector<eng::UiElement>& ui, std::size_t from) {
+    for (std::size_t i = from; i < ui.size(); ++i) {
+        const eng::UiElement& element = ui[i];
         const eng::Node& node = *element.node;
         auto* image = node.GetComponent<eng::UiImage>();
         auto* text = node.GetComponent<eng::UiText>();

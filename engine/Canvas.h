@@ -19,6 +19,9 @@ public:
     ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;  // 0 fits the reference width, 1 the reference height
     int sortingOrder = 0;          // canvases draw in increasing order: higher ones above
+    // The canvas paints the whole screen opaquely (a full-screen advertisement): nothing below it shows, so a
+    // host need not draw it.
+    bool isOpaqueCover = false;
 
     // Screen pixels per canvas unit on the world's screen.
     float ScaleFactor() const;

@@ -47,7 +47,9 @@ public:
     std::map<std::string, std::string> values;  // what a fetch brings
     int fetches = 0;
 
+    bool isCheckHeld = false;  // the check never answers
     void CheckDependencies(std::function<void(DependencyStatus)> done) override {
+        if (isCheckHeld) return;
         mainThread.Post([done = std::move(done), status = dependencies] { done(status); });
     }
     void Fetch(std::function<void(FetchTaskEnd)> done) override {

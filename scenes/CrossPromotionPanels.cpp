@@ -89,9 +89,11 @@ VideoPlayer& VideoPanel(eng::World& world, eng::Node& canvas, const std::string&
 
 }  // namespace
 
-void BuildCrossPromotion(eng::World& world, eng::Node& services, const GameServices& platform) {
+void AddCrossPromotionCatalog(eng::Node& services, const GameServices& platform) {
     WireCatalog(platform, services, services.AddComponent<CrossPromotionCatalog>());
+}
 
+void BuildCrossPromotion(eng::World& world, const GameServices& platform) {
     eng::Node& node = world.CreateNode("CrossPromotion");
     auto& manager = node.AddComponent<CrossPromotionManager>();
     eng::Node& canvas = world.CreateNode("CanvasCrossPromotion", &node);

@@ -3,12 +3,17 @@
 // the game here; none hands a service to a controller itself.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/AdIdentifiers.h"
+
 class AddressOpener;
+class AdNetworkSdk;
 class AnalyticsSink;
 class AppInstallations;
+class AttributionSdk;
 class AudioSource;
 class CameraPicker;
 class ClockSource;
@@ -16,10 +21,10 @@ class DeviceNetwork;
 class GalleryPicker;
 class InAppReview;
 class MediaFolder;
+class MediationSdk;
 class NameLookup;
 class PictureDecoder;
 class RemoteConfigService;
-class RewardedAds;
 class SoundPlayer;
 class Vibrator;
 class VideoDecoder;
@@ -32,7 +37,11 @@ class World;
 // it: no advertisement is granted, nothing is heard or recorded, no picture can be taken. The host keeps each one
 // alive for as long as the game runs.
 struct GameServices {
-    RewardedAds* rewardedAds = nullptr;
+    // The ad network's SDK, the ad mediation SDK and the attribution SDK, with the build's identifiers.
+    AdNetworkSdk* adNetwork = nullptr;
+    MediationSdk* mediation = nullptr;
+    AttributionSdk* attribution = nullptr;
+    AdIdentifiers adIdentifiers;
     AnalyticsSink* analytics = nullptr;
     AddressOpener* addressOpener = nullptr;
     // The audio device: short effects, the music, and the engine's own effects (muted with the effects setting).
@@ -83,6 +92,8 @@ struct GameServices {
 struct StartOptions {
     // The first start and its tutorial are behind the player, whatever the store says.
     bool isReturningPlayer = false;
+    // The game scene is built at once, without the loading screen (tests of the game scene).
+    bool isLoadingSkipped = false;
     // The first picture level of this size (0: none), then a photo file made into a photo puzzle through the
     // cropper; classic level N (0: none), unlocked as a skip would, only when neither of those is asked for.
     int pictureCol = 0;
@@ -95,20 +106,23 @@ struct StartOptions {
 
 class GameApp {
 public:
-    // Registers the game's scenes with the world, each built with the services.
+    // Registers the game's scenes with the world, the loading scene and the game scene, each built with the
+    // services.
     GameApp(eng::World& world, const GameServices& services);
     // The bridge, the play controller, the audio device and the vibrator keep none of these services.
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Builds the game scene afresh, as when the application starts: the old scene and the services kept across
-    // scene changes go first, the game clock runs, and the audio device and vibrator are the services'. What the
-    // options ask for opens in the first frame, once every controller has started.
+    // Starts the game afresh, as when the application starts: the old scene and the services kept across scene
+    // changes go first, the game clock runs, and the audio device and vibrator are the services'. The loading
+    // scene comes first and hands over to the game scene; what the options ask for opens in the game scene's first
+    // frame, once every controller has started.
     void Start(const StartOptions& options = {});
 
 private:
     eng::World& world;
     GameServices services;
-    bool isQaTool = false;  // the last start's, for the scene built from it
+    bool isQaTool = false;                // the last start's, for the game scene built from it
+    std::optional<StartOptions> opening;  // what the next game scene opens
 };

@@ -16,6 +16,7 @@
 #include "scenes/PlayLayout.h"
 #include "scenes/QaTool.h"
 #include "scenes/Screens.h"
+#include "scenes/ServicesNode.h"
 #include "scenes/Wiring.h"
 #include "scenes/WoodUi.h"
 #include "screens/HomeCtrll.h"
@@ -23,13 +24,7 @@
 #include "screens/MenuPicture.h"
 #include "screens/ResizeCamJigsaw.h"
 #include "screens/TutorialCtrll.h"
-#include "services/AppTrackingTransparencyController.h"
 #include "services/BridgeController.h"
-#include "services/CommunityController.h"
-#include "services/ConnectInternetManager.h"
-#include "services/InAppReviewManager.h"
-#include "services/RemoteConfig.h"
-#include "sound_clock/MyTime.h"
 #include "sound_clock/SoundMusicController.h"
 
 namespace {
@@ -66,56 +61,12 @@ public:
     }
 };
 
-// The bridge's back ends, the play controller's camera and gallery.
-void HandOver(const GameServices& services, BridgeController& bridge, GameCtrll& game) {
-    bridge.rewardedAds = services.rewardedAds;
-    bridge.analytics.service = services.analytics;
-    bridge.installations = services.appInstallations;
-    game.cameraPicker = services.cameraPicker;
-    game.galleryPicker = services.galleryPicker;
-}
-
-// The community pages with the host's opener and the installation's addresses, and the in-app review.
-void WireCommunity(const GameServices& services, CommunityController& community, InAppReviewManager& review) {
-    community.addressOpener = services.addressOpener;
-    community.RatingURLAndroid = services.urlStorePage;
-    community.appId = services.storeAppId;
-    community.urlMoregames = services.urlMoreGames;
-    community.urlYoutube = services.urlYoutube;
-    community.urlFacebook = services.urlFacebook;
-    community.urlInstagram = services.urlInstagram;
-    review.review = services.inAppReview;
-}
-
-// The remote settings, the clock and the connectivity check on the platform's services. The clock waits for the
-// services' check and reports the day count through the bridge; the connectivity check looks up the clock's hosts.
-void WireServices(const GameServices& services, RemoteConfig& config, MyTime& clock, ConnectInternetManager& checker) {
-    config.service = services.remoteConfig;
-    clock.clock = services.clock;
-    if (!services.clockHosts.empty()) clock.urls = services.clockHosts;
-    clock.isServicesChecked = [] { return BridgeController::instance && BridgeController::instance->isCheckFirebase; };
-    clock.isDeviceTest = [] { return BridgeController::instance && BridgeController::instance->isDeviceTest(); };
-    clock.setPropertyRetendDay = [](const std::string& days) {
-        if (BridgeController::instance) BridgeController::instance->SetPropertyRetendDay(days);
-    };
-    checker.lookup = services.nameLookup;
-    checker.device = services.deviceNetwork;
-    checker.hostNameOrAddress = [](int index) {
-        return MyTime::instance ? MyTime::instance->GetHostNameOrAddress(index) : std::string();
-    };
-}
-
 }  // namespace
 
 void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTool) {
     eng::World::Batch batch(world);
-    eng::Node& services = world.CreateNode("Services");
-    services.KeepOnSceneChange();
-    auto& bridge = services.AddComponent<BridgeController>();
-    WireServices(platform, services.AddComponent<RemoteConfig>(), services.AddComponent<MyTime>(),
-                 services.AddComponent<ConnectInternetManager>());
-    WireCommunity(platform, services.AddComponent<CommunityController>(), services.AddComponent<InAppReviewManager>());
-    services.AddComponent<AppTrackingTransparencyController>();
+    // The loading scene's services live on; these are for a game scene built at once, and otherwise go.
+    BuildServices(world, platform, true);
 
     // Created in this order, they start in this order: the store loads before the tutorial reads its step,
     // and both before the classic menu's first-start check opens level 1.
@@ -136,7 +87,8 @@ void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTo
 
     PlayArea area = BuildPlayArea(world);
     WirePlayScreens(*area.game);
-    HandOver(platform, bridge, *area.game);
+    area.game->cameraPicker = platform.cameraPicker;
+    area.game->galleryPicker = platform.galleryPicker;
     home.objGamePlay = area.objGamePlay;
     BuildEffectWin(world, *area.objGamePlay, home);
     auto& layout = area.canvas->AddComponent<PlayLayout>();
@@ -155,8 +107,8 @@ void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTo
     eng::Node& panels = wood::ScreenCanvas(world, "CanvasPanels", 4).GetNode();
     BuildSettingsPanel(world, panels, home);
     BuildQuitPanel(world, panels, home);
-    BuildCrossPromotion(world, services, platform);
-    if (isQaTool) BuildQaTool(world, platform);
+    BuildCrossPromotion(world, platform);
+    if (isQaTool) BuildQaTool(world, platform, layout);
     BuildCropperScreen(world);
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }

@@ -4,13 +4,13 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
-#include "engine/ScrollView.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
 #include "scenes/WoodUi.h"
 #include "screens/HomeCtrll.h"
 #include "screens/MenuSwipeArea.h"
 #include "screens/MenuTabs.h"
+#include "screens/ScrollRectNested.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ MenuFrame BuildMenuFrame(eng::World& world, eng::Node& canvas, HomeCtrll& home, 
         // The list's own transparent area takes its drags; the mask keeps it below the tab bar.
         page.AddComponent<eng::UiImage>().color = {1, 1, 1, 0};
         page.AddComponent<eng::Mask>().showMaskGraphic = false;
-        auto& scroll = page.AddComponent<eng::ScrollView>();
+        auto& scroll = page.AddComponent<ScrollRectNested>();
         scroll.horizontal = false;
         eng::Node& content = wood::Rect(world, "Content", page, {0.5f, 1}, {kMenuListWidth, 100});
         scroll.content = &content;

@@ -5,6 +5,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Node.h"
+#include "services/BridgeController.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr float kSideMargin = 40;   // landscape: between the board and its side
 constexpr float kSideColumn = 760;  // landscape: the width of each column beside the board
 constexpr float kButtonGap = 190;   // landscape: from one play button to the next, down the right column
 constexpr float kWinBand = 640;     // portrait: the height of the win panel's band at the foot of the screen
+constexpr float kButtonsFoot = 55;  // portrait: the play buttons' lower edge, without a banner
+constexpr float kBannerGap = 12;    // portrait: between a banner and the buttons above it
 
 void Place(eng::RectTransform* rect, eng::Vec2 anchor, eng::Vec2 size, eng::Vec2 position) {
     if (!rect) return;
@@ -38,8 +41,10 @@ void PlayLayout::PlacePortrait() {
     Place(buttonStage, {1, 1}, {150, 130}, {-24, -40});
     Place(info, {0.5f, 1}, {690, 140}, {0, -36});
     Place(countDown, {0.5f, 1}, {900, 64}, {0, -200});
+    // Lifted over a banner at the foot of the screen when one shows there.
+    const float lift = std::max(0.0f, reserve + kBannerGap - kButtonsFoot);
     for (std::size_t k = 0; k < buttons.size(); ++k)
-        Place(buttons[k], {0.5f, 0}, {230, 150}, {-375 + 250.0f * static_cast<float>(k), 130});
+        Place(buttons[k], {0.5f, 0}, {230, 150}, {-375 + 250.0f * static_cast<float>(k), 130 + lift});
     PlaceStretched(winBackdrop, {0, 0}, {1, 0}, {0.5f, 0}, {0, kWinBand});
     // Wide enough to cover the top bar's buttons at its sides.
     for (eng::RectTransform* card : tutorialCards) Place(card, {0.5f, 1}, {1060, 250}, {0, -16});
@@ -66,7 +71,9 @@ eng::Rect PlayLayout::FreeArea(eng::Vec2 canvas, bool isLandscape) const {
             if (rect) left = std::max(left, rect->CanvasRect().Max().x + kSideMargin);
         for (const eng::RectTransform* rect : buttons)
             if (rect) right = std::min(right, rect->CanvasRect().x - kSideMargin);
-        return {left, kSideMargin, std::max(0.0f, right - left), canvas.y - 2 * kSideMargin};
+        // The banner sits at the foot of the screen between the columns: the board stands above it.
+        const float bottom = kSideMargin + reserve;
+        return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, canvas.y - kSideMargin - bottom)};
     }
     float bottom = kMargin, ceiling = canvas.y - kMargin;
     for (const eng::RectTransform* rect : top)
@@ -76,14 +83,23 @@ eng::Rect PlayLayout::FreeArea(eng::Vec2 canvas, bool isLandscape) const {
     return {kMargin, bottom, canvas.x - 2 * kMargin, std::max(0.0f, ceiling - bottom)};
 }
 
+float PlayLayout::BannerReserve(const eng::Canvas& canvas) {
+    const BridgeController* bridge = BridgeController::instance;
+    const float scale = canvas.ScaleFactor();
+    return bridge && scale > 0 ? bridge->BannerOnScreenPixels() / scale : 0;
+}
+
 void PlayLayout::Update() {
     const eng::Canvas* canvas = boardArea ? boardArea->GetCanvas() : nullptr;
     if (!canvas) return;
     const eng::Vec2 size = canvas->Size();
     const bool isLandscape = IsLandscape(size);
-    if (placed != static_cast<int>(isLandscape)) {
+    reserve = BannerReserve(*canvas);
+    if (footPixels && canvas->ScaleFactor() > 0) reserve += footPixels() / canvas->ScaleFactor();
+    if (placed != static_cast<int>(isLandscape) || reserve != placedReserve) {
         isLandscape ? PlaceLandscape() : PlacePortrait();
         placed = static_cast<int>(isLandscape);
+        placedReserve = reserve;
     }
     const eng::Rect area = FreeArea(size, isLandscape);
     boardArea->AnchorAt({0, 0});

@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "platform/PicturePickers.h"
 #include "scenes/GameApp.h"
+#include "scenes/PlayLayout.h"
 #include "scenes/WoodUi.h"
 #include "screens/QC.h"
 
@@ -46,10 +47,24 @@ void StripButton(eng::World& world, const char* name, eng::Node& strip, float x,
     button.GetNode().GetComponent<eng::RectTransform>()->pivot = {0, 0.5f};
 }
 
+// The strip stands on a banner at the foot of the screen, which would otherwise cover its fields.
+class StripOverBanner : public eng::Component {
+public:
+    eng::RectTransform* strip = nullptr;
+    const eng::Canvas* canvas = nullptr;
+    void Update() override {
+        if (strip && canvas) strip->anchoredPosition.y = PlayLayout::BannerReserve(*canvas);
+    }
+};
+
 // The fields and their buttons, left to right: level and layout, Go; layout, Fix; the hint's step time; Pictures.
-void BuildStrip(eng::World& world, eng::Node& canvas, QC& qc) {
-    eng::Node& strip =
-        wood::Panel(world, "QaPanel", canvas, {0.5f, 0}, {1080, kStripHeight}, {0, 0}, wood::kPanelDark).GetNode();
+void BuildStrip(eng::World& world, eng::Canvas& canvas, QC& qc) {
+    eng::Node& strip = wood::Panel(world, "QaPanel", canvas.GetNode(), {0.5f, 0}, {1080, kStripHeight}, {0, 0},
+                                   wood::kPanelDark)
+                           .GetNode();
+    auto& lift = strip.AddComponent<StripOverBanner>();
+    lift.strip = strip.GetComponent<eng::RectTransform>();
+    lift.canvas = &canvas;
     float x = 14;
     auto next = [&x](float width) {
         const float at = x;
@@ -116,7 +131,7 @@ void BuildBrowser(eng::World& world, eng::Node& canvas, QC& qc) {
 
 }  // namespace
 
-void BuildQaTool(eng::World& world, const GameServices& services) {
+void BuildQaTool(eng::World& world, const GameServices& services, PlayLayout& layout) {
     eng::Node& node = world.CreateNode("QC");
     auto& qc = node.AddComponent<QC>();
     qc.trsfButtonBackHome = world.FindNode("ButtonBackHomeInGame");
@@ -132,6 +147,7 @@ void BuildQaTool(eng::World& world, const GameServices& services) {
     auto& canvas = canvasNode.AddComponent<eng::Canvas>();
     canvas.scaleMode = eng::Canvas::ScaleMode::Expand;  // the whole strip in view at every shape
     canvas.sortingOrder = kCanvasOrder;
-    BuildStrip(world, canvasNode, qc);
+    BuildStrip(world, canvas, qc);
+    layout.footPixels = [&canvas] { return kStripHeight * canvas.ScaleFactor(); };
     BuildBrowser(world, canvasNode, qc);
 }

@@ -3,11 +3,12 @@
 #pragma once
 
 struct GameServices;
+class PlayLayout;
 namespace eng {
 class Node;
 class World;
 }  // namespace eng
 
 // Builds the tool on a canvas of its own above the screens and panels (below the cropper, which its browser
-// opens).
-void BuildQaTool(eng::World& world, const GameServices& services);
+// opens); the play screen keeps its controls above the tool's strip.
+void BuildQaTool(eng::World& world, const GameServices& services, PlayLayout& layout);

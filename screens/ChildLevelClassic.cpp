@@ -63,6 +63,11 @@ void ChildLevelClassic::_click_Play(bool isSound) {
     });
 }
 
+void ChildLevelClassic::OpenWithoutAdvertisement() {
+    OpenLevel(Data.level, levelInfo, false);
+    UnlockLevel();
+}
+
 void ChildLevelClassic::UnlockLevel() {
     if (Data.isUnlock) return;
     Data.isUnlock = true;

@@ -27,6 +27,8 @@ public:
     void SetUp(const ChildDataClassic& data);
     void UpdateStatus() override;
     void _click_Play(bool isSound);
+    // The first start's opening of level 1: the first-run board shows no advertisement, as it shows no banner.
+    void OpenWithoutAdvertisement();
     void UnlockLevel();
 
 private:

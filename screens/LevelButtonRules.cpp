@@ -33,7 +33,7 @@ void PlayLevel(bool isUnlock, bool isSound, std::function<void(bool wasLocked)> 
         bridge->ShowInterstitial([open] { open(false); });
     else
         bridge->ShowRewarded(
-            "", [open] { open(true); }, nullptr);
+            std::nullopt, [open] { open(true); }, nullptr);
 }
 
 void OpenLevel(int level, const LevelInfo& levelInfo, bool wasLocked) {

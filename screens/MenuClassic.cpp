@@ -72,12 +72,14 @@ void MenuClassic::CheckFirstStart() {
         if (TutorialCtrll::instance) TutorialCtrll::instance->isDoneTut = true;
         return;
     }
-    store.SetInt(kKeyFirstStart, 1);
     if (TouchCtrll* touch = TouchCtrll::instance) {
         touch->isCheckLeftRight = false;
         touch->isClassicMode = true;
     }
-    if (!childLevelClassics.empty()) childLevelClassics[0]->_click_Play(false);
+    if (!childLevelClassics.empty()) childLevelClassics[0]->OpenWithoutAdvertisement();
+    // Stored once the first level is set up, which asks for a banner only when the flag is set: the first-run
+    // board shows no banner.
+    store.SetInt(kKeyFirstStart, 1);
 }
 
 void MenuClassic::_click_Tab(int index) {

@@ -67,6 +67,7 @@ public:
     RememberedY oriY_ButtonBackHome, oriY_ButtonStage, oriY_ButtonRefresh, oriY_ButtonSkip, oriY_InfoIngame;
     bool isActiveTextPicture = true;
     bool isFixMap = false;
+    bool isQC = false;  // the QA screen mode: the canvases fit the screen's height
     std::vector<int> puzzleMap;
     std::string folderPath;
     std::vector<std::string> filePathsJpg, filePathsPng;

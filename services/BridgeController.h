@@ -5,21 +5,30 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
 #include "services/AnalyticsManager.h"
 #include "services/StoredProperty.h"
 
+class AdmobController;
 class AppInstallations;
-class RewardedAds;
+class DeviceNetwork;
+class MaxController;
 
 class BridgeController : public eng::Component {
 public:
     static inline BridgeController* instance = nullptr;  // a later copy removes itself
 
-    // The back ends, set by the host before the first frame; without one a request is refused.
-    RewardedAds* rewardedAds = nullptr;
+    // The advertising back ends on the same node (wired by the scene): the ad network's controller and the
+    // mediation controller.
+    AdmobController* Admob = nullptr;
+    MaxController* Max = nullptr;
+    // The host's services, set before the first frame: the device's network (HasInternet) and the query of
+    // installed apps; without them the network counts as reachable and no app as installed.
+    DeviceNetwork* deviceNetwork = nullptr;
     AppInstallations* installations = nullptr;
     // The analytics facade; its service is the host's.
     AnalyticsManager analytics;
@@ -33,6 +42,23 @@ public:
     // Test mode: on from creation until the ad policy's start-up decides.
     bool _isDeviceTest = true;
     bool isDeviceTest() const { return _isDeviceTest; }
+
+    // The advertisement state that both back ends read and write.
+    bool IsBannerShowing = false;  // a banner is on screen
+    bool canShowBanner = false;    // the game wants a banner
+    // A full-screen advertisement is up or being opened: a return to the game then shows no app-open one.
+    bool resumeFromAds = false;
+    double lastTimeShowAd = 0;        // real seconds since start: when the last interstitial closed
+    double lastTimeShowAdIngame = 0;  // game seconds: when the current idle period began
+    bool adsingame = false;           // the idle timer has started
+    bool startShow = false;           // an interstitial has been allowed in this run
+
+    // Wired by the scene: whether the clock service exists and has finished its start-up (the start-up routine
+    // waits for it; without the hook it does not wait), and the frame-rate display that test mode shows.
+    std::function<bool()> isClockStarted;
+    std::function<void(bool isOn)> onTestMode;
+    // Wired by the scene: tells the player that no rewarded advertisement was there to show.
+    std::function<void()> onRewardedUnavailable;
 
     // The stored properties: typed views on the store, tuned by the remote settings (GetData).
     StoredFlag CanShowAds{*this, "CanShowAds", "CanShowAds", true};
@@ -59,6 +85,9 @@ public:
     std::array<const StoredPropertyBase*, 20> StoredProperties() const;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    bool IsAnimating() const override;
     void OnDestroy() override;
 
     // Copies the remote settings of the prefix `platform` into the stored properties, in a fixed order. A value
@@ -66,16 +95,58 @@ public:
     // naming the key and the text) and the rest are still applied.
     void GetData(const std::string& platform);
 
-    // Runs onClosed at once: no interstitial advertisement is shown yet.
-    void ShowInterstitial(std::function<void()> onClosed);
-    // onRewarded runs only when the reward is earned, onFailed otherwise; either may be empty.
-    void ShowRewarded(const std::string& placement, std::function<void()> onRewarded, std::function<void()> onFailed);
-    // A full-screen advertisement came up or went: while one shows, the game clock stands still (the level's
-    // count-down, its timers, the tweens and routines of game time), as it does under a phone's advertisement.
+    // The advertisements. An interstitial shows when the spacing rule allows it, from the mediation controller
+    // when it has one ready, else from the ad network's; `onClosed` runs exactly once, when it has closed or at
+    // once when none shows. `skipCheckCappingTime` changes nothing.
+    void ShowInterstitial(const std::optional<std::string>& placement, std::function<void()> onClosed,
+                          bool skipCheckCappingTime = false);
+    void ShowInterstitial(std::function<void()> onClosed) { ShowInterstitial(std::nullopt, std::move(onClosed)); }
+    bool CheckShowInter() { return IsInterReady(); }
+    // The spacing rule; the first answer true of a run uses up the first-show allowance.
+    bool IsInterReady();
+    bool InterAdsCanShow() const { return true; }
+    // The idle interstitial, placement "ingame_ads", without the spacing rule.
+    void ShowInterIdle();
+    bool IsRewardReady() const;
+    // From the mediation controller only; onRewarded runs only when the reward has been earned. The game passes
+    // no onFailed, and none is ever run.
+    void ShowRewarded(const std::optional<std::string>& placement, std::function<void()> onRewarded,
+                      std::function<void()> onFailed);
+    bool CheckShowInterReward() const { return false; }
+    // Shows nothing: the reward is granted at once.
+    void ShowIntersitialRewardedAd(std::function<void()> onRewarded, std::function<void()> onFailed);
+    // The mediation banner; the ad network's collapsible banner, with the mediation one filling in around it.
+    void ShowBanner();
+    void ShowBannerCollapsible();
+    void HideBanner();
+    bool IsShowingBanner() const { return IsBannerShowing; }
+    float GetBannerHeightInPixels() const { return 150; }
+    // The height of the banner on the screen now, in pixels, as its SDK tells: 0 when none shows. The play
+    // screen keeps that much free at its foot, so that a banner never covers the board or its controls.
+    float BannerOnScreenPixels() const;
+    // True unless the device reports its network as not reachable.
+    bool HasInternet() const;
+    void LoadNative(int id);
+    void ShowNative();
+    void HideNative();
+    void ChangeTestMode();
+
+    // A full-screen advertisement came up or went (the back ends tell): while one shows, the game clock stands
+    // still (the level's count-down, its timers, the idle timer, the tweens and routines of game time), as it
+    // does under a phone's advertisement; when it goes, the clock gets back the rate it had.
     void OnFullScreenAd(bool isShowing);
     bool IsFullScreenAdShowing() const { return isFullScreenAdShowing; }
-    // The collapsible banner comes with the ad policy.
-    void ShowBannerCollapsible() {}
+    // A full-screen advertisement is on screen, or asked for and not yet gone, from either back end.
+    bool IsFullScreenAdUp() const;
+    // How long after a full-screen advertisement a return to the game is still that advertisement's.
+    static constexpr double kQuietAfterFullScreenAd = 2;
+    // Real seconds since a full-screen advertisement last went (infinite when none has).
+    double SecondsSinceFullScreenAd() const;
+    // The game opens a screen of the device's own (a picker, a web page, the store's review sheet): the return
+    // from it is no return to the game for the app-open advertisement.
+    void OnLeavingForOwnScreen() { isLeavingForOwnScreen = true; }
+    // Whether the last return to the game came from such a screen; asking forgets it.
+    bool TakeReturnFromOwnScreen();
 
     // Analytics.
     void LogEvent(const std::string& eventName);
@@ -123,6 +194,13 @@ public:
     bool CheckAppInstallation(const std::string& bundleId) const;
 
 private:
+    eng::Routine StartUp();
+    void DecideTestMode();
+    void UpdateIdleInterstitial();
+
     bool isFullScreenAdShowing = false;
     double timeScaleUnderAd = 1;  // the game clock's rate when the advertisement came, given back when it goes
+    double lastFullScreenAdEnd = -std::numeric_limits<double>::infinity();
+    bool isLeavingForOwnScreen = false;
+    bool isWaitingFirstTouch = false;
 };

@@ -41,6 +41,7 @@ void CommunityController::Open(const std::string& address, const char* what) {
         eng::Log::Warning(std::string("CommunityController: there is no ") + what + " to open");
         return;
     }
+    if (onLeaving) onLeaving();
     addressOpener->Open(address);
 }
 
@@ -77,6 +78,7 @@ void CommunityController::ShareGame() {
         eng::Log::Warning("CommunityController: there is no store page to share");
         return;
     }
+    if (onLeaving) onLeaving();
     addressOpener->Share(url);
 }
 

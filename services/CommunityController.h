@@ -24,6 +24,8 @@ public:
     AddressOpener* addressOpener = nullptr;  // the host's
     // The app of the cross-promotion's video slot: none before the cross-promotion is set up.
     std::function<std::optional<std::string>()> currentCrossAppByVideo;
+    // Wired by the scene: runs as a page is handed to the opener, which takes the player out of the game.
+    std::function<void()> onLeaving;
 
     std::string url;   // this game's store page, made at start
     std::string urls;  // the store page of the promoted app last opened

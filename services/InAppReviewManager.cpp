@@ -25,6 +25,7 @@ void InAppReviewManager::RequestReview() {
             return;
         }
         // What the player does with the sheet is not told: the review is over when it closes.
+        if (onLeaving) onLeaving();
         review->LaunchReviewFlow(request.reviewInfo, [] {});
     }));
 }

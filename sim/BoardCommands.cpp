@@ -13,13 +13,27 @@
 #include "progress/GameManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelOpening.h"
+#include "services/BridgeController.h"
 #include "sim/Session.h"
+
+namespace {
+
+// Longer than the loader's waits for the mediation, the services and the app-open request put together.
+constexpr std::int64_t kMaxLoadingFrames = 60 * Session::kFramesPerSecond;
+
+}  // namespace
 
 void LoadGameScene(Session& session) {
     StartOptions options;
     options.isQaTool = session.isQaTool;
     session.app.Start(options);
-    session.Frames(1);
+    // The loading screen hands over to the game scene once the services have answered: within the loader's own
+    // bounds, however the fakes are steered. An opening advertisement held on screen holds it; the script closes it.
+    auto isHeld = [] { return BridgeController::instance && BridgeController::instance->IsFullScreenAdShowing(); };
+    for (std::int64_t frame = 0;
+         frame < kMaxLoadingFrames && session.world.Scenes().ActiveIndex() != kSceneGame && !isHeld(); ++frame)
+        session.Frames(1);
+    if (!isHeld()) session.Frames(1);
 }
 
 void EnsureGameScene(Session& session) {
@@ -171,7 +185,7 @@ void AddBoardCommands(CommandRegistry& registry) {
                           error = "expected grant or refuse, got \"" + args[0] + "\"";
                           return false;
                       }
-                      session.ads.isGrant = args[0] == "grant";
+                      session.mediation.isGrant = args[0] == "grant";
                       return true;
                   }});
     registry.Add({"continue", "continue", PressControl("ButtonContinue")});

@@ -9,8 +9,8 @@ class Session;
 
 void AddBoardCommands(CommandRegistry& registry);
 
-// Builds the game scene afresh, as when the application starts, and runs the first frame, so that every
-// controller has started.
+// Starts the game afresh, as the application starts: the loading screen, then the game scene, whose first frame
+// runs, so that every controller has started.
 void LoadGameScene(Session& session);
 // Builds the game scene unless it is the current one.
 void EnsureGameScene(Session& session);

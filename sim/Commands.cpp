@@ -1,4 +1,5 @@
 // Commands.cpp: the one place where each area's commands join the headless host's registry.
+#include "sim/AdCommands.h"
 #include "sim/AppCommands.h"
 #include "sim/BoardCommands.h"
 #include "sim/CommandRegistry.h"
@@ -24,6 +25,7 @@ CommandRegistry AllCommands() {
     AddHintCommands(registry);
     AddPictureCommands(registry);
     AddServiceCommands(registry);
+    AddAdCommands(registry);
     AddQaCommands(registry);
     AddCommunityCommands(registry);
     AddPromotionCommands(registry);

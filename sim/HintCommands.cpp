@@ -5,7 +5,7 @@
 #include "board/GameCtrll.h"
 #include "engine/Node.h"
 #include "engine/Render.h"
-#include "platform/RewardedAds.h"
+#include "platform/FakeMediationSdk.h"
 #include "sim/BoardCommands.h"
 #include "sim/Session.h"
 
@@ -99,7 +99,7 @@ Handler Play(bool (*run)(Session&, std::vector<int>&, std::string&)) {
 bool RunRowHint(Session& session, std::vector<int>& taps, std::string& error) {
     GameCtrll* game = ReadyForHint(session, error);
     if (!game) return false;
-    FakeRewardedAds& ads = session.ads;
+    FakeMediationSdk& ads = session.mediation;
     const bool wasGrant = ads.isGrant;
     ads.isGrant = true;
     MoveWatch watch(*game);

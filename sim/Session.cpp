@@ -9,7 +9,12 @@ namespace {
 
 GameServices StandIns(Session& session) {
     GameServices services;
-    services.rewardedAds = &session.ads;
+    services.adNetwork = &session.adNetwork;
+    services.mediation = &session.mediation;
+    services.attribution = &session.attribution;
+    services.adIdentifiers = AdIdentifiers::Test();
+    session.adNetwork.AnswerAtOnce();
+    session.mediation.AnswerAtOnce();
     services.analytics = &session.analytics;
     services.soundPlayer = &session.soundPlayer;
     services.musicSource = &session.musicSource;

@@ -20,13 +20,14 @@
 #include "platform/AppInstallations.h"
 #include "platform/AudioSource.h"
 #include "platform/DeviceNetwork.h"
+#include "platform/FakeAdNetworkSdk.h"
+#include "platform/FakeMediationSdk.h"
 #include "platform/FakeWebRequests.h"
 #include "platform/InAppReview.h"
 #include "platform/MediaFolder.h"
 #include "platform/NameLookup.h"
 #include "platform/PictureDecoder.h"
 #include "platform/RemoteConfigService.h"
-#include "platform/RewardedAds.h"
 #include "platform/SoundPlayer.h"
 #include "platform/VideoDecoder.h"
 #include "scenes/GameApp.h"
@@ -65,12 +66,11 @@ public:
     static bool WantArgs(const std::vector<std::string>& args, std::size_t count, std::string& error);
 
     eng::KeyValueStore& store;
-    // Before the world, which is gone before them: the headless host plays nothing and records every sound, grants
-    // rewarded advertisements unless a script says otherwise, records analytics, and takes photos from files.
+    // Before the world, which is gone before them: the headless host plays nothing and records every sound,
+    // records analytics, and takes photos from files.
     RecordingSoundPlayer soundPlayer;
     RecordingAudioSource musicSource;
     RecordingAudioSource effectSource;
-    FakeRewardedAds ads;
     RecordingAnalytics analytics;
     RecordingAddressOpener opener;
     FakeAppInstallations installations;
@@ -95,6 +95,12 @@ public:
     FakeVideoDecoder videoDecoder;
     FakeDeviceNetwork network;
     SimClock clock{world.time};
+    // The advertising SDKs start, load and show at once, and rewarded advertisements are granted, unless a script
+    // says otherwise.
+    FakeAdNetworkSdk adNetwork{world.mainThread};
+    FakeMediationSdk mediation{world.mainThread};
+    FakeAttributionSdk attribution;
+    int adFrames = 0;  // how many frames after they are asked the SDKs answer (`ad frames`)
     GameApp app;
     // A player's presses, releases and keys, handed to the game as the desktop host hands a window's.
     eng::InputQueue input;

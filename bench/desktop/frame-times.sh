@@ -26,12 +26,14 @@ run() {
     echo "== $name"
     "$@" --data "$data/d" --level 120 --seed 2 --script "$script" --stats --frame-times "$data/frames.txt" \
         >"$data/out" 2>"$data/log" || { cat "$data/log" >&2; return 1; }
-    grep -E '^(startup_ms|renderer|frame_ms_(mean|p99|max)|intervals_over_20ms) ' "$data/out"
+    grep -E '^(startup_ms|game_frame|game_ms|renderer|frame_ms_(mean|p99|max)|intervals_over_20ms) ' "$data/out"
+    # Frames are counted from the game scene's first one: the loading screen comes before it.
+    game=$(awk '$1 == "game_frame" { print $2 }' "$data/out")
     if $offline; then echo "failed_lookups $(grep -c 'HAhahahahah' "$data/log" || true)"; fi
 }
-# Mean, 99th percentile, largest and the share over 16.7 ms of the work of frames FROM to TO.
+# Mean, 99th percentile, largest and the share over 16.7 ms of the work of frames FROM to TO of the game scene.
 spread() {
-    local label=$1 from=$2 to=$3
+    local label=$1 from=$(($2 + game)) to=$(($3 + game))
     awk -v a="$from" -v b="$to" '!/^#/ && $1 >= a && $1 <= b { print $2 }' "$data/frames.txt" | sort -n |
         awk -v label="$label" '{ v[NR] = $1; sum += $1; if ($1 > 1000 / 60) over++ }
             END { p = int(NR * 0.99); if (p < 1) p = 1
@@ -40,14 +42,14 @@ spread() {
 }
 for size in 540x960 1080x1920; do
     run "headless $size, tiles slid round a square" bench/desktop/largest-board.txt "$program" --headless \
-        --size "$size" --frames 2150
-    run "headless $size, row hint" bench/desktop/row-hint.txt "$program" --headless --size "$size" --frames 2400
-    # The script's timeline: the advertisement shows from frame 73, its Close is clicked at frame 457, and
-    # the hint plays its row until about frame 2350.
-    spread "  advertisement" 80 440
+        --size "$size" --frames 2500
+    run "headless $size, row hint" bench/desktop/row-hint.txt "$program" --headless --size "$size" --frames 2750
+    # The script's timeline from the game scene's first frame: the advertisement shows from frame 73, its Close
+    # is clicked at frame 457, and the hint plays its row until about frame 2350.
+    spread "  advertisement" 80 370
     spread "  row hint" 470 2350
 done
 if command -v xvfb-run >/dev/null; then
     SDL_AUDIODRIVER=dummy run "window 540x960 (Xvfb)" bench/desktop/largest-board.txt \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --frames 2150
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --frames 2500
 fi

@@ -46,7 +46,7 @@ TEST_F(PlayFixture, RepeatedRowHintsSolveAShuffledBoard) {
 
 TEST_F(PlayFixture, NoRowHintWithoutTheReward) {
     Start(3, 3);
-    ads.isGrant = false;
+    ads->isGrant = false;
     const std::vector<int> before = Values();
     world->input.PressKey(eng::Key::M);
     Frames(1);
@@ -54,5 +54,5 @@ TEST_F(PlayFixture, NoRowHintWithoutTheReward) {
     Seconds(2);
     EXPECT_FALSE(game->isRunHint);
     EXPECT_EQ(Values(), before) << Board();
-    EXPECT_EQ(ads.placements.size(), 1u);
+    EXPECT_EQ(ads->RewardedPlacements().size(), 1u);
 }

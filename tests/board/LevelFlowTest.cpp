@@ -133,14 +133,14 @@ TEST_F(LevelFlow, SkipOpensTheFollowingLevelOnlyWhenTheRewardIsEarned) {
     StartNearlySolved(1);
     Tap(7);
     Settle();
-    ads.isGrant = false;
+    ads->isGrant = false;
     HomeCtrll::instance->_click_SkipLevel();
     Seconds(1);
     EXPECT_EQ(game->currentLevel, 1) << "a refused skip leaves the level in play";
     EXPECT_FALSE(Entry(2).isUnlock);
     EXPECT_FALSE(Logged("skip_level"));
 
-    ads.isGrant = true;
+    ads->isGrant = true;
     HomeCtrll::instance->_click_SkipLevel();
     EXPECT_TRUE(Logged("skip_level"));
     EXPECT_TRUE(Logged("lose"));
@@ -154,10 +154,10 @@ TEST_F(LevelFlow, SkipOpensTheFollowingLevelOnlyWhenTheRewardIsEarned) {
 TEST_F(LevelFlow, SkippingAWonLevelDoesNothing) {
     StartNearlySolved(1);
     Tap(8);
-    const std::size_t asked = ads.placements.size();
+    const std::size_t asked = ads->RewardedPlacements().size();
     game->NextLevel(true);
     Seconds(1);
-    EXPECT_EQ(ads.placements.size(), asked);
+    EXPECT_EQ(ads->RewardedPlacements().size(), asked);
     EXPECT_EQ(game->currentLevel, 1);
 }
 

@@ -20,7 +20,6 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "platform/AnalyticsSink.h"
-#include "platform/RewardedAds.h"
 #include "progress/GameManager.h"
 #include "scenes/GameApp.h"
 #include "screens/HomeCtrll.h"
@@ -32,7 +31,7 @@ struct PlayFixture : ::testing::Test {
     static constexpr int kFps = 60;
 
     eng::MemoryStore store;
-    FakeRewardedAds ads;
+    FakeMediationSdk* ads = nullptr;  // the fakes' mediation: the rewarded advertisements
     RecordingAnalytics analytics;
     GameServices services;  // a fixture that needs more services adds them before SetUp
     std::unique_ptr<eng::World> world;
@@ -57,14 +56,15 @@ struct PlayFixture : ::testing::Test {
     }
     void StartGame() {
         world = std::make_unique<eng::World>(store);
-        services.rewardedAds = &ads;
         services.analytics = &analytics;
         fakes = std::make_unique<FakeGameServices>(world->mainThread);
         fakes->HandTo(services);
+        ads = &fakes->mediation;
         app = std::make_unique<GameApp>(*world, services);
         // A returning player: the first start would open classic level 1 with the tutorial over the board.
         StartOptions start;
         start.isReturningPlayer = true;
+        start.isLoadingSkipped = true;
         app->Start(start);
         Frames(1);
         TutorialCtrll::instance->isDoneTut = true;

@@ -101,7 +101,7 @@ TEST_F(Timers, ContinueAfterAGrantedRewardGivesThirtySeconds) {
     SetUpLevel(3, 3);
     Seconds(62);
     ASSERT_TRUE(game->IsGameOverShown());
-    ads.isGrant = true;
+    ads->isGrant = true;
     game->_click_ContinueWithADS();
     EXPECT_EQ(game->currentCountDownSec, 30);
     EXPECT_FALSE(game->IsGameOverShown());
@@ -119,12 +119,12 @@ TEST_F(Timers, ContinueAfterAGrantedRewardGivesThirtySeconds) {
 TEST_F(Timers, ARefusedRewardLeavesTheGameOverPanelOpen) {
     SetUpLevel(3, 3);
     Seconds(62);
-    ads.isGrant = false;
+    ads->isGrant = false;
     game->_click_ContinueWithADS();
     EXPECT_TRUE(game->IsGameOverShown());
     EXPECT_EQ(game->currentCountDownSec, 0);
     EXPECT_EQ(TimeScale(), 0);
-    EXPECT_EQ(ads.placements.size(), 1u);
+    EXPECT_EQ(ads->RewardedPlacements().size(), 1u);
 }
 
 TEST_F(Timers, ReplayFromGameOverShufflesANewBoardWithTheFullTime) {

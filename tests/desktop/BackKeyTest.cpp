@@ -20,8 +20,7 @@ TEST(BackKey, EscapeSkipsAnAdvertisementOnlyOnceItsSkipShowsAndGrantsNothing) {
     MenuClassic::instance->NextLevel(1, false, true);
     game.Run(1.5);
     ASSERT_TRUE(game.PressButton("ButtonSkipLevel"));
-    game.Key(eng::Key::Escape);  // still loading: nothing to skip yet
-    EXPECT_TRUE(BridgeController::instance->IsFullScreenAdShowing());
+    EXPECT_TRUE(BridgeController::instance->IsFullScreenAdShowing()) << "loaded beforehand, it shows at once";
     game.Run(1);
     game.Key(eng::Key::Escape);
     EXPECT_FALSE(BridgeController::instance->IsFullScreenAdShowing());

@@ -29,6 +29,7 @@ struct LevelOneRun {
         StartOptions start;
         start.isReturningPlayer = true;
         start.classicLevel = 1;
+        start.isLoadingSkipped = true;
         host->Start([this, start] { app->Start(start); });
         for (int i = 0; i < 90; ++i) host->Frame();
     }

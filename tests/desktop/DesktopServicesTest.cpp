@@ -12,15 +12,17 @@
 
 #include "desktop/AnalyticsFile.h"
 #include "desktop/DesktopServices.h"
-#include "desktop/SimulatedAds.h"
+#include "desktop/SimulatedMediation.h"
 #include "desktop/WebClient.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "scenes/GameApp.h"
+#include "services/AdmobController.h"
 #include "services/BridgeController.h"
 #include "services/CommunityController.h"
 #include "services/ConnectInternetManager.h"
 #include "services/InAppReviewManager.h"
+#include "services/MaxController.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
 #include "tests/desktop/DesktopFixture.h"
@@ -170,13 +172,17 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     desktop::WebClient web;
     services.Provide(settings, run.data.File("data"), 1, &web, platform);
     auto game = std::make_unique<GameApp>(run.World(), platform);
-    game->Start();
+    StartOptions start;
+    start.isLoadingSkipped = true;
+    game->Start(start);
     ASSERT_NE(RemoteConfig::instance->service, nullptr);
     ASSERT_NE(MyTime::instance->clock, nullptr);
     EXPECT_EQ(MyTime::instance->urls, std::vector<std::string>{"https://localhost"});
+    // The ad network controller makes the connectivity checker once its SDK has started.
+    for (int i = 0; i < 60 && !ConnectInternetManager::instance; ++i) run.host->Frame();
+    ASSERT_TRUE(ConnectInternetManager::instance);
     ASSERT_NE(ConnectInternetManager::instance->lookup, nullptr);
     ASSERT_NE(ConnectInternetManager::instance->device, nullptr);
-    for (int i = 0; i < 5; ++i) run.host->Frame();
     BridgeController& bridge = *BridgeController::instance;
     EXPECT_TRUE(bridge.isCheckFirebase) << "the bundled remote settings can always be read";
     CommunityController& community = *CommunityController::instance;
@@ -204,12 +210,16 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     EXPECT_EQ(lines.back()["event"], "ad_inter_show");
     EXPECT_EQ(lines.back()["parameters"], (nlohmann::json{{"placement", "ingame_ads"}}));
 
+    for (int i = 0; i < 120 && !bridge.IsRewardReady(); ++i) run.host->Frame();
+    ASSERT_TRUE(bridge.IsRewardReady()) << "the simulated mediation loads a rewarded advertisement";
     bool rewarded = false, failed = false;
     bridge.ShowRewarded(
         "skip", [&] { rewarded = true; }, [&] { failed = true; });
-    ASSERT_TRUE(services.Ads() && services.Ads()->IsBusy()) << "the request did not reach the simulated network";
+    ASSERT_TRUE(services.Mediation() && services.Mediation()->IsShowing())
+        << "the request did not reach the simulated network";
     game.reset();
-    EXPECT_EQ(bridge.rewardedAds, nullptr) << "the bridge kept a back end of a game that is gone";
+    EXPECT_EQ(bridge.Max->sdk, nullptr) << "the mediation controller kept a back end of a game that is gone";
+    EXPECT_EQ(bridge.Admob->sdk, nullptr);
     EXPECT_EQ(bridge.analytics.service, nullptr);
     EXPECT_EQ(community.addressOpener, nullptr);
     EXPECT_EQ(InAppReviewManager::Instance->review, nullptr);

@@ -14,7 +14,9 @@ namespace {
 TEST(GamePress, APressOnATileNextToTheGapMovesItOnTheFrameOfThePress) {
     RunningHost run(Headless());
     GameApp app(run.World(), GameServices{});
-    app.Start();
+    StartOptions start;
+    start.isLoadingSkipped = true;
+    app.Start(start);
     run.host->Frame();
     ASSERT_TRUE(MenuClassic::instance && GameManager::instance);
     MenuClassic::instance->NextLevel(1, false, false);  // a first start: the fixed 3 x 3 board, gap in cell 0

@@ -24,8 +24,8 @@ struct Shape {
     int width, height;
 };
 
-// The game in a fresh data folder, as a returning player (or as on the first start, with its tutorial), on a window
-// of the shape; with advertisement settings, the desktop's simulated advertisements grant its rewards.
+// The game scene, built at once, in a fresh data folder, as a returning player (or as on the first start, with its
+// tutorial), on a window of the shape; with advertisement settings, the desktop's simulated networks serve it.
 struct Game {
     TempDir data;
     std::unique_ptr<desktop::Host> host;
@@ -48,6 +48,7 @@ struct Game {
         app = std::make_unique<GameApp>(World(), services);
         StartOptions start;
         start.isReturningPlayer = isReturningPlayer;
+        start.isLoadingSkipped = true;
         host->Start([this, start] { app->Start(start); });
     }
     eng::World& World() { return host->World(); }

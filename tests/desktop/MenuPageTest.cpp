@@ -26,6 +26,8 @@ TEST(MenuPage, AnAdvertisementsCloseAndTheWayBackTurnNoPage) {
     game.Run(1.5);
     ASSERT_TRUE(GameCtrll::instance->GetNode().ActiveInHierarchy()) << "the level did not open";
     ASSERT_TRUE(game.PressButton("ButtonStage"));
+    game.Run(3.2);
+    ASSERT_TRUE(game.PressButton("AdvertisementClose")) << "the way back passes the start's first interstitial";
     game.Run(1);
     EXPECT_EQ(page(), std::make_pair(0, 0.0f)) << "back from the level";
 

@@ -72,9 +72,16 @@ TEST(ServicesRun, TheAnalyticsOfAWonFirstLevelHoldItsPropertiesAndEventsInOrder)
     const std::string script = std::string(SLIDEWOOD_SOURCE_DIR) + "/tests/desktop/scripts/win-first-level.txt";
     ASSERT_EQ(RunProgram("--headless --seed 1 --data '" + data + "' --script '" + script + "'"), 0);
     std::vector<std::string> sequence;
-    nlohmann::json win;
+    nlohmann::json win, impression;
     for (const nlohmann::json& line : AnalyticsLines(data)) {
         ASSERT_TRUE(line.is_object()) << "a torn or broken line";
+        // The advertisements' events and the first run's properties of the ad policy come between the game's.
+        const std::string event = line.value("event", "");
+        const std::string property = line.value("userProperty", "");
+        if (event == "ad_impression" && impression.is_null()) impression = line;
+        if (event.rfind("ad", 0) == 0 || event == "inter_attempt" || event == "reward_attempt" ||
+            property == "level_reach" || property == "app_version")
+            continue;
         if (line.contains("event")) sequence.push_back("event " + line["event"].get<std::string>());
         if (line.contains("userProperty"))
             sequence.push_back("property " + line["userProperty"].get<std::string>() + " " +
@@ -82,12 +89,22 @@ TEST(ServicesRun, TheAnalyticsOfAWonFirstLevelHoldItsPropertiesAndEventsInOrder)
         if (line.contains("userId")) sequence.push_back("user-id");
         if (line.value("event", "") == "win") win = line;
     }
-    const std::vector<std::string> expected = {"property level_classic 1", "event app_open",        "user-id",
-                                               "property retent_type 0",   "property move_count 3", "event win"};
+    // The services start on the loading screen, before the game scene's first start opens its level.
+    const std::vector<std::string> expected = {"event app_open",         "user-id",
+                                               "property retent_type 0", "property level_classic 1",
+                                               "property move_count 3",  "event win"};
     EXPECT_EQ(sequence, expected);
-    EXPECT_EQ(win["userProperties"],
-              (nlohmann::json{{"level_classic", "1"}, {"move_count", "3"}, {"retent_type", "0"}}));
+    EXPECT_EQ(win["userProperties"], (nlohmann::json{{"app_version", SLIDEWOOD_VERSION},
+                                                     {"level_classic", "1"},
+                                                     {"level_reach", "1"},
+                                                     {"move_count", "3"},
+                                                     {"retent_type", "0"}}));
     EXPECT_EQ(win["parameters"], nlohmann::json::object());
+    // A paid impression of the simulated mediation (its banner, under the level) carries its six parameters.
+    ASSERT_FALSE(impression.is_null());
+    EXPECT_EQ(impression["parameters"]["ad_platform"], "AppLovin");
+    EXPECT_EQ(impression["parameters"]["currency"], "USD");
+    EXPECT_DOUBLE_EQ(impression["parameters"]["value"].get<double>(), 0.0015);
 }
 
 }  // namespace

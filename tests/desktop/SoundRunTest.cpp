@@ -25,12 +25,14 @@ struct SoundCase {
 };
 
 // The tutorial's first press slides tile 1 (cell 3); Refresh is the play screen's first button.
-constexpr const char* kMove = "wait 1.5\nclick 114 486\nwait 0.6\n";
-constexpr const char* kButton = "wait 1.5\nclick 82 857\nwait 0.6\n";
-constexpr const char* kNothing = "wait 2\n";
-// From the play screen to the settings, where the music is switched off; then its fade of 1.5 s runs out.
+constexpr const char* kMove = "wait game\nwait 1.5\nclick 114 486\nwait 0.6\n";
+constexpr const char* kButton = "wait game\nwait 1.5\nclick 82 857\nwait 0.6\n";
+constexpr const char* kNothing = "wait game\nwait 2\n";
+// From the play screen to the settings (home comes behind the start's first interstitial, closed once it lets),
+// where the music is switched off; then its fade of 1.5 s runs out.
 constexpr const char* kMusicOff =
-    "wait 1\nclick ButtonBackHomeInGame\nwait 0.5\nclick ButtonSetting\nwait 0.5\nclick ButtonSetMusic\nwait 4\n";
+    "wait game\nwait 1\nclick ButtonBackHomeInGame\nwait 3.2\nclick AdvertisementClose\nwait 0.5\n"
+    "click ButtonSetting\nwait 0.5\nclick ButtonSetMusic\nwait 4\n";
 
 const SoundCase kCases[] = {
     {"MoveHeard", kMove, "", 1, 0, true},

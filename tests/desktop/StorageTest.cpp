@@ -190,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(Conditions, UnusableStore, ::testing::ValuesIn(kUnusabl
 TEST(Storage, TheProgramOnAStoreItCannotWriteKeepsItAndSaysWhy) {
     TempDir temp;
     const std::string folder = temp.File("data"), path = desktop::StorePath(folder);
-    const std::string run = "--headless --frames 40 --level 2 --data '" + folder + "'";
+    // Past the loading screen (about 4.5 s, more while the look-ups of the connectivity check are slow) into
+    // level 2.
+    const std::string run = "--headless --frames 900 --level 2 --data '" + folder + "'";
     ASSERT_EQ(RunSlidewood(run).status, 0);
     const Values stored = StoredValues(path);
     ASSERT_NE(stored.count("DataPlayerClassic"), 0u);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "art/Wood.h"
-#include "desktop/SimulatedAds.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
 #include "engine/UiTree.h"

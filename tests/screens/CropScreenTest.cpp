@@ -35,7 +35,9 @@ struct CropScreen : ::testing::Test {
     void SetUp() override {
         world = std::make_unique<eng::World>(store);
         app = std::make_unique<GameApp>(*world, GameServices{});
-        app->Start();
+        StartOptions start;
+        start.isLoadingSkipped = true;
+        app->Start(start);
         Frame();
         cropper = ImageCropper::instance;
         ASSERT_TRUE(cropper);

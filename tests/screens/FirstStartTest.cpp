@@ -24,7 +24,12 @@ TEST_F(FirstStart, OpensClassicLevelOneOnTheTutorialBoardWithoutATap) {
     EXPECT_EQ(Game().currentLevel, 1);
     EXPECT_EQ(BoardValues(), (std::vector<int>{9, 2, 3, 1, 4, 5, 7, 8, 6}));
     EXPECT_FALSE(Shown(Home().objCountDownTime)) << "no count-down runs during the tutorial";
-    EXPECT_TRUE(ads.placements.empty()) << "an unlocked level opens behind an interstitial, not a reward";
+    // The first-run board shows no advertisement: no interstitial before it, no banner under it.
+    EXPECT_TRUE(ads->shows.empty());
+    EXPECT_TRUE(fakes->adNetwork.shows.empty());
+    EXPECT_FALSE(ads->isBannerShown);
+    EXPECT_FALSE(fakes->adNetwork.IsBannerOnScreen());
+    EXPECT_EQ(fakes->adNetwork.BannersCreated(), 0);
     EXPECT_TRUE(TakeSounds().empty()) << "the first start taps without sound";
     EXPECT_EQ(TakeVibrations(), 0);
     const int countDown = Game().currentCountDownSec;

@@ -32,19 +32,20 @@ struct Handlers : ScreenFixture {
 
 TEST_F(Handlers, SkippingNeedsTheRewardAndThenOpensTheNextLevelUnlocked) {
     PlayClassic(1);
-    ads.isGrant = false;
+    ads->isGrant = false;
     ASSERT_TRUE(Click("ButtonSkipLevel"));
     Seconds(1);
     EXPECT_EQ(Game().currentLevel, 1) << "a refused reward leaves the player in the level";
-    EXPECT_EQ(ads.placements.size(), 1u);
+    EXPECT_EQ(ads->RewardedPlacements().size(), 1u);
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Button.mp3"}));
     EXPECT_EQ(TakeVibrations(), 1);
 
-    ads.isGrant = true;
+    ads->isGrant = true;
     ASSERT_TRUE(Click("ButtonSkipLevel"));
     Seconds(1);
     EXPECT_EQ(Game().currentLevel, 2);
-    EXPECT_EQ(ads.placements.size(), 2u) << "the skipped-to level opens behind an interstitial, not a second reward";
+    EXPECT_EQ(ads->RewardedPlacements().size(), 2u)
+        << "the skipped-to level opens behind an interstitial, not a second reward";
     EXPECT_TRUE(GameManager::instance->GetChildDataClassic(2)->isUnlock);
     EXPECT_FALSE(GameManager::instance->GetChildDataClassic(1)->isDone) << "a skipped level is not done";
     EXPECT_TRUE(Shown(Home().objGamePlay));

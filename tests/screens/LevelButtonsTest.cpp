@@ -95,19 +95,19 @@ TEST_F(LevelButtons, AnUnlockedLevelOpensBehindAnInterstitialALockedOneOnlyWithT
     Home()._click_Classic();
     Frames(1);
     ASSERT_TRUE(Click("LevelClassic1"));
-    EXPECT_TRUE(ads.placements.empty());
+    EXPECT_TRUE(ads->RewardedPlacements().empty());
     EXPECT_EQ(Game().currentLevel, 1);
     EXPECT_EQ(TakeSounds().front(), "Button.mp3");
     EXPECT_EQ(TakeVibrations(), 2) << "the tab's vibration, then the button's";
 
     Home()._click_Stage();
-    ads.isGrant = false;
+    ads->isGrant = false;
     ASSERT_TRUE(Click("LevelClassic3"));
-    EXPECT_EQ(ads.placements.size(), 1u);
+    EXPECT_EQ(ads->RewardedPlacements().size(), 1u);
     EXPECT_TRUE(Shown(Home().objUI_MenuClassic)) << "without the reward nothing opens";
     EXPECT_FALSE(GameManager::instance->GetChildDataClassic(3)->isUnlock);
 
-    ads.isGrant = true;
+    ads->isGrant = true;
     ASSERT_TRUE(Click("LevelClassic3"));
     EXPECT_EQ(Game().currentLevel, 3);
     EXPECT_EQ(Game().Col() * Game().Row(), 9);
@@ -120,7 +120,7 @@ TEST_F(LevelButtons, AnUnlockedLevelOpensBehindAnInterstitialALockedOneOnlyWithT
 
     Home()._click_Stage();
     ASSERT_TRUE(Click("LevelClassic3"));
-    EXPECT_EQ(ads.placements.size(), 2u) << "once unlocked it opens behind an interstitial";
+    EXPECT_EQ(ads->RewardedPlacements().size(), 2u) << "once unlocked it opens behind an interstitial";
     EXPECT_EQ(Count(analytics.EventNames(), "unlock_level"), 1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(LevelButtons, SkippingToALockedLevelUnlocksItBeforeItOpens) {
     LoadReturningGame();
     Home()._click_Classic();
     MenuClassic::instance->NextLevel(7, false, true);
-    EXPECT_TRUE(ads.placements.empty());
+    EXPECT_TRUE(ads->RewardedPlacements().empty());
     EXPECT_EQ(Game().currentLevel, 7);
     EXPECT_TRUE(GameManager::instance->GetChildDataClassic(7)->isUnlock);
 }

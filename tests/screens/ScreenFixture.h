@@ -23,7 +23,6 @@
 #include "engine/World.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/AudioSource.h"
-#include "platform/RewardedAds.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Vibrator.h"
 #include "progress/GameManager.h"
@@ -39,7 +38,7 @@ struct ScreenFixture : ::testing::Test {
     static constexpr int kFps = 60;
 
     eng::MemoryStore store;
-    FakeRewardedAds ads;
+    FakeMediationSdk* ads = nullptr;  // the fakes' mediation: the rewarded advertisements
     RecordingAnalytics analytics;
     RecordingSoundPlayer sounds;
     RecordingAudioSource music;
@@ -60,7 +59,6 @@ struct ScreenFixture : ::testing::Test {
         app.reset();
         world = std::make_unique<eng::World>(store);
         GameServices services;
-        services.rewardedAds = &ads;
         services.analytics = &analytics;
         services.soundPlayer = &sounds;
         services.musicSource = &music;
@@ -68,8 +66,11 @@ struct ScreenFixture : ::testing::Test {
         services.vibrator = &vibrator;
         fakes = std::make_unique<FakeGameServices>(world->mainThread);
         fakes->HandTo(services);
+        ads = &fakes->mediation;
         app = std::make_unique<GameApp>(*world, services);
-        app->Start();
+        StartOptions start;
+        start.isLoadingSkipped = true;
+        app->Start(start);
     }
     // Starts the game on the store as it is, and runs its first frame.
     void LoadGame() {

@@ -30,14 +30,16 @@ std::string Line(const Answers& lines, const std::string& word) {
 }  // namespace
 
 TEST_F(ScriptSession, TheWinOfALevelShowsThePromotedVideoAndItsPageOpensFromIt) {
+    // The loading screen waits for the remote settings: the game scene opens with the cross-promotion set up.
     Answers lines = AnswersOf(std::string(kRemote) +
-                              "load game\nbridge install\nprint opened\nrun 0.5\nclassic 3 3\nrun 0.5\n"
+                              "load game\nprint promotion\nrun 0.5\nclassic 3 3\nrun 0.5\n"
                               "layout 1 2 3 4 5 6 7 9 8\ntap 8\nrun 2\nprint promotion\nbridge install\nprint opened\n"
                               "click VideoEndGameClose\nprint promotion\n");
-    EXPECT_EQ(lines.at(0).rfind("promotion setup 1 enable 1", 0), 0u) << "no page before the set-up: nothing opened";
+    EXPECT_EQ(lines.at(0).rfind("promotion setup 1 enable 1", 0), 0u);
+    EXPECT_EQ(lines.at(5), "panels start 0 end 0 playing 0 settings-banner 0") << "nothing shows before the win";
     EXPECT_EQ(Line(lines, "video"), "video com.a.app 0 https://m.example/a1.mp4");
-    EXPECT_EQ(lines.at(5), "panels start 0 end 1 playing 1 settings-banner 0");
-    EXPECT_EQ(lines.at(6), "open https://store.example/store/apps/details?id=com.a.app");
+    EXPECT_EQ(lines.at(11), "panels start 0 end 1 playing 1 settings-banner 0");
+    EXPECT_EQ(lines.at(12), "open https://store.example/store/apps/details?id=com.a.app");
     EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0");
     EXPECT_EQ(session->videoDecoder.opened.size(), 1u);
 }
@@ -57,7 +59,8 @@ TEST_F(ScriptSession, ANewDayMovesTheVideoSlotOnAndTheSettingsShowTheBanner) {
 TEST_F(ScriptSession, WithoutAFetchTheCrossPromotionStaysOff) {
     Answers lines = AnswersOf(
         "set int vgfhrgs 1\nset int Tutorial 3\nload game\nrun 0.5\nclassic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\n"
-        "tap 8\nrun 2\nprint promotion\n");
+        "tap 8\nrun 2\nprint promotion\nbridge install\nprint opened\n");
     EXPECT_EQ(lines.at(0), "promotion setup 0 enable 0 start 0 end 0 banner 0");
-    EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0");
+    EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0")
+        << "no video slot before the set-up: the promoted app's page does not open";
 }

@@ -36,25 +36,39 @@ TEST_F(ScriptSession, RemoteValuesApplyOnlyWhenTheFetchSucceeds) {
 TEST_F(ScriptSession, AFailedServicesCheckLeavesTheGameWithoutAnalytics) {
     EXPECT_EQ(AnswersOf("remote check fail\nremote showAdsIngame 1\nremote fetch ok\nclassic 3 3\nrun 1\n"
                         "print analytics\nprint property CanShowAdsIngame\nprint clock\n"),
-              (Answers{"property level_classic 1", "false", "clock 14/03/2026 12:00:01 started 1 newday 1"}))
-        << "only what the game sent before the check answered";
+              (Answers{"event ad_inter_load", "event ads_reward_load", "false",
+                       "clock 14/03/2026 12:00:04 started 1 newday 1"}))
+        << "only what the game sent before the check answered, on the loading screen: the advertisements loaded "
+           "at once";
     EXPECT_TRUE(log.Contains("Could not resolve all Firebase dependencies: UnavailableOther"));
 }
 
 TEST_F(ScriptSession, TheAnalyticsOfAWonLevelComeInOrderAndArePrintedOnce) {
-    Answers lines = AnswersOf(
+    const Answers all = AnswersOf(
         "classic 3 3\nrun 0.5\nlayout 1 2 3 4 5 6 7 9 8\ntap 8\nrun 1\nprint analytics\n"
         "print analytics\n");
+    // The advertisements' own events come between; the game's are these, in this order.
+    Answers lines, adverts;
+    for (const std::string& line : all) {
+        const bool isAdvert = line.rfind("event ad", 0) == 0 || line.rfind("event inter_", 0) == 0 ||
+                              line.rfind("property level_reach", 0) == 0 || line.rfind("property app_version", 0) == 0;
+        (isAdvert ? adverts : lines).push_back(line);
+    }
+    // On the loading screen the mediation loads, the services start and the ad network loads; the first start's
+    // level opens without an advertisement.
+    EXPECT_EQ(adverts,
+              (Answers{"event ad_inter_load", "event ads_reward_load", "event ad_admob_inter_load",
+                       "property level_reach 1", "property app_version " SLIDEWOOD_VERSION, "event ad_aoa_load"}));
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "property level_classic 1") << "the first start's level";
-    EXPECT_EQ(lines[1], "event app_open");
-    EXPECT_EQ(lines[2], "collection on");
-    EXPECT_EQ(lines[3].rfind("user-id ", 0), 0u);
-    EXPECT_EQ(lines[4], "property retent_type 0");
+    EXPECT_EQ(lines[0], "event app_open");
+    EXPECT_EQ(lines[1], "collection on");
+    EXPECT_EQ(lines[2].rfind("user-id ", 0), 0u);
+    EXPECT_EQ(lines[3], "property retent_type 0");
+    EXPECT_EQ(lines[4], "property level_classic 1") << "the first start's level";
     EXPECT_EQ(lines[5], "property level_classic 1") << "the first classic level of 3 x 3";
     EXPECT_EQ(lines[6], "property move_count 1");
     EXPECT_EQ(lines[7], "event win");
-    EXPECT_EQ(AnswersOf("print key InstallationId\n"), Answers{lines[3].substr(8)});
+    EXPECT_EQ(AnswersOf("print key InstallationId\n"), Answers{lines[2].substr(8)});
 }
 
 TEST_F(ScriptSession, EventParametersPrintByTheirTypes) {
@@ -77,8 +91,9 @@ TEST_F(ScriptSession, TheDeviceClockDecidesTheNewDayAndTheDayCountOfTheNextStart
                         "clock set 14/03/2026 08:00:00\nrestart\nrun 1\nprint key retention\nprint clock\n"
                         "clock advance -86400\nrestart\nrun 1\nprint key retention\nprint clock\n"
                         "clock advance 259200\nrestart\nrun 1\nprint key retention\n"),
-              (Answers{"0", "1", "clock 14/03/2026 08:00:01 started 1 newday 1", "1",
-                       "clock 13/03/2026 08:00:02 started 1 newday 0", "3"}));
+              (Answers{"0", "1", "clock 14/03/2026 08:00:04 started 1 newday 1", "1",
+                       "clock 13/03/2026 08:00:09 started 1 newday 0", "3"}))
+        << "each start's loading screen takes its seconds of the device's clock";
 }
 
 TEST_F(ScriptSession, BadServiceArgumentsStopTheScript) {

@@ -175,9 +175,15 @@ protected:
         }
     }
 
+    // The ad policy writes two lines of its own at error level on every interstitial check and at the
+    // attribution SDK's start: they report nothing wrong.
+    static bool IsAdPolicyNotice(const std::string& text) {
+        return text.rfind("Time Inter : ", 0) == 0 || text == "Attribution SDK started";
+    }
     void CheckLog() {
         for (const eng::LogLine& line : log.Lines())
-            if (line.level == eng::LogLevel::Error) ADD_FAILURE() << "logged: " << line.text << History();
+            if (line.level == eng::LogLevel::Error && !IsAdPolicyNotice(line.text))
+                ADD_FAILURE() << "logged: " << line.text << History();
         log.Clear();
     }
 };
