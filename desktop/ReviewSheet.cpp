@@ -47,7 +47,8 @@ void ReviewSheet::LaunchReviewFlow(int, std::function<void()> done) {
     }
     wood::WoodButton(
         world, "ReviewNotNow", card, {0.5f, 0}, {360, 120}, {0, 40}, "Not now", 48, [this] { Close(0); },
-        wood::kPanelDark);
+        wood::kPanelDark)
+        .isBack = true;
 }
 
 void ReviewSheet::Close(int stars) {

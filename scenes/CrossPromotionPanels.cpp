@@ -76,6 +76,7 @@ VideoPlayer& VideoPanel(eng::World& world, eng::Node& canvas, const std::string&
     player.isSoundOn = [] {
         return SoundMusicController::instance && !SoundMusicController::instance->isStatusMuteSound();
     };
+    player.isHeld = [] { return BridgeController::instance && BridgeController::instance->IsFullScreenAdUp(); };
     wood::WoodButton(
         world, name + "Install", card, {0.5f, 0}, {440, 140}, {-240, 50}, "Get it", 56,
         [] {
@@ -83,7 +84,8 @@ VideoPlayer& VideoPanel(eng::World& world, eng::Node& canvas, const std::string&
         },
         wood::kAccentColor);
     wood::WoodButton(world, name + "Close", card, {0.5f, 0}, {440, 140}, {240, 50}, "Close", 56, std::move(onClose),
-                     wood::kPanelDark);
+                     wood::kPanelDark)
+        .isBack = true;
     return player;
 }
 

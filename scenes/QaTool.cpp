@@ -125,7 +125,8 @@ void BuildBrowser(eng::World& world, eng::Node& canvas, QC& qc) {
     qc.listImgs.push_back(first.Find(QC::kCellPicture)->GetComponent<eng::UiImage>());
     wood::WoodButton(
         world, "QaButtonCloseImg", panel, {0.5f, 0}, {420, 140}, {0, 40}, "Close", 56,
-        [&root] { root.SetActive(false); }, wood::kPanelDark);
+        [&root] { root.SetActive(false); }, wood::kPanelDark)
+        .isBack = true;
     root.SetActive(false);
 }
 

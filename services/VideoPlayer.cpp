@@ -32,7 +32,9 @@ void VideoPlayer::Update() {
         if (onError) onError(error);
         return;
     }
-    clip->SetMuted(isSoundOn && !isSoundOn());
+    const bool held = isHeld && isHeld();
+    clip->SetMuted(held || (isSoundOn && !isSoundOn()));
+    if (held) return;
     // Real time: a video goes on under a game-over panel that stops the game's clock.
     seconds += GetTime().unscaledDeltaTime;
     if (target) target->texture = clip->FrameAt(seconds);

@@ -22,6 +22,9 @@ public:
     // played does (hide its panel).
     std::function<bool()> isSoundOn;
     std::function<void(const std::string& error)> onError;
+    // Whether something over the game holds the clip (a full-screen advertisement), asked every frame: it stands
+    // still and silent meanwhile, and goes on from where it stood.
+    std::function<bool()> isHeld;
 
     VideoPlayer();
     ~VideoPlayer() override;

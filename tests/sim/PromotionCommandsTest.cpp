@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "services/CrossPromotionManager.h"
+#include "services/VideoPlayer.h"
 #include "tests/sim/ScriptSession.h"
 
 namespace {
@@ -42,6 +44,29 @@ TEST_F(ScriptSession, TheWinOfALevelShowsThePromotedVideoAndItsPageOpensFromIt) 
     EXPECT_EQ(lines.at(12), "open https://store.example/store/apps/details?id=com.a.app");
     EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0");
     EXPECT_EQ(session->videoDecoder.opened.size(), 1u);
+}
+
+TEST_F(ScriptSession, AnAdvertisementOverTheEndOfLevelVideoHoldsItStillAndSilentUntilItGoes) {
+    const std::string win = std::string(kRemote) +
+                            "remote showadsAOA true\nload game\nrun 0.5\nclassic 3 3\nrun 0.5\n"
+                            "layout 1 2 3 4 5 6 7 9 8\ntap 8\nrun 2\nad hold on\npause\nresume\nrun 0.5\nprint ads\n";
+    Answers lines = AnswersOf(win);
+    ASSERT_EQ(lines.at(0).rfind("ads showing app-open", 0), 0u) << "the return to the game opens its advertisement";
+    const VideoPlayer& player = *CrossPromotionManager::instance->videoPlayerEndGame;
+    ASSERT_TRUE(player.isPlaying());
+    const double under = player.Seconds();
+    EXPECT_TRUE(session->videoDecoder.isMuted) << "the video is not heard under the advertisement";
+    ASSERT_EQ(Run("run 2\n"), kExitOk) << errors.str();
+    EXPECT_EQ(player.Seconds(), under) << "the video stands still under the advertisement";
+
+    lines = AnswersOf("ad close unearned\nrun 1\nprint ads\nprint promotion\n");
+    EXPECT_EQ(lines.at(0).rfind("ads showing none", 0), 0u);
+    EXPECT_EQ(lines.back(), "panels start 0 end 1 playing 1 settings-banner 0") << "the video panel is still there";
+    EXPECT_NEAR(player.Seconds(), under + 1, 0.05) << "it goes on from where it stood";
+    EXPECT_FALSE(session->videoDecoder.isMuted);
+    EXPECT_EQ(session->videoDecoder.opened.size(), 1u) << "not started again";
+    lines = AnswersOf("key escape\nprint promotion\n");
+    EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0") << "the back key closes the video first";
 }
 
 TEST_F(ScriptSession, ANewDayMovesTheVideoSlotOnAndTheSettingsShowTheBanner) {
