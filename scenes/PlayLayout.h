@@ -37,6 +37,7 @@ public:
 private:
     void PlacePortrait();
     void PlaceLandscape();
+
 public:
     // The banner's height on the screen, in the units of `canvas` (0 without one).
     static float BannerReserve(const eng::Canvas& canvas);

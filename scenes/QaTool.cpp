@@ -59,9 +59,9 @@ public:
 
 // The fields and their buttons, left to right: level and layout, Go; layout, Fix; the hint's step time; Pictures.
 void BuildStrip(eng::World& world, eng::Canvas& canvas, QC& qc) {
-    eng::Node& strip = wood::Panel(world, "QaPanel", canvas.GetNode(), {0.5f, 0}, {1080, kStripHeight}, {0, 0},
-                                   wood::kPanelDark)
-                           .GetNode();
+    eng::Node& strip =
+        wood::Panel(world, "QaPanel", canvas.GetNode(), {0.5f, 0}, {1080, kStripHeight}, {0, 0}, wood::kPanelDark)
+            .GetNode();
     auto& lift = strip.AddComponent<StripOverBanner>();
     lift.strip = strip.GetComponent<eng::RectTransform>();
     lift.canvas = &canvas;

@@ -66,7 +66,8 @@ TEST_F(ScriptSession, AnAdvertisementOverTheEndOfLevelVideoHoldsItStillAndSilent
     EXPECT_FALSE(session->videoDecoder.isMuted);
     EXPECT_EQ(session->videoDecoder.opened.size(), 1u) << "not started again";
     lines = AnswersOf("key escape\nprint promotion\n");
-    EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0") << "the back key closes the video first";
+    EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0")
+        << "the back key closes the video first";
 }
 
 TEST_F(ScriptSession, ANewDayMovesTheVideoSlotOnAndTheSettingsShowTheBanner) {
