@@ -29,6 +29,7 @@ void WireCatalog(const GameServices& platform, eng::Node& services, CrossPromoti
     catalog.pictureDecoder = platform.pictureDecoder;
     catalog.mediaFolder = platform.mediaFolder;
     catalog.ownMediaAddress = platform.ownMediaAddress;
+    catalog.isVideoPlayable = platform.videoDecoder != nullptr;
     catalog.getValue = [](const std::string& key) {
         return RemoteConfig::instance ? RemoteConfig::instance->GetValue(key) : std::string();
     };
@@ -109,7 +110,7 @@ void BuildCrossPromotion(eng::World& world, const GameServices& platform) {
     // The banner stands below the settings table, which moves up to make room for it.
     if (eng::Node* table = world.FindNode("SettingTable"); table && table->Parent()) {
         eng::UiImage& banner = wood::Panel(world, "BannerSetting", *table->Parent(), {0.5f, 0.5f}, {720, 150},
-                                           {0, -168}, {1, 1, 1, 1}, "");
+                                           {0, -180}, {1, 1, 1, 1}, "");
         banner.preserveAspect = true;
         banner.raycastTarget = false;
         banner.GetNode().SetActive(false);

@@ -121,7 +121,8 @@ void CrossPromotionCatalog::SetUpNow(const std::string& prefix) {
     bannerDownload = GetImage(GetBannerURL(), [this](eng::TexturePtr picture) { appBanner = std::move(picture); });
     isSetUp = true;
     // The video plays from the media folder: fetched now, it is there when a level is won.
-    if (EnableCrossPromotion && (EnableVideoOnStart || EnableVideoOnEndgame) && !GetVideoURL().empty())
+    if (isVideoPlayable && EnableCrossPromotion && (EnableVideoOnStart || EnableVideoOnEndgame) &&
+        !GetVideoURL().empty())
         GetVideo(GetVideoURL(), [](const std::string&) {});
 }
 

@@ -52,6 +52,8 @@ public:
     WebRequests* web = nullptr;
     PictureDecoder* pictureDecoder = nullptr;
     MediaFolder* mediaFolder = nullptr;
+    // Whether the host plays videos: without playback no video is fetched ahead.
+    bool isVideoPlayable = true;
     // The file address of the folder of media the game makes itself: the only file addresses a list may hold.
     std::string ownMediaAddress;
     // Wired by the scene: the remote value in force of a key; whether the clock has decided this start's new day,

@@ -69,6 +69,12 @@ void CrossPromotionManager::ShowVideo(VideoPlayer& player) {
         Hide(panel);
         return;
     }
+    // A build without video playback shows no panel and fetches nothing.
+    if (!player.CanPlay()) {
+        eng::Log::Info("No Video: this build plays no video");
+        Hide(panel);
+        return;
+    }
     eng::Log::Info("Video");
     panel->SetActive(true);
     // The clip plays from the media folder once it is there; a panel closed meanwhile stays closed.

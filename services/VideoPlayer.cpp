@@ -12,7 +12,9 @@ VideoPlayer::~VideoPlayer() = default;
 void VideoPlayer::Play() {
     Stop();
     if (!decoder || url.empty()) {
-        eng::Log::Warning("VideoPlayer: there is nothing to play " + url + " with");
+        const std::string error = decoder ? "there is no file to play" : "there is no video playback";
+        eng::Log::Warning("VideoPlayer: " + error);
+        if (onError) onError(error);
         return;
     }
     clip = decoder->Open(url, isSoundOn && !isSoundOn());

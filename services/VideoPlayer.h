@@ -29,7 +29,9 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    // From the start of the file.
+    // Whether a clip can be played at all: the host has video playback.
+    bool CanPlay() const { return decoder != nullptr; }
+    // From the start of the file; without playback or a file, the clip's error.
     void Play();
     void Stop();
     bool isPlaying() const { return clip != nullptr; }

@@ -42,6 +42,7 @@ struct CrossPromotion : ::testing::Test {
     CrossPromotionCatalog* catalog = nullptr;
     CrossPromotionManager* manager = nullptr;
     bool isDecided = true, isNewDay = false;
+    bool isVideoPlayable = true;  // the host plays videos
     std::set<std::string> installed;
     std::map<std::string, std::string> bodies = {{"https://m.example/a.png", "picture 64 64"},
                                                  {"https://m.example/b.png", "picture 300 60"},
@@ -73,6 +74,7 @@ struct CrossPromotion : ::testing::Test {
         catalog->pictureDecoder = decoder.get();
         catalog->mediaFolder = media.get();
         catalog->ownMediaAddress = "file:///data/promo/";
+        catalog->isVideoPlayable = isVideoPlayable;
         catalog->getValue = [this](const std::string& key) {
             auto it = remote.find(key.substr(std::string("android_").size()));
             return it == remote.end() ? std::string() : it->second;
@@ -93,7 +95,7 @@ struct CrossPromotion : ::testing::Test {
             eng::Node& panel = world->CreateNode("Panel", &node);
             eng::Node& video = world->CreateNode("Video", &panel);
             *player = &video.AddComponent<VideoPlayer>();
-            (*player)->decoder = &videos;
+            (*player)->decoder = isVideoPlayable ? &videos : nullptr;
             (*player)->target = &video.AddComponent<eng::UiImage>();
         }
         manager->sprBannerSetting = &world->CreateNode("Banner", &node).AddComponent<eng::UiImage>();
@@ -338,6 +340,28 @@ TEST_F(CrossPromotion, AVideoThatDoesNotDecodeOrDownloadIsLoggedAndItsPanelHidde
     Frames(3);
     EXPECT_FALSE(EndPanel().ActiveSelf()) << "a video that cannot be downloaded hides its panel too";
     EXPECT_TRUE(log.Contains("https://m.example/damaged.mp4: Could not resolve host"));
+}
+
+TEST_F(CrossPromotion, WithoutVideoPlaybackTheEndOfLevelPanelStaysHiddenAndNothingIsFetched) {
+    isVideoPlayable = false;
+    Run();
+    manager->_ShowVideoEndGame();
+    Frames(3);
+    EXPECT_FALSE(EndPanel().ActiveSelf());
+    EXPECT_EQ(Asked("https://m.example/a1.mp4"), 0);
+    EXPECT_TRUE(log.Contains("this build plays no video"));
+
+    // A clip asked to play without playback or without a file is an error, which hides the panel.
+    EndPanel().SetActive(true);
+    manager->videoPlayerEndGame->url = "media/clip.mp4";
+    manager->videoPlayerEndGame->Play();
+    EXPECT_FALSE(EndPanel().ActiveSelf());
+    EndPanel().SetActive(true);
+    manager->videoPlayerEndGame->decoder = &videos;
+    manager->videoPlayerEndGame->url.clear();
+    manager->videoPlayerEndGame->Play();
+    EXPECT_FALSE(EndPanel().ActiveSelf());
+    EXPECT_TRUE(videos.opened.empty());
 }
 
 TEST_F(CrossPromotion, WithTheSwitchOffEveryPanelAndImageIsHidden) {
