@@ -34,25 +34,32 @@ bool Audio::OpenDevice() {
 
 Audio::Audio(bool openNow) { open = openNow && OpenDevice(); }
 
-void Audio::OpenInBackground(Prepare prepare) {
-    if (open || opener.joinable()) return;
-    opener = std::thread([this, prepare = std::move(prepare)] {
+void Audio::OpenInBackground(Prepare prepare, bool onThread) {
+    if (open || opening) return;
+    opening = true;
+    auto work = [this, prepare = std::move(prepare), onThread] {
         openerOpened = OpenDevice();
         const char* driver = openerOpened ? SDL_GetCurrentAudioDriver() : nullptr;
         if (openerOpened && prepare) prepared = prepare(driver && std::strcmp(driver, "dummy") != 0);
         openerDone = true;
+        if (!onThread) return;
         // The main loop may be waiting for events: wake it to install the sounds.
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;
         SDL_PushEvent(&wake);
         // SDL keeps this thread's error text in memory of its own, freed only for threads that SDL made.
         SDL_TLSCleanup();
-    });
+    };
+    if (onThread)
+        opener = std::thread(std::move(work));
+    else
+        work();
 }
 
 bool Audio::FinishOpening() {
-    if (!opener.joinable() || !openerDone) return false;
-    opener.join();
+    if (!opening || installed || !openerDone) return false;
+    if (opener.joinable()) opener.join();
+    installed = true;
     open = openerOpened;
     for (const Prepared& sound : prepared) Register(sound.name, sound.wav);
     prepared.clear();
@@ -60,10 +67,8 @@ bool Audio::FinishOpening() {
 }
 
 Audio::~Audio() {
-    if (opener.joinable()) {
-        opener.join();
-        open = openerOpened;
-    }
+    if (opener.joinable()) opener.join();
+    if (opening && !installed) open = openerOpened;
     if (!open) return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);

@@ -33,7 +33,8 @@ public:
 
     // Looking for a device can take a tenth of a second and making the music longer: a worker thread opens the
     // device and then runs `prepare` (told whether anyone hears it) to make the sounds, while the frames go on.
-    void OpenInBackground(Prepare prepare);
+    // Without `onThread` (where no thread can be started) the same is done here, before the call returns.
+    void OpenInBackground(Prepare prepare, bool onThread = true);
     // Between frames: once the worker is done, the device is open here and what it made is registered; true
     // on that call only.
     bool FinishOpening();
@@ -63,6 +64,8 @@ private:
 
     bool open = false;
     std::thread opener;
+    bool opening = false;       // OpenInBackground was called
+    bool installed = false;     // and FinishOpening has installed what it made
     bool openerOpened = false;  // written by the worker, read once it has been joined
     std::vector<Prepared> prepared;
     std::atomic<bool> openerDone{false};

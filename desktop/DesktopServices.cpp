@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "desktop/MixerSoundStream.h"
 #include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAdNetwork.h"
 #include "desktop/SimulatedMediation.h"
@@ -11,11 +10,17 @@
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
+// The browser's build has no video libraries: it plays no video, and the promotion's video panels stay hidden.
+#ifndef SLIDEWOOD_NO_VIDEO
+#include "backends/video/FfmpegVideo.h"
+#include "desktop/MixerSoundStream.h"
+#endif
 
 namespace desktop {
 
 void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
-                              GameServices& services, Audio* audio, std::function<float()> pixelsPerPoint) {
+                              GameServices& services, [[maybe_unused]] Audio* audio,
+                              std::function<float()> pixelsPerPoint) {
     eng::World& world = GetWorld();
     mediation = &GetNode().AddComponent<SimulatedMediation>();
     mediation->interstitial = settings.Simulation(AdFormat::Interstitial);
@@ -34,6 +39,12 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     const std::filesystem::path data(dataFolder);
     std::vector<std::string> errors;
     const std::string ownMediaAddress = MakeOwnPromoMedia((data / kOwnMediaFolder).string(), errors);
+#ifndef SLIDEWOOD_NO_VIDEO
+    MakeOwnPromoClips((data / kOwnMediaFolder).string(), errors);
+    auto video = std::make_unique<FfmpegVideoDecoder>();
+    if (audio) video->openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
+    videoDecoder = std::move(video);
+#endif
     for (const std::string& error : errors) eng::Log::Warning("Promotion media: " + error);
     if (web) {
         remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
@@ -67,9 +78,7 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.web = web;
     services.pictureDecoder = pictureDecoder.get();
     services.mediaFolder = mediaFolder.get();
-    if (audio)
-        videoDecoder.openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
-    services.videoDecoder = &videoDecoder;
+    services.videoDecoder = videoDecoder.get();
     services.ownMediaAddress = ownMediaAddress;
 }
 

@@ -10,7 +10,6 @@
 
 #include "backends/MediaFolderOnDisk.h"
 #include "backends/ThreadedPictureDecoder.h"
-#include "backends/video/FfmpegVideo.h"
 #include "desktop/AnalyticsFile.h"
 #include "desktop/DesktopNetwork.h"
 #include "desktop/DesktopRemoteConfig.h"
@@ -22,6 +21,7 @@
 #include "desktop/SystemClock.h"
 #include "desktop/SystemNameLookup.h"
 #include "engine/Component.h"
+#include "platform/VideoDecoder.h"
 
 struct GameServices;
 class WebRequests;
@@ -61,7 +61,7 @@ private:
     InstalledApps installed;
     std::unique_ptr<ThreadedPictureDecoder> pictureDecoder;
     std::unique_ptr<MediaFolderOnDisk> mediaFolder;
-    FfmpegVideoDecoder videoDecoder;
+    std::unique_ptr<VideoDecoder> videoDecoder;  // none where no video plays
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;

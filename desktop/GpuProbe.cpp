@@ -1,7 +1,9 @@
 // GpuProbe.cpp: asking the X server for direct rendering, and the OpenGL renderer for its name.
 #include "desktop/GpuProbe.h"
 
+#ifndef __EMSCRIPTEN__
 #include <X11/Xlib.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,9 @@ namespace desktop {
 bool DisplayMayHaveGpu() {
     const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
     if (software && *software && std::strcmp(software, "0") != 0) return false;
+#ifdef __EMSCRIPTEN__
+    return true;  // a page has no X server to ask: the browser puts WebGL on a card if it has one
+#else
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return true;  // another window system: it cannot be told here
     Display* display = XOpenDisplay(nullptr);
@@ -23,6 +28,7 @@ bool DisplayMayHaveGpu() {
         direct = direct || XQueryExtension(display, name, &opcode, &event, &error);
     XCloseDisplay(display);
     return direct;
+#endif
 }
 
 bool IsEmulatedGl(SDL_Renderer* renderer) {

@@ -69,8 +69,8 @@ std::string RendererName(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Host::Host(Options o, Clock::time_point s)
-    : options(std::move(o)), started(s), paths(std::make_unique<DesktopPaths>(options.dataFolder)) {}
+Host::Host(Options o, Clock::time_point s, std::unique_ptr<PathProvider> p)
+    : options(std::move(o)), started(s), paths(p ? std::move(p) : std::make_unique<DesktopPaths>(options.dataFolder)) {}
 
 Host::~Host() {
     // However the run ends, the game hears that it closes while it can still store what it must.
@@ -418,7 +418,7 @@ bool Host::Frame() {
     std::vector<std::string> shotNames;
     ApplyScript(shotNow, shotNames);
     router.Apply(world->input);
-    web.Poll();
+    if (beforeTick) beforeTick();
     store->Tick(std::chrono::duration<double>(begin - started).count());
     UpdateScreen();
     world->Tick(NextDelta());
@@ -449,11 +449,12 @@ bool Host::Frame() {
         gameFrame = frame;
         gameMs = Milliseconds(Clock::now() - started);
     }
-    if (startupMs < 0) {
-        startupMs = Milliseconds(Clock::now() - started);
-        if (!audio->IsOpen())
-            audio->OpenInBackground([clips = musicClips](bool isHeard) { return PrepareGameSounds(isHeard, clips); });
-    }
+    if (startupMs < 0) startupMs = Milliseconds(Clock::now() - started);
+    // The sound comes once the first frame is on the screen: made on a worker thread while the frames go on, or,
+    // with no thread, in the second frame, since a browser shows a frame only when the call that drew it returns.
+    if (frame == (soundOnThread ? 1 : 2) && !audio->IsOpen())
+        audio->OpenInBackground([clips = musicClips](bool isHeard) { return PrepareGameSounds(isHeard, clips); },
+                                soundOnThread);
     if (audio->FinishOpening()) {
         musicSource->PlayIfWaiting();
         effectSource->PlayIfWaiting();
@@ -471,7 +472,8 @@ double Host::SecondsUntilChange() {
     const unsigned long heard = musicSource ? musicSource->HeardChanges() : 0;
     const bool fading = heard != heardChanges;  // the music's volume moved in the last frame
     heardChanges = heard;
-    if (fading || !router.Idle() || router.PointerHeld() || web.Pending() > 0 || particles->IsFlying()) return 0;
+    if (fading || !router.Idle() || router.PointerHeld() || (isWaiting && isWaiting()) || particles->IsFlying())
+        return 0;
     return world->SecondsUntilChange();
 }
 

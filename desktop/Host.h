@@ -17,7 +17,6 @@
 #include "desktop/ScreenMapping.h"
 #include "desktop/Script.h"
 #include "desktop/Settings.h"
-#include "desktop/WebClient.h"
 #include "platform/PathProvider.h"
 
 struct GameServices;
@@ -42,8 +41,9 @@ class Host {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `started` is when the process began, for the start-up time.
-    explicit Host(Options options, Clock::time_point started = Clock::now());
+    // `started` is when the process began, for the start-up time. `paths` are where the game's files are: the
+    // computer's (DesktopPaths, with the options' data folder) unless a program gives others.
+    explicit Host(Options options, Clock::time_point started = Clock::now(), std::unique_ptr<PathProvider> paths = {});
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -75,8 +75,6 @@ public:
     Sprites& SpriteLibrary() { return *sprites; }
     TextureCache& Textures() { return *textures; }
     Audio& Sound() { return *audio; }
-    // Web requests whose answers arrive between frames, before the frame that follows.
-    WebClient& Web() { return web; }
     const std::string& DataFolder() const { return dataFolder; }
     // Where the game's files are: the data folder, the fonts, the player's pictures.
     const PathProvider& Paths() const { return *paths; }
@@ -91,6 +89,14 @@ public:
     std::function<bool()> isGameReady;
     // A file dropped on the window, by its path.
     std::function<void(const std::string&)> onFileDropped;
+    // The program's services that move on with the frames (the web client's transfers): run at the start of each
+    // frame, before the world's tick, so that what arrived is handed on between frames; and, while `isWaiting`
+    // answers true, frames keep coming instead of the host waiting for an event.
+    std::function<void()> beforeTick;
+    std::function<bool()> isWaiting;
+    // The sound device is opened and the sounds made on a worker thread after the first frame, or, where no
+    // thread can be started (a browser page), in the second frame.
+    bool soundOnThread = true;
 
     // A canvas point of the UI canvas (units, origin lower left) in the engine's screen pixels.
     eng::Vec2 CanvasToScreen(eng::Vec2 point) const;
@@ -146,7 +152,6 @@ private:
     bool mustDraw = true;
     ScreenMapping mapping;
     InputRouter router;
-    WebClient web;
     bool screenAwake = false;
     std::optional<ScriptPlayer> script;
     bool quit = false;

@@ -11,6 +11,7 @@
 #include "desktop/Options.h"
 #include "desktop/QaPictures.h"
 #include "desktop/Script.h"
+#include "desktop/WebClient.h"
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
 #include "engine/TextResource.h"
@@ -22,13 +23,14 @@
 namespace {
 
 // The back ends of the computer on nodes of their own, kept while the game runs, in the game's services.
-GameServices ComputerServices(desktop::Host& host, const desktop::Options& options, desktop::DesktopPhotos*& photos) {
+GameServices ComputerServices(desktop::Host& host, const desktop::Options& options, desktop::WebClient& web,
+                              desktop::DesktopPhotos*& photos) {
     GameServices services;
     host.ProvideAudio(services);
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
     servicesNode.AddComponent<desktop::DesktopServices>().Provide(
-        host.GetSettings(), host.DataFolder(), options.RunSeed().value_or(1), &host.Web(), services, &host.Sound(),
+        host.GetSettings(), host.DataFolder(), options.RunSeed().value_or(1), &web, services, &host.Sound(),
         [&host] { return host.Mapping().PixelsPerPointY(); });
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
@@ -72,26 +74,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "slidewood: --script: %s\n", error.c_str());
         return 2;
     }
+    // Web requests whose answers arrive between frames, before the frame that follows; made before the host, so
+    // that the services on its world never outlive it.
+    desktop::WebClient web;
     desktop::Host host(*options, started);
+    host.beforeTick = [&web] { web.Poll(); };
+    host.isWaiting = [&web] { return web.Pending() > 0; };
     if (!host.Open(error)) {
         std::fprintf(stderr, "slidewood: %s\n", error.c_str());
         return 1;
     }
     desktop::RegisterGameArt(host.SpriteLibrary());
     desktop::DesktopPhotos* photos = nullptr;
-    GameApp game(host.World(), ComputerServices(host, *options, photos));
+    GameApp game(host.World(), ComputerServices(host, *options, web, photos));
     host.onFileDropped = [photos](const std::string& path) { photos->OnFileDropped(path); };
-    StartOptions start;
-    start.pictureCol = options->pictureCol;
-    start.pictureRow = options->pictureRow;
-    start.photoPath = options->photoPath;
-    start.classicLevel = options->level;
-    start.isQaTool = options->qa;
-    // A check (of one level, picture or photo, or with the QA tool) starts as a returning player: the first start
-    // would open classic level 1 with its tutorial over it.
-    start.isReturningPlayer =
-        options->level > 0 || options->pictureCol > 0 || !options->photoPath.empty() || options->qa;
     host.isGameReady = [&host] { return host.World().Scenes().ActiveIndex() == kSceneGame; };
-    host.Start([&] { game.Start(start); });
+    host.Start([&] { game.Start(desktop::StartFor(*options)); });
     return host.Run();
 }

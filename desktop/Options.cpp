@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "scenes/GameApp.h"
+
 namespace desktop {
 
 const char* const kUsage =
@@ -130,6 +132,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     return options;
+}
+
+StartOptions StartFor(const Options& options) {
+    StartOptions start;
+    start.pictureCol = options.pictureCol;
+    start.pictureRow = options.pictureRow;
+    start.photoPath = options.photoPath;
+    start.classicLevel = options.level;
+    start.isQaTool = options.qa;
+    start.isReturningPlayer = options.level > 0 || options.pictureCol > 0 || !options.photoPath.empty() || options.qa;
+    return start;
 }
 
 }  // namespace desktop

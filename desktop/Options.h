@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct StartOptions;
+
 namespace desktop {
 
 struct Options {
@@ -37,6 +39,10 @@ struct Options {
 
 // Parses the arguments after the program name. Answers nothing and sets `error` on a bad line.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+// What a start opens for these options. A check (of one level, picture or photo, or with the QA tool) starts as a
+// returning player: the first start would open classic level 1 with its tutorial over it.
+StartOptions StartFor(const Options& options);
 
 extern const char* const kUsage;
 

@@ -11,9 +11,11 @@ namespace desktop {
 // The text the bundled settings write in place of the folder's file address.
 inline constexpr const char* kOwnMediaPlaceholder = "{ownMedia}";
 
-// Makes the files that are not there yet (small ones, quick to make, and made in the same order at every first
+// Makes the pictures that are not there yet (small ones, quick to make, and made in the same order at every first
 // start); answers the folder as a file address. What could not be made is named in `errors`.
 std::string MakeOwnPromoMedia(const std::string& folder, std::vector<std::string>& errors);
+// The same for the clips, after the pictures (OwnPromoClips.cpp: only where videos play).
+void MakeOwnPromoClips(const std::string& folder, std::vector<std::string>& errors);
 
 // A folder as a file address ending in '/', every character but letters, digits and "/._-~" escaped.
 std::string FileAddress(const std::string& absolutePath);

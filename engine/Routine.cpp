@@ -22,7 +22,7 @@ Routine::~Routine() {
     if (handle) handle.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     RoutineRecord* record = parent.promise().record;
     handle.promise().record = record;
     handle.promise().continuation = parent;
@@ -30,13 +30,13 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     return handle;
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& promise = h.promise();
     if (promise.continuation) {
         if (promise.record) promise.record->leaf = promise.continuation;
         return promise.continuation;
     }
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 bool RoutineHandle::IsRunning() const { return scheduler && scheduler->IsRunning(id); }

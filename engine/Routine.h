@@ -6,10 +6,11 @@
 // Awaiting another Routine runs it as a child until it ends.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
+
+#include "engine/Coroutine.h"
 
 namespace eng {
 
@@ -19,19 +20,19 @@ struct RoutineRecord;
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
 
     struct promise_type {
         RoutineRecord* record = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
@@ -49,7 +50,7 @@ public:
 
     // Awaiting a routine runs it as a child of the awaiting one.
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:

@@ -21,7 +21,7 @@ struct RoutineRecord {
     std::uint64_t id = 0;
     const Component* owner = nullptr;
     Routine root;
-    std::coroutine_handle<> leaf;  // the innermost running child, resumed next
+    coro::coroutine_handle<> leaf;  // the innermost running child, resumed next
     WaitKind wait = WaitKind::None;
     double until = 0;
     std::int64_t waitFrame = 0;  // the frame in which the wait began

@@ -2,9 +2,11 @@
 #include "progress/JsonReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+
+#include "engine/NumberText.h"
 
 namespace {
 
@@ -191,9 +193,9 @@ bool JsonReader::ReadInt(int& value) {
 // A number beyond the range of a double (1e309) is no JSON value for the library that writes the records, so it
 // is none here either; one too small to tell from zero (1e-400) is zero to both.
 void JsonReader::CheckInDoubleRange(std::size_t start) {
-    double ignored = 0;
-    if (std::from_chars(text.data() + start, text.data() + pos, ignored).ec != std::errc::result_out_of_range) return;
-    // from_chars answers the same for too large and too small: the number's order of magnitude tells which.
+    // The number's text is sound here, so only its range can keep the decimal reader from reading it.
+    if (eng::ReadDecimal(std::string_view(text.data() + start, pos - start))) return;
+    // The reader answers the same for too large and too small: the number's order of magnitude tells which.
     std::int64_t order = 0, exponent = 0;
     bool seenDigit = false, pastPoint = false, exponentNegative = false;
     for (std::size_t i = start; i < pos; ++i) {

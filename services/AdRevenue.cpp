@@ -1,17 +1,16 @@
 // AdRevenue.cpp: the revenue sum kept in the store and its threshold events.
 #include "services/AdRevenue.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/World.h"
 #include "services/BridgeController.h"
 
 std::string ThresholdEventName(float threshold) {
-    char digits[32];
-    std::string text(digits, std::to_chars(digits, digits + sizeof digits, threshold).ptr);
+    std::string text = eng::ShortestText(threshold);
     for (char& c : text)
         if (c == '.') c = '_';
     return "ads_revenue_" + text;

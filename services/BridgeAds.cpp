@@ -1,11 +1,11 @@
 // BridgeAds.cpp: the ad policy: when an interstitial may show and from which back end, the idle interstitial,
 // the banners, the rewarded requests, and the game standing still under a full-screen advertisement.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/World.h"
 #include "platform/DeviceNetwork.h"
 #include "services/AdmobController.h"
@@ -15,8 +15,7 @@
 bool BridgeController::IsInterReady() {
     if (!CanShowAds.Get()) return false;
     const float spacing = TimeShowAds.Get();
-    char digits[32];
-    eng::Log::Error("Time Inter : " + std::string(digits, std::to_chars(digits, digits + sizeof digits, spacing).ptr));
+    eng::Log::Error("Time Inter : " + eng::ShortestText(spacing));
     const double elapsed = GetTime().realtimeSinceStartup - lastTimeShowAd;
     if (elapsed >= spacing || (!startShow && OpenAdsOnAwake.Get())) {
         startShow = true;

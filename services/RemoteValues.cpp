@@ -2,10 +2,11 @@
 #include "services/RemoteValues.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "engine/NumberText.h"
 
 namespace {
 
@@ -34,13 +35,9 @@ std::optional<bool> ParseRemoteFlag(std::string_view text) {
 std::optional<double> ParseRemoteDecimal(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);  // a sign from_chars does not take
-    if (text.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' || text.front() == '.'))
-        return std::nullopt;  // also keeps out "inf" and "nan", which from_chars would read
-    double value = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);  // a sign the decimal reader does not take
+    std::optional<double> value = eng::ReadDecimal(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -1,7 +1,7 @@
 // StoredProperty.cpp: the text form of the stored properties.
 #include "services/StoredProperty.h"
 
-#include <charconv>
+#include "engine/NumberText.h"
 
 template <>
 std::string StoredProperty<bool>::Text() const {
@@ -15,9 +15,7 @@ std::string StoredProperty<int>::Text() const {
 
 template <>
 std::string StoredProperty<float>::Text() const {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, Get()).ptr;
-    return std::string(text, end);
+    return eng::ShortestText(Get());
 }
 
 template <>

@@ -67,6 +67,36 @@ TEST(Audio, WithoutASoundDeviceEveryCallAnswersAndNothingPlays) {
     audio.Stop(-1);
 }
 
+// After the first frame the device opens and the sounds are made, on a worker or, where there is no thread, in
+// the call; either way they are installed between frames, once, and a second opening does nothing.
+TEST(Audio, TheSoundsMadeAfterTheFirstFrameAreInstalledOnce) {
+    AudioDriver dummy("dummy");
+    for (bool onThread : {true, false}) {
+        desktop::Audio audio(false);
+        EXPECT_FALSE(audio.IsOpen());
+        int made = 0;
+        audio.OpenInBackground(
+            [&made](bool) {
+                ++made;
+                return std::vector<desktop::Audio::Prepared>{
+                    {"Wood.mp3", art::EncodeWav(art::SoundEffect("Wood.mp3"))}};
+            },
+            onThread);
+        if (!onThread) EXPECT_EQ(made, 1) << "the sounds were not made in the call";
+        bool finished = false;
+        for (int wait = 0; wait < 200 && !finished; ++wait) {
+            finished = audio.FinishOpening();
+            if (!finished) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(finished) << (onThread ? "on a thread" : "in the call");
+        EXPECT_TRUE(audio.IsOpen());
+        EXPECT_TRUE(audio.Has("Wood.mp3"));
+        EXPECT_FALSE(audio.FinishOpening()) << "installed twice";
+        audio.OpenInBackground([&made](bool) { return ++made, std::vector<desktop::Audio::Prepared>{}; }, onThread);
+        EXPECT_EQ(made, 1) << "opened a second time";
+    }
+}
+
 TEST(Audio, BytesThatAreNotASoundAreRefused) {
     AudioDriver dummy("dummy");
     desktop::Audio audio;
@@ -110,6 +140,31 @@ TEST(MixerSource, TheMusicIsLoadedOnceAndStaysPausedThroughTheApplicationsPause)
     EXPECT_FALSE(audio.Has("Music.mp3"));
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// The sounds are made after the first frame: music the game asked for before then plays once its clip is there,
+// and asking again never starts a second channel or wakes music the game paused.
+TEST(MixerSource, MusicAskedForBeforeItsClipIsMadePlaysOnceItIs) {
+    AudioDriver dummy("dummy");
+    desktop::Audio audio;
+    ASSERT_TRUE(audio.IsOpen());
+    desktop::MixerSource music(audio);
+    music.SetClip("Music.mp3");
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    music.PlayIfWaiting();
+    EXPECT_EQ(Mix_Playing(-1), 0) << "played a clip that is not there";
+    ASSERT_TRUE(audio.Register("Music.mp3", art::EncodeWav(art::SoundEffect("Wood.mp3"))));
+    music.PlayIfWaiting();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    music.PlayIfWaiting();
+    EXPECT_EQ(Mix_Playing(-1), 1) << "a second call started the clip again";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    music.Pause();
+    music.PlayIfWaiting();
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the call woke the music the game had paused";
+    music.SetClipLoaded("Music.mp3", false);
 }
 
 TEST(MixerSource, WithoutASoundDeviceTheOutputsKeepTheirStateAndPlayNothing) {

@@ -11,6 +11,7 @@
 #include "board/GameCtrll.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/Settings.h"
+#include "desktop/WebClient.h"
 #include "engine/Node.h"
 #include "engine/UiTree.h"
 #include "scenes/GameApp.h"
@@ -28,6 +29,7 @@ struct Shape {
 // tutorial), on a window of the shape; with advertisement settings, the desktop's simulated networks serve it.
 struct Game {
     TempDir data;
+    desktop::WebClient web;  // the program's, as desktop/Main.cpp keeps it
     std::unique_ptr<desktop::Host> host;
     std::unique_ptr<GameApp> app;
 
@@ -36,14 +38,15 @@ struct Game {
         desktop::Options options = Headless(shape.width, shape.height);
         options.dataFolder = data.File("data");
         host = std::make_unique<desktop::Host>(options);
+        host->beforeTick = [this] { web.Poll(); };
+        host->isWaiting = [this] { return web.Pending() > 0; };
         std::string error;
         if (!host->Open(error)) throw std::runtime_error("host did not open: " + error);
         GameServices services;
         if (adSettings) {
             eng::Node& node = World().CreateNode("DesktopServices");
             node.KeepOnSceneChange();
-            node.AddComponent<desktop::DesktopServices>().Provide(*adSettings, host->DataFolder(), 1, &host->Web(),
-                                                                  services);
+            node.AddComponent<desktop::DesktopServices>().Provide(*adSettings, host->DataFolder(), 1, &web, services);
         }
         app = std::make_unique<GameApp>(World(), services);
         StartOptions start;

@@ -15,6 +15,7 @@
 #include "backends/MediaFolderOnDisk.h"
 #include "backends/PictureFile.h"
 #include "desktop/DesktopServices.h"
+#include "desktop/WebClient.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "scenes/GameApp.h"
@@ -46,6 +47,7 @@ std::set<std::string> FilesBelow(const std::filesystem::path& folder) {
 
 struct PromotionDownloads : ::testing::Test {
     RunningHost run{Headless()};
+    desktop::WebClient web;  // the program's, as desktop/Main.cpp keeps it
     LocalServer server;
     GameServices platform;
     desktop::DesktopServices* services = nullptr;
@@ -54,7 +56,8 @@ struct PromotionDownloads : ::testing::Test {
     PromotionDownloads() {
         eng::Node& node = run.World().CreateNode("DesktopServices");
         services = &node.AddComponent<desktop::DesktopServices>();
-        services->Provide(desktop::Settings{}, run.data.File("data"), 1, &run.host->Web(), platform);
+        run.host->beforeTick = [this] { web.Poll(); };
+        services->Provide(desktop::Settings{}, run.data.File("data"), 1, &web, platform);
         catalog = &run.World().CreateNode("Services").AddComponent<CrossPromotionCatalog>();
         catalog->web = platform.web;
         catalog->pictureDecoder = platform.pictureDecoder;
@@ -130,7 +133,7 @@ TEST_F(PromotionDownloads, NoAddressWritesOutsideTheMediaFolder) {
 TEST_F(PromotionDownloads, ARequestIsCutOffPastItsBound) {
     server.SetReply("/long", LocalServer::Reply("200 OK", std::string(5000, 'x')));
     std::optional<WebResponse> answer;
-    run.host->Web().GetBounded(
+    web.GetBounded(
         server.Url("/long"), [&](const WebResponse& r) { answer = r; }, false, 1000, 5);
     ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
     EXPECT_FALSE(answer->ok);

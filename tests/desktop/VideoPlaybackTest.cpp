@@ -14,6 +14,7 @@
 #include "desktop/Audio.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/MixerSoundStream.h"
+#include "desktop/WebClient.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
 #include "scenes/GameApp.h"
@@ -148,9 +149,11 @@ TEST(VideoPlayback, AClipFromAWebServerPlaysIntoThePanelsImage) {
     ASSERT_TRUE(desktop::WriteClip(dir.File("clip.mp4"), 64, 48, 10, 30, 440, Steps, error)) << error;
     LocalServer server({{"/clip.mp4", LocalServer::Reply("200 OK", ReadAll(dir.File("clip.mp4")))}});
     RunningHost run(Headless());
+    desktop::WebClient web;
+    run.host->beforeTick = [&web] { web.Poll(); };
     GameServices platform;
     auto& services = run.World().CreateNode("DesktopServices").AddComponent<desktop::DesktopServices>();
-    services.Provide(desktop::Settings{}, run.data.File("data"), 1, &run.host->Web(), platform);
+    services.Provide(desktop::Settings{}, run.data.File("data"), 1, &web, platform);
     auto& catalog = run.World().CreateNode("Services").AddComponent<CrossPromotionCatalog>();
     catalog.web = platform.web;
     catalog.mediaFolder = platform.mediaFolder;
