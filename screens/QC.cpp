@@ -15,6 +15,7 @@
 #include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/NumberText.h"
 #include "engine/RectTransform.h"
 #include "engine/UiGraphics.h"
 #include "engine/World.h"
@@ -97,9 +98,11 @@ bool QC::IsLevelInPlay() const { return GameCtrll::instance && GameCtrll::instan
 void QC::GetTimeStepHint(const std::function<void(double)>& callBack) const {
     if (!inputTimeStepHint || !callBack) return;
     const std::string& text = inputTimeStepHint->text;
-    double seconds = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
-    if (text.empty() || failure != std::errc() || end != text.data() + text.size()) return;
+    // A plain decimal, as the field's keys write one: no exponent.
+    const std::optional<double> read =
+        text.find_first_of("eE") == std::string::npos ? eng::ReadDecimal(text) : std::nullopt;
+    if (!read) return;
+    const double seconds = *read;
     if (!std::isfinite(seconds) || seconds < 0) {
         eng::Log::Warning("QC: a step time of " + text + " s is not used");
         return;
