@@ -20,9 +20,9 @@ constexpr float kUnitsPerPoint = 2;
 const eng::Color kStripColor{0.45f, 0.28f, 0.13f, 1};
 
 const char* const kLines[] = {
-    "New: the Nature pack, 20 pictures",
-    "The Patterns pack: mosaics in wood",
-    "The Wonders pack: skies and cities",
+    "Nature pack: 20 new pictures",
+    "Patterns pack: mosaics in wood",
+    "Wonders pack: skies and cities",
 };
 
 }  // namespace

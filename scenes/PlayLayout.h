@@ -23,6 +23,7 @@ public:
     std::vector<eng::RectTransform*> buttons;  // refresh, skip, row hint, undo
     eng::RectTransform* boardArea = nullptr;   // set here: what the controls leave the board
     eng::RectTransform* winBackdrop = nullptr;
+    eng::RectTransform* winPanel = nullptr;  // centred in its backdrop
     std::vector<eng::RectTransform*> tutorialCards;
 
     // Landscape from half as wide again as tall: below that, the board is larger under a top bar.
