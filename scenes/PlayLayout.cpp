@@ -45,7 +45,10 @@ void PlayLayout::PlacePortrait() {
     const float lift = std::max(0.0f, reserve + kBannerGap - kButtonsFoot);
     for (std::size_t k = 0; k < buttons.size(); ++k)
         Place(buttons[k], {0.5f, 0}, {230, 150}, {-375 + 250.0f * static_cast<float>(k), 130 + lift});
-    PlaceStretched(winBackdrop, {0, 0}, {1, 0}, {0.5f, 0}, {0, kWinBand});
+    // The win panel's band grows by a banner's height and the panel stands above the banner, so that the banner
+    // never covers the next level's button.
+    PlaceStretched(winBackdrop, {0, 0}, {1, 0}, {0.5f, 0}, {0, kWinBand + reserve});
+    if (winPanel) winPanel->anchoredPosition = {0, reserve / 2};
     // Wide enough to cover the top bar's buttons at its sides.
     for (eng::RectTransform* card : tutorialCards) Place(card, {0.5f, 1}, {1060, 250}, {0, -16});
 }
@@ -59,6 +62,7 @@ void PlayLayout::PlaceLandscape() {
     for (std::size_t k = 0; k < buttons.size(); ++k)
         Place(buttons[k], {1, 0.5f}, {500, 150}, {-130, top - kButtonGap * static_cast<float>(k)});
     PlaceStretched(winBackdrop, {1, 0}, {1, 1}, {1, 0.5f}, {kSideColumn, 0});
+    if (winPanel) winPanel->anchoredPosition = {0, 0};
     // Over the information frame and the count-down, which the tutorial's mask keeps from the player meanwhile.
     for (eng::RectTransform* card : tutorialCards) Place(card, {0, 1}, {690, 560}, {40, -200});
 }

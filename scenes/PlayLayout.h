@@ -24,6 +24,7 @@ public:
     std::vector<eng::RectTransform*> buttons;  // refresh, skip, row hint, undo
     eng::RectTransform* boardArea = nullptr;   // set here: what the controls leave the board
     eng::RectTransform* winBackdrop = nullptr;
+    eng::RectTransform* winPanel = nullptr;  // centred in its backdrop
     std::vector<eng::RectTransform*> tutorialCards;
     // Screen pixels kept free at the foot of the screen above any banner (the QA tool's strip); none without it.
     std::function<float()> footPixels;
