@@ -302,10 +302,10 @@ async function tutorialToTheWin(address) {
               'the taps did not move the tiles');
     await tap(page, cell(2, 2));  // 6 up: solved
     await play(page, 3000);
-    // The win panel over the foot of the screen: its wood where the table was, its green "Next level" button (at
-    // their places on the 412 × 915 page).
+    // The win panel over the foot of the screen, above the banner: its wood where the table was, its green "Next
+    // level" button (at their places on the 412 × 915 page).
     const won = await shot(page, 'tutorial-won');
-    const panel = {x: 90, y: 790}, next = {x: 206, y: 858};
+    const panel = {x: 90, y: 790}, next = {x: 206, y: 808};
     assert.ok(brightness(won.pixel(panel.x, panel.y)) > brightness(beforeLast.pixel(panel.x, panel.y)) + 0.25,
               'no win panel: ' + won.pixel(panel.x, panel.y));
     assert.ok(isGreen(won.pixel(next.x, next.y)), 'no "Next level" button: ' + won.pixel(next.x, next.y));
