@@ -29,9 +29,12 @@ eng::Routine LoadingDemo::PacedSequence(int scene) {
     countedTo = f;
     // A quicker count waits longer first: 0.8 s before a count to 60, 0.04 s before one to 79.
     co_await eng::WaitSeconds(3.2 - 0.04 * f);
+    // Each percentage a step after the one before. Written with the wait at the loop's foot: clang 14 (the
+    // browser's build) crashes splitting this routine with the wait at its head.
+    co_await eng::WaitSeconds(kCountStep);
     for (int i = 0; i < f; ++i) {
-        co_await eng::WaitSeconds(kCountStep);
         Show(i);
+        if (i + 1 < f) co_await eng::WaitSeconds(kCountStep);
     }
     co_await eng::WaitSeconds(kAfterCount);
     const std::shared_ptr<eng::AsyncLoad> load = GetWorld().Scenes().LoadAsync(scene);

@@ -9,6 +9,7 @@ class AppTrackingTransparencyController : public eng::Component {
 public:
     static inline AppTrackingTransparencyController* instance = nullptr;
 
-    void Awake() override { instance = this; }
+    // A service of the services' node: a later copy (the game scene's) leaves the first in place.
+    void Awake() override { eng::KeepFirst(instance, this); }
     void OnDestroy() override { eng::Release(instance, this); }
 };

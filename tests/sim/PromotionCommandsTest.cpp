@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
+#include "services/AppTrackingTransparencyController.h"
+#include "services/BridgeController.h"
+#include "services/CommunityController.h"
+#include "services/CrossPromotionCatalog.h"
 #include "services/CrossPromotionManager.h"
+#include "services/InAppReviewManager.h"
 #include "services/VideoPlayer.h"
 #include "tests/sim/ScriptSession.h"
 
@@ -68,6 +74,19 @@ TEST_F(ScriptSession, AnAdvertisementOverTheEndOfLevelVideoHoldsItStillAndSilent
     lines = AnswersOf("key escape\nprint promotion\n");
     EXPECT_EQ(lines.back(), "panels start 0 end 0 playing 0 settings-banner 0")
         << "the back key closes the video first";
+}
+
+TEST_F(ScriptSession, TheLoadingScenesCommunityAndPromotionServicesAreTheOnesTheGameSceneUses) {
+    ASSERT_EQ(Run(std::string(kRemote) + "load game\nrun 0.5\n"), kExitOk) << errors.str();
+    ASSERT_TRUE(BridgeController::instance);
+    eng::Node& services = BridgeController::instance->GetNode();
+    // The game scene builds copies of them, which go: every reference stays with the node that lives.
+    EXPECT_EQ(CommunityController::instance, services.GetComponent<CommunityController>());
+    EXPECT_EQ(InAppReviewManager::Instance, services.GetComponent<InAppReviewManager>());
+    EXPECT_EQ(AppTrackingTransparencyController::instance, services.GetComponent<AppTrackingTransparencyController>());
+    EXPECT_EQ(CrossPromotionCatalog::instance, services.GetComponent<CrossPromotionCatalog>());
+    ASSERT_TRUE(CrossPromotionCatalog::instance);
+    EXPECT_TRUE(CrossPromotionCatalog::instance->isSetUp);
 }
 
 TEST_F(ScriptSession, ANewDayMovesTheVideoSlotOnAndTheSettingsShowTheBanner) {
