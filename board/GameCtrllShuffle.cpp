@@ -9,6 +9,7 @@
 #include "board/Shuffle.h"
 #include "board/TouchCtrll.h"
 #include "board/model/PuzzleMap.h"
+#include "board/model/Solvable.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -75,10 +76,11 @@ void GameCtrll::RandomJigsaw(int count, int col, int row) {
     std::optional<std::vector<int>> fixed;
     if (IsQaToolRunning() && !isClassic && screens.takeFixedLayout) fixed = screens.takeFixedLayout();
     if (fixed) {
-        if (IsPuzzleMapOf(*fixed, count))
+        // A layout that sliding cannot solve would be a level nobody can finish.
+        if (IsPuzzleMapOf(*fixed, count) && IsSolvable(*fixed, col, row))
             layout = *fixed;
         else
-            eng::Log::Error("GameCtrll: the fixed layout does not fit a " + std::to_string(col) + " x " +
+            eng::Log::Error("GameCtrll: the fixed layout is not a solvable layout of a " + std::to_string(col) + " x " +
                             std::to_string(row) + " board; it is not used");
     }
     PlacePuzzleMap(layout);

@@ -31,6 +31,10 @@ bool GameHintBoard::IsCellNodeActive(int cell) const {
 
 void GameHintBoard::DebugRed(const std::string& label) { game.DebugRed(label); }
 
+void GameHintBoard::GetTimeStepHint(const std::function<void(double)>& callBack) {
+    if (game.screens.getTimeStepHint) game.screens.getTimeStepHint(callBack);
+}
+
 int GameHintBoard::PathMoveCount() const { return static_cast<int>(game.pathMoves.size()); }
 int GameHintBoard::BeforeEmpty(int index) const { return game.pathMoves[index].beforeEmpty; }
 void GameHintBoard::ClearPathMoves() { game.pathMoves.clear(); }

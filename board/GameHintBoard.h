@@ -29,8 +29,7 @@ public:
     void ShowBoxHint(bool shown) override;
     bool isRunHint() const override;
     void SetRunHint(bool running) override;
-    // The QA tool has no step time of its own yet, so the hint keeps its own.
-    void GetTimeStepHint(const std::function<void(double)>& /*callBack*/) override {}
+    void GetTimeStepHint(const std::function<void(double)>& callBack) override;
 
     void ShowRewarded(const std::string& placement, std::function<void()> onRewarded,
                       std::function<void()> onFailed) override;

@@ -1,6 +1,21 @@
 // GenMap.cpp: filling the row and column lines of a board size.
 #include "board/GenMap.h"
 
+#include <string>
+
+#include "engine/Log.h"
+
+namespace {
+
+void Show(const Lines& lines, const char* prefix) {
+    for (const auto& line : lines) {
+        for (int cell : line) eng::Log::Info(prefix + std::to_string(cell));
+        eng::Log::Info(std::string(30, '-'));
+    }
+}
+
+}  // namespace
+
 void GenMap::Init(int col, int row) {
     Rows.clear();
     Cols.clear();
@@ -17,6 +32,10 @@ void GenMap::Init(int col, int row) {
             Cols[k % col].push_back(k);
     }
 }
+
+void GenMap::ShowRows() const { Show(Rows, "r: "); }
+
+void GenMap::ShowCols() const { Show(Cols, "c: "); }
 
 std::vector<int> PuzzleMapFromListRows(const Lines& rows) {
     std::vector<int> map;

@@ -1,4 +1,4 @@
-// GenMap.h: the lines of a board as lists of cell numbers, and the flattening of a list of rows.
+// GenMap.h: the lines of a board as lists of cell numbers, their debug dumps, and the flattening of a list of rows.
 #pragma once
 
 #include <vector>
@@ -12,6 +12,10 @@ public:
     // Deep copies the caller may change.
     Lines GetRows() const { return Rows; }
     Lines GetCols() const { return Cols; }
+    // Debug dumps to the log: each cell of each row as "r: N" (of each column as "c: N"), a line of 30 hyphens
+    // after each line.
+    void ShowRows() const;
+    void ShowCols() const;
 
     Lines Rows;
     Lines Cols;

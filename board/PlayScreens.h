@@ -42,7 +42,9 @@ struct PlayScreens {
     std::function<void()> onShowTutorial;
 
     // The QA tool: while it runs no move history is kept and stored boards are not restored (unset: it never
-    // runs); and the fixed layout it holds for the next picture level, handed out once.
+    // runs); the fixed layout it holds for the next picture level, handed out once; and the row hint's step
+    // time typed into it, handed to the call back only when there is one.
     std::function<bool()> isQaToolRunning;
     std::function<std::optional<std::vector<int>>()> takeFixedLayout;
+    std::function<void(const std::function<void(double)>& callBack)> getTimeStepHint;
 };

@@ -20,9 +20,9 @@ constexpr float kUnitsPerPoint = 2;
 const eng::Color kStripColor{0.45f, 0.28f, 0.13f, 1};
 
 const char* const kLines[] = {
-    "New: the Nature pack, 20 pictures",
-    "The Patterns pack: mosaics in wood",
-    "The Wonders pack: skies and cities",
+    "Nature pack: 20 new pictures",
+    "Patterns pack: mosaics in wood",
+    "Wonders pack: skies and cities",
 };
 
 }  // namespace
@@ -39,11 +39,16 @@ AdBanner::AdBanner(eng::World& w, const std::string& name, bool collapsible, int
         wood::Panel(world, name, *canvas, {0.5f, 0}, {width, height}, {0, 0}, kStripColor, wood::kPanel);
     strip = &face.GetNode();
     wood::Caption(world, name + "Tag", *strip, {0, 1}, {60, 40}, {6, -4}, 22, "Ad", wood::kCream);
-    line = &wood::Caption(world, name + "Text", *strip, {0.5f, 0.5f}, {width - 110, 80}, {0, 0}, 27, "", wood::kCream);
+    // The collapsible strip's line keeps clear of its collapse control at the right.
+    constexpr float kCollapseWidth = 64, kMargin = 6;
+    const float lineLeft = collapsible ? 10 : 55;
+    const float lineRight = collapsible ? width - kCollapseWidth - 2 * kMargin : width - 55;
+    line = &wood::Caption(world, name + "Text", *strip, {0.5f, 0.5f}, {lineRight - lineLeft, 80},
+                          {(lineLeft + lineRight - width) / 2, 0}, 27, "", wood::kCream);
     if (collapsible)
-        collapse = &wood::WoodButton(world, name + "Collapse", *strip, {1, 1}, {64, 48}, {-6, -6}, "v", 30, [this] {
-                        Collapse();
-                    }).GetNode();
+        collapse = &wood::WoodButton(world, name + "Collapse", *strip, {1, 1}, {kCollapseWidth, 48},
+                                     {-kMargin, -kMargin}, "v", 30, [this] { Collapse(); })
+                        .GetNode();
     canvas->SetActive(false);
 }
 

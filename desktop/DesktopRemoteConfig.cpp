@@ -50,6 +50,10 @@ void DesktopRemoteConfig::Fetch(std::function<void(FetchTaskEnd)> done) {
         } else {
             bundled.error = "no bundled remote settings";
         }
+        if (!ownMediaPlaceholder.empty())
+            for (std::size_t at = 0; (at = bundled.body.find(ownMediaPlaceholder, at)) != std::string::npos;
+                 at += ownMediaAddress.size())
+                bundled.body.replace(at, ownMediaPlaceholder.size(), ownMediaAddress);
         mainThread.Post(life.Guard([this, bundled, done = std::move(done)] { Answer(bundled, done); }));
         return;
     }

@@ -23,6 +23,10 @@ public:
 
     // The name of the text resource of the bundled settings.
     static constexpr const char* kBundled = "RemoteSettings";
+    // The bundled settings name the game's own media files by a placeholder for their folder's address: they are
+    // answered with the address in its place.
+    std::string ownMediaPlaceholder;
+    std::string ownMediaAddress;
 
     void CheckDependencies(std::function<void(DependencyStatus)> done) override;
     void Fetch(std::function<void(FetchTaskEnd)> done) override;

@@ -3,23 +3,24 @@
 
 #include <filesystem>
 
+#include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAdNetwork.h"
 #include "desktop/SimulatedMediation.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "scenes/GameApp.h"
+// The browser's build has no video libraries: it plays no video, and the promotion's video panels stay hidden.
+#ifndef SLIDEWOOD_NO_VIDEO
+#include "backends/video/FfmpegVideo.h"
+#include "desktop/MixerSoundStream.h"
+#endif
 
 namespace desktop {
 
-std::string GameStorePage(const Settings& settings) {
-    const std::string& page = settings.storePageAddress;
-    const auto at = page.find("{0}");
-    if (settings.storeAppId.empty() || at == std::string::npos) return "";
-    return page.substr(0, at) + settings.storeAppId + page.substr(at + 3);
-}
-
 void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
-                              GameServices& services, std::function<float()> pixelsPerPoint) {
+                              GameServices& services, [[maybe_unused]] Audio* audio,
+                              std::function<float()> pixelsPerPoint) {
     eng::World& world = GetWorld();
     mediation = &GetNode().AddComponent<SimulatedMediation>();
     mediation->interstitial = settings.Simulation(AdFormat::Interstitial);
@@ -35,7 +36,23 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     adNetwork->pixelsPerPoint = std::move(pixelsPerPoint);
     analytics =
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
-    if (web) remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
+    const std::filesystem::path data(dataFolder);
+    std::vector<std::string> errors;
+    const std::string ownMediaAddress = MakeOwnPromoMedia((data / kOwnMediaFolder).string(), errors);
+#ifndef SLIDEWOOD_NO_VIDEO
+    MakeOwnPromoClips((data / kOwnMediaFolder).string(), errors);
+    auto video = std::make_unique<FfmpegVideoDecoder>();
+    if (audio) video->openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
+    videoDecoder = std::move(video);
+#endif
+    for (const std::string& error : errors) eng::Log::Warning("Promotion media: " + error);
+    if (web) {
+        remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
+        remoteConfig->ownMediaPlaceholder = kOwnMediaPlaceholder;
+        remoteConfig->ownMediaAddress = ownMediaAddress;
+    }
+    pictureDecoder = std::make_unique<ThreadedPictureDecoder>(world.mainThread);
+    mediaFolder = std::make_unique<MediaFolderOnDisk>((data / kMediaFolder).string(), world.mainThread);
     lookup = std::make_unique<SystemNameLookup>(world.mainThread);
     services.mediation = mediation;
     services.adNetwork = adNetwork;
@@ -43,14 +60,26 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.adIdentifiers = settings.Identifiers();
     services.analytics = analytics.get();
     services.addressOpener = &opener;
-    services.urlStore = GameStorePage(settings);
+    review = &GetNode().AddComponent<ReviewSheet>();
+    services.inAppReview = review;
+    installed.ids = settings.installedApps;
+    services.appInstallations = &installed;
+    services.urlStorePage = settings.storePageAddress;
+    services.storeAppId = settings.storeAppId;
     services.urlMoreGames = settings.developerPageAddress;
     services.urlYoutube = settings.videoChannelAddress;
+    services.urlFacebook = settings.socialPageAddress;
+    services.urlInstagram = settings.instagramPageAddress;
     services.remoteConfig = remoteConfig.get();
     services.clock = &clock;
     services.nameLookup = lookup.get();
     services.deviceNetwork = &network;
     services.clockHosts = settings.clockHosts;
+    services.web = web;
+    services.pictureDecoder = pictureDecoder.get();
+    services.mediaFolder = mediaFolder.get();
+    services.videoDecoder = videoDecoder.get();
+    services.ownMediaAddress = ownMediaAddress;
 }
 
 }  // namespace desktop

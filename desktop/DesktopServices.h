@@ -1,53 +1,67 @@
 // DesktopServices.h: the game's platform services on a computer: the simulated advertising networks,
 // analytics in a JSON-lines file of the data folder, the remote settings from the settings' address through the
-// web client, the system's name look-ups, the computer's clock and network, and the community addresses of the
-// settings file opened in the browser.
+// web client, the system's name look-ups, the computer's clock and network, the community addresses of the
+// settings file opened in the browser, the game's own review sheet, and the apps the settings count as installed.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "backends/MediaFolderOnDisk.h"
+#include "backends/ThreadedPictureDecoder.h"
 #include "desktop/AnalyticsFile.h"
 #include "desktop/DesktopNetwork.h"
 #include "desktop/DesktopRemoteConfig.h"
+#include "desktop/InstalledApps.h"
 #include "desktop/OpenAddress.h"
+#include "desktop/OwnPromoMedia.h"
 #include "desktop/Settings.h"
 #include "desktop/SimulatedAttribution.h"
 #include "desktop/SystemClock.h"
 #include "desktop/SystemNameLookup.h"
 #include "engine/Component.h"
+#include "platform/VideoDecoder.h"
 
 struct GameServices;
 class WebRequests;
 
 namespace desktop {
 
+class Audio;
+class ReviewSheet;
 class SimulatedAdNetwork;
 class SimulatedMediation;
-
-// The game's store page: the settings' store address with this game's identifier for its "{0}"; empty unless
-// both are given.
-std::string GameStorePage(const Settings& settings);
 
 // On a node of its own that survives scene changes, and owns the back ends while it lives.
 class DesktopServices : public eng::Component {
 public:
     // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills and
     // the host's web client (without one the remote settings are not fetched), and puts them, the advertising
-    // identifiers, the community addresses and the clock's hosts in `services`. The banners keep their size in
-    // window points with `pixelsPerPoint`.
+    // identifiers, the community addresses and the clock's hosts in `services`. With the host's mixer, videos are
+    // heard. The banners keep their size in window points with `pixelsPerPoint`.
     void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
-                 GameServices& services, std::function<float()> pixelsPerPoint = nullptr);
+                 GameServices& services, Audio* audio = nullptr, std::function<float()> pixelsPerPoint = nullptr);
 
     SimulatedMediation* Mediation() const { return mediation; }
     SimulatedAdNetwork* AdNetwork() const { return adNetwork; }
+    ReviewSheet* Review() const { return review; }
+    MediaFolderOnDisk* Media() const { return mediaFolder.get(); }
     AnalyticsFile* Analytics() const { return analytics.get(); }
+
+    // The folders of the data folder: the downloaded media, and the media the game makes itself.
+    static constexpr const char* kMediaFolder = "media";
+    static constexpr const char* kOwnMediaFolder = "promotion";
 
 private:
     SimulatedMediation* mediation = nullptr;
     SimulatedAdNetwork* adNetwork = nullptr;
     SimulatedAttribution attribution;
+    ReviewSheet* review = nullptr;
+    InstalledApps installed;
+    std::unique_ptr<ThreadedPictureDecoder> pictureDecoder;
+    std::unique_ptr<MediaFolderOnDisk> mediaFolder;
+    std::unique_ptr<VideoDecoder> videoDecoder;  // none where no video plays
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;

@@ -18,6 +18,12 @@ std::optional<eng::Key> InputRouter::KeyFor(SDL_Keycode code) {
     switch (code) {
         case SDLK_KP_0:
             return eng::Key::Num0;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return eng::Key::Minus;
+        case SDLK_PERIOD:
+        case SDLK_KP_PERIOD:
+            return eng::Key::Period;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
             return eng::Key::Escape;  // a phone's back key

@@ -9,6 +9,7 @@
 #include "desktop/GameArt.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "desktop/QaPictures.h"
 #include "desktop/Script.h"
 #include "desktop/WebClient.h"
 #include "engine/Node.h"
@@ -28,15 +29,16 @@ GameServices ComputerServices(desktop::Host& host, const desktop::Options& optio
     host.ProvideAudio(services);
     eng::Node& servicesNode = host.World().CreateNode("DesktopServices");
     servicesNode.KeepOnSceneChange();
-    servicesNode.AddComponent<desktop::DesktopServices>().Provide(host.GetSettings(), host.DataFolder(),
-                                                                  options.RunSeed().value_or(1), &web, services,
-                                                                  [&host] { return host.Mapping().PixelsPerPointY(); });
+    servicesNode.AddComponent<desktop::DesktopServices>().Provide(
+        host.GetSettings(), host.DataFolder(), options.RunSeed().value_or(1), &web, services, &host.Sound(),
+        [&host] { return host.Mapping().PixelsPerPointY(); });
     eng::Node& photosNode = host.World().CreateNode("DesktopPhotos");
     photosNode.KeepOnSceneChange();
     photos = &photosNode.AddComponent<desktop::DesktopPhotos>();
     photos->gallery.folder = host.Paths().PicturesFolder();
     services.cameraPicker = &photos->camera;
     services.galleryPicker = &photos->gallery;
+    if (options.qa) services.qaPictureFolder = desktop::QaPictureFolder(host.GetSettings(), host.DataFolder());
     services.paintThreads = art::MachineThreads();
     return services;
 }

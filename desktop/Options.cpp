@@ -23,6 +23,7 @@ const char* const kUsage =
     "  --picture CxR           open the first picture level of that board size at start\n"
     "  --photo FILE            crop a PNG or JPEG file into a photo puzzle at start\n"
     "  --record-audio FILE     write the sound mix to FILE (raw 16-bit stereo, 44100 Hz), frames in real time\n"
+    "  --qa                    start for checks: with the QA tool (its keys, fields and picture browser)\n"
     "  --stats                 print start-up and frame times at exit\n"
     "  --frame-times FILE      write each frame's work and interval in milliseconds to FILE at exit\n"
     "  --help                  this text\n";
@@ -71,6 +72,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.headless = true;
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--qa") {
+            options.qa = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--script") {
@@ -137,7 +140,8 @@ StartOptions StartFor(const Options& options) {
     start.pictureRow = options.pictureRow;
     start.photoPath = options.photoPath;
     start.classicLevel = options.level;
-    start.isReturningPlayer = options.level > 0 || options.pictureCol > 0 || !options.photoPath.empty();
+    start.isQaTool = options.qa;
+    start.isReturningPlayer = options.level > 0 || options.pictureCol > 0 || !options.photoPath.empty() || options.qa;
     return start;
 }
 

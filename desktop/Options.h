@@ -25,6 +25,7 @@ struct Options {
     std::string photoPath;               // a photo file to crop into a photo puzzle at start
     std::string audioFile;       // record the mix to this file (raw 16-bit stereo at 44100 Hz) instead of playing it
     bool stats = false;          // print start-up and frame times at exit
+    bool qa = false;             // started for checks: the game scene carries the QA tool
     std::string frameTimesPath;  // write each frame's work and interval to this file at exit
     bool help = false;
 
@@ -39,8 +40,8 @@ struct Options {
 // Parses the arguments after the program name. Answers nothing and sets `error` on a bad line.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
-// What a start opens for these options. A check of one level, picture or photo starts as a returning player: the
-// first start would open classic level 1 with its tutorial over it.
+// What a start opens for these options. A check (of one level, picture or photo, or with the QA tool) starts as a
+// returning player: the first start would open classic level 1 with its tutorial over it.
 StartOptions StartFor(const Options& options);
 
 extern const char* const kUsage;

@@ -105,6 +105,25 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std:
             if (command == "key") kinds = {ScriptStep::Kind::KeyDown, ScriptStep::Kind::KeyUp};
             if (command == "keydown") kinds = {ScriptStep::Kind::KeyDown};
             if (command == "keyup") kinds = {ScriptStep::Kind::KeyUp};
+        } else if (command == "type") {
+            std::string text;
+            if (!(in >> text)) return fail("type needs a text");
+            std::vector<eng::Key> keys;
+            for (char c : text) {
+                auto key = eng::KeyByName(std::string(1, c));
+                if (!key) return fail(std::string("no key types '") + c + "'");
+                keys.push_back(*key);
+            }
+            std::string extra;
+            if (in >> extra) return fail("unexpected '" + extra + "'");
+            if (frame == shotFrame) ++frame;
+            // A key a frame, so that the characters arrive in the order written.
+            for (eng::Key key : keys) {
+                for (auto kind : {ScriptStep::Kind::KeyDown, ScriptStep::Kind::KeyUp})
+                    steps.push_back({kind, frame, {}, PointSpace::Window, key, {}});
+                ++frame;
+            }
+            continue;
         } else if (command == "shot") {
             if (!(in >> step.name)) return fail("shot needs a name");
             // The name becomes part of a file name: keep it to one plain path segment.

@@ -33,6 +33,7 @@ struct ScriptStep {
 //   press|release|move|click [canvas] X Y    click is a press and a release
 //   press|release|click NAME          at the middle of the shown button named NAME
 //   key NAME | keydown NAME | keyup NAME     key is a press and a release
+//   type TEXT                         the keys of TEXT's characters, one a frame: the line takes as many frames
 //   shot NAME                         save a screenshot named NAME
 //   quit                              stop
 // Every step of a line applies at the frame the waits before it reach, except that input written after a

@@ -85,7 +85,9 @@ const std::vector<std::pair<const char*, std::vector<Text>>>& Groups() {
            "an http(s) address holding {0}"},
           {"socialPage", &Settings::socialPageAddress, web, "an http(s) address"},
           {"developerPage", &Settings::developerPageAddress, web, "an http(s) address"},
-          {"videoChannel", &Settings::videoChannelAddress, web, "an http(s) address"}}},
+          {"videoChannel", &Settings::videoChannelAddress, web, "an http(s) address"},
+          {"instagramPage", &Settings::instagramPageAddress, web, "an http(s) address"}}},
+        {"qa", {{"pictureFolder", &Settings::qaPictureFolder, any, ""}}},
     };
     return groups;
 }
@@ -164,6 +166,40 @@ bool ReadClock(const Json& root, Settings& read, std::string& error, std::vector
     return true;
 }
 
+// "promotion": {"installedApps": ["com.example.app", ...]}: app identifiers, letters, digits, '.' and '_'.
+bool ReadPromotion(const Json& root, Settings& read, std::string& error, std::vector<std::string>& notes) {
+    auto promotion = root.find("promotion");
+    if (promotion == root.end()) return true;
+    if (!promotion->is_object()) {
+        error = "promotion must be an object";
+        return false;
+    }
+    for (auto& [key, value] : promotion->items())
+        if (key != "installedApps") notes.push_back("unknown member promotion." + key);
+    auto apps = promotion->find("installedApps");
+    if (apps == promotion->end()) return true;
+    constexpr std::size_t kMaxApps = 256;
+    if (!apps->is_array() || apps->size() > kMaxApps) {
+        error = "promotion.installedApps must be a list of at most 256 app identifiers";
+        return false;
+    }
+    std::vector<std::string> list;
+    for (const Json& app : *apps) {
+        const bool plain =
+            app.is_string() && !app.get<std::string>().empty() &&
+            std::all_of(app.get_ref<const std::string&>().begin(), app.get_ref<const std::string&>().end(),
+                        [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_'; });
+        if (!plain) {
+            error =
+                "promotion.installedApps must hold app identifiers (letters, digits, '.' and '_'), not " + app.dump();
+            return false;
+        }
+        list.push_back(app.get<std::string>());
+    }
+    read.installedApps = std::move(list);
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> Settings::DefaultClockHosts() { return MyTime::DefaultUrls(); }
@@ -225,7 +261,7 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
         return false;
     }
     Settings read;  // scratch: `out` changes only once everything has passed
-    static const char* known[] = {"ads", "remoteSettingsUrl", "clock", "identifiers", "addresses"};
+    static const char* known[] = {"ads", "remoteSettingsUrl", "clock", "identifiers", "addresses", "promotion", "qa"};
     for (auto& [key, value] : root.items())
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
             notes.push_back("unknown member " + key);
@@ -252,6 +288,7 @@ bool ParseSettings(const std::string& text, Settings& out, std::string& error, s
         read.remoteSettingsUrl = url->get<std::string>();
     }
     if (!ReadClock(root, read, error, notes)) return false;
+    if (!ReadPromotion(root, read, error, notes)) return false;
     for (const auto& [group, members] : Groups()) {
         auto object = root.find(group);
         if (object == root.end()) continue;
@@ -301,6 +338,7 @@ std::string SettingsToJson(const Settings& s) {
     }
     root["remoteSettingsUrl"] = s.remoteSettingsUrl;
     root["clock"] = {{"hosts", s.clockHosts}};
+    root["promotion"] = {{"installedApps", s.installedApps}};
     for (const auto& [group, members] : Groups()) {
         OrderedJson object = OrderedJson::object();
         for (const Text& member : members) object[member.name] = s.*member.field;

@@ -64,6 +64,12 @@ struct Settings {
 
     std::string storePageAddress;  // the app store's page of an app, "{0}" standing for its identifier
     std::string socialPageAddress, developerPageAddress, videoChannelAddress;
+    std::string instagramPageAddress;  // a second social page
+    // The promoted apps counted as installed on this computer (which has none of a phone's): their identifiers.
+    std::vector<std::string> installedApps;
+
+    // The folder of pictures the QA tool's browser lists; empty: the game's own, made in the data folder.
+    std::string qaPictureFolder;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 

@@ -65,9 +65,11 @@ void DrawImage(RenderContext& context, const eng::UiImage& image, SDL_FRect d, f
     SDL_Texture* texture = sprite ? sprite->texture : nullptr;
     // A picture made at run time (a photo in the cropper) is drawn whole, in place of any sprite.
     if (image.texture) sprite = nullptr, texture = context.textures.Get(image.texture);
-    if (sprite && image.preserveAspect && sprite->width > 0 && sprite->height > 0) {
-        float fit = std::min(d.w / sprite->width, d.h / sprite->height);
-        float w = sprite->width * fit, h = sprite->height * fit;
+    const int naturalWidth = sprite ? sprite->width : image.texture ? image.texture->width : 0;
+    const int naturalHeight = sprite ? sprite->height : image.texture ? image.texture->height : 0;
+    if (image.preserveAspect && naturalWidth > 0 && naturalHeight > 0) {
+        float fit = std::min(d.w / naturalWidth, d.h / naturalHeight);
+        float w = naturalWidth * fit, h = naturalHeight * fit;
         d = {d.x + (d.w - w) / 2, d.y + (d.h - h) / 2, w, h};
     }
     if (image.type == eng::ImageType::Simple) {

@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -100,6 +101,10 @@ std::size_t WebClient::Receive(char* data, std::size_t size, std::size_t count, 
 }
 
 int WebClient::Get(const std::string& url, Done done, bool allowFiles) {
+    return GetBounded(url, std::move(done), allowFiles, 0, 0);
+}
+
+int WebClient::GetBounded(const std::string& url, Done done, bool allowFiles, std::size_t bytes, long seconds) {
     bool web = HasScheme(url, "http") || HasScheme(url, "https");
     if (!web && !(allowFiles && HasScheme(url, "file"))) {
         if (done) done({false, 0, "", "not an address that may be fetched: " + url});
@@ -116,7 +121,7 @@ int WebClient::Get(const std::string& url, Done done, bool allowFiles) {
     Request& request = requests[id];  // a map keeps its elements in place: curl may hold their address
     request.handle = handle;
     request.done = std::move(done);
-    request.maxBytes = maxBytes;
+    request.maxBytes = bytes > 0 ? std::min(bytes, maxBytes) : maxBytes;
     const Curl& curl = *library;
     curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, allowFiles && !web ? "file" : "http,https");
@@ -125,7 +130,8 @@ int WebClient::Get(const std::string& url, Done done, bool allowFiles) {
     curl.easy_setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
     curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-    curl.easy_setopt(handle, CURLOPT_TIMEOUT, totalTimeoutSeconds);
+    curl.easy_setopt(handle, CURLOPT_TIMEOUT,
+                     seconds > 0 ? std::min(seconds, totalTimeoutSeconds) : totalTimeoutSeconds);
     curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WebClient::Receive);
     curl.easy_setopt(handle, CURLOPT_WRITEDATA, &request);
     curl.easy_setopt(handle, CURLOPT_ERRORBUFFER, request.errorText);

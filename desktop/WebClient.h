@@ -26,6 +26,9 @@ public:
 
     // `done` runs from a later Poll (at once, within this call, for an address refused outright).
     int Get(const std::string& url, Done done, bool allowFiles = false) override;
+    // Each bound is at most the client's own (0: the client's).
+    int GetBounded(const std::string& url, Done done, bool allowFiles, std::size_t maxBytes,
+                   long totalSeconds) override;
     void Cancel(int id) override;
     // Moves the transfers on without waiting and runs the answers of those that have ended.
     void Poll();

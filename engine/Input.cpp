@@ -16,13 +16,14 @@ std::string Lower(std::string text) {
 
 std::optional<Key> KeyByName(const std::string& raw) {
     std::string name = Lower(raw);
-    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+    if (name.size() == 1 &&
+        ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9') || name[0] == '-' || name[0] == '.'))
         return static_cast<Key>(name[0]);
     static const std::pair<const char*, Key> named[] = {
         {"space", Key::Space},  {"escape", Key::Escape},       {"return", Key::Return},
         {"enter", Key::Return}, {"backspace", Key::Backspace}, {"tab", Key::Tab},
         {"left", Key::Left},    {"right", Key::Right},         {"up", Key::Up},
-        {"down", Key::Down},
+        {"down", Key::Down},    {"minus", Key::Minus},         {"period", Key::Period},
     };
     for (auto& [text, key] : named)
         if (name == text) return key;

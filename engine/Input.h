@@ -13,6 +13,8 @@ namespace eng {
 // Keys by their lower-case character where they have one; the others by name.
 enum class Key : int {
     Space = ' ',
+    Minus = '-',
+    Period = '.',
     Num0 = '0',
     Num1,
     Num2,
@@ -70,6 +72,9 @@ enum class Key : int {
     F11,
     F12,
 };
+
+// A key by the name a script gives it ("a", "7", "-", "space", "escape", "left", "f2"), if there is one.
+std::optional<Key> KeyByName(const std::string& name);
 
 struct Touch {
     int fingerId = 0;

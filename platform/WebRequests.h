@@ -1,6 +1,7 @@
 // WebRequests.h: fetching a web address for its text or bytes, answered on the main thread between frames.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,13 @@ public:
     // address refused outright). `allowFiles` lets a file address through, for the game's own bundled files.
     // Answers the request's number, or 0 when refused.
     virtual int Get(const std::string& url, Done done, bool allowFiles = false) = 0;
+    // The same, cut off as a failure past `maxBytes` of answer or `totalSeconds` of transfer (each at most the
+    // client's own bounds); a client without bounds of its own per request keeps its usual ones.
+    virtual int GetBounded(const std::string& url, Done done, bool allowFiles, std::size_t maxBytes,
+                           long totalSeconds) {
+        (void)maxBytes, (void)totalSeconds;
+        return Get(url, std::move(done), allowFiles);
+    }
     // Drops a request: its `done` never runs.
     virtual void Cancel(int id) = 0;
 };

@@ -19,7 +19,10 @@
 #include "screens/MenuClassic.h"
 #include "services/AdmobController.h"
 #include "services/BridgeController.h"
+#include "services/CommunityController.h"
 #include "services/ConnectInternetManager.h"
+#include "services/CrossPromotionCatalog.h"
+#include "services/InAppReviewManager.h"
 #include "services/MaxController.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
@@ -54,7 +57,7 @@ private:
 GameApp::GameApp(eng::World& w, const GameServices& s) : world(w), services(s) {
     world.Scenes().Register(kSceneLoading, "Loading", [this](eng::World& at) { BuildLoadingScene(at, services); });
     world.Scenes().Register(kSceneGame, "Game", [this](eng::World& at) {
-        BuildGameScene(at, services);
+        BuildGameScene(at, services, isQaTool);
         if (opening) at.CreateNode("StartOpening").AddComponent<StartOpening>(*opening, services.paintThreads);
         opening.reset();
     });
@@ -64,7 +67,7 @@ GameApp::~GameApp() {
     // The host's services may go before the world does: nothing of the game keeps one.
     if (BridgeController* bridge = BridgeController::instance) {
         if (bridge->analytics.service == services.analytics) bridge->analytics.service = nullptr;
-        if (bridge->addressOpener == services.addressOpener) bridge->addressOpener = nullptr;
+        if (bridge->installations == services.appInstallations) bridge->installations = nullptr;
         if (bridge->deviceNetwork == services.deviceNetwork) bridge->deviceNetwork = nullptr;
     }
     if (AdmobController* admob = AdmobController::instance; admob && admob->sdk == services.adNetwork)
@@ -72,6 +75,16 @@ GameApp::~GameApp() {
     if (MaxController* max = MaxController::instance) {
         if (max->sdk == services.mediation) max->sdk = nullptr;
         if (max->attribution == services.attribution) max->attribution = nullptr;
+    }
+    if (CommunityController* community = CommunityController::instance;
+        community && community->addressOpener == services.addressOpener)
+        community->addressOpener = nullptr;
+    if (InAppReviewManager* review = InAppReviewManager::Instance; review && review->review == services.inAppReview)
+        review->review = nullptr;
+    if (CrossPromotionCatalog* catalog = CrossPromotionCatalog::instance) {
+        if (catalog->web == services.web) catalog->web = nullptr;
+        if (catalog->pictureDecoder == services.pictureDecoder) catalog->pictureDecoder = nullptr;
+        if (catalog->mediaFolder == services.mediaFolder) catalog->mediaFolder = nullptr;
     }
     if (RemoteConfig* config = RemoteConfig::instance; config && config->service == services.remoteConfig)
         config->service = nullptr;
@@ -104,6 +117,7 @@ void GameApp::Start(const StartOptions& options) {
     world.time.timeScale = 1;
     if (world.IsPaused()) world.SetPaused(false);
     if (!world.IsFocused()) world.SetFocus(true);
+    isQaTool = options.isQaTool;
     const bool opensLevel = options.pictureCol > 0 || !options.photoPath.empty() || options.classicLevel > 0;
     opening = opensLevel ? std::optional(options) : std::nullopt;
     world.Scenes().LoadNow(options.isLoadingSkipped ? kSceneGame : kSceneLoading);

@@ -12,17 +12,23 @@
 class AddressOpener;
 class AdNetworkSdk;
 class AnalyticsSink;
+class AppInstallations;
 class AttributionSdk;
 class AudioSource;
 class CameraPicker;
 class ClockSource;
 class DeviceNetwork;
 class GalleryPicker;
+class InAppReview;
+class MediaFolder;
 class MediationSdk;
 class NameLookup;
+class PictureDecoder;
 class RemoteConfigService;
 class SoundPlayer;
 class Vibrator;
+class VideoDecoder;
+class WebRequests;
 namespace eng {
 class World;
 }  // namespace eng
@@ -54,11 +60,28 @@ struct GameServices {
     DeviceNetwork* deviceNetwork = nullptr;
     // The web hosts ("https://" addresses) the connectivity check looks up; empty: the clock's own five.
     std::vector<std::string> clockHosts;
-    // The community addresses, settings of the installation: the game's store page (rated and shared), the
-    // developer's page and the video channel. Empty ones open nothing.
-    std::string urlStore;
+    // The cross-promotion's downloads through the web, the pictures decoded from them, the folder the videos are
+    // kept in and their playback; and the file address of the folder of media the game makes itself, the only
+    // file addresses a promotion may name.
+    WebRequests* web = nullptr;
+    PictureDecoder* pictureDecoder = nullptr;
+    MediaFolder* mediaFolder = nullptr;
+    VideoDecoder* videoDecoder = nullptr;
+    std::string ownMediaAddress;
+    // The folder of picture files that the QA tool's browser lists (its pictures decoded by the gallery).
+    std::string qaPictureFolder;
+    // The in-app review (without it, rating opens the store page) and the query of installed apps.
+    InAppReview* inAppReview = nullptr;
+    AppInstallations* appInstallations = nullptr;
+    // The community settings of the installation: an app's store page with "{0}" for its identifier, this game's
+    // identifier there (its own page is rated and shared), the developer's page, the video channel and two social
+    // pages. Empty ones open nothing.
+    std::string urlStorePage;
+    std::string storeAppId;
     std::string urlMoreGames;
     std::string urlYoutube;
+    std::string urlFacebook;
+    std::string urlInstagram;
     // The threads the generated pictures of the picture levels are painted on; 1 paints them on the main thread,
     // as a build without threads must. The wood the game needs before its first frame never takes more than one.
     int paintThreads = 1;
@@ -77,6 +100,8 @@ struct StartOptions {
     int pictureRow = 0;
     std::string photoPath;
     int classicLevel = 0;
+    // The game is started for checks: its scene carries the QA tool, with its panel, keys and browser.
+    bool isQaTool = false;
 };
 
 class GameApp {
@@ -98,5 +123,6 @@ public:
 private:
     eng::World& world;
     GameServices services;
+    bool isQaTool = false;                // the last start's, for the game scene built from it
     std::optional<StartOptions> opening;  // what the next game scene opens
 };

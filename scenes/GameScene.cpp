@@ -10,9 +10,11 @@
 #include "engine/World.h"
 #include "progress/GameManager.h"
 #include "scenes/CropperScreen.h"
+#include "scenes/CrossPromotionPanels.h"
 #include "scenes/GameApp.h"
 #include "scenes/PlayArea.h"
 #include "scenes/PlayLayout.h"
+#include "scenes/QaTool.h"
 #include "scenes/Screens.h"
 #include "scenes/ServicesNode.h"
 #include "scenes/Wiring.h"
@@ -61,7 +63,7 @@ public:
 
 }  // namespace
 
-void BuildGameScene(eng::World& world, const GameServices& platform) {
+void BuildGameScene(eng::World& world, const GameServices& platform, bool isQaTool) {
     eng::World::Batch batch(world);
     // The loading scene's services live on; these are for a game scene built at once, and otherwise go.
     BuildServices(world, platform, true);
@@ -105,6 +107,8 @@ void BuildGameScene(eng::World& world, const GameServices& platform) {
     eng::Node& panels = wood::ScreenCanvas(world, "CanvasPanels", 4).GetNode();
     BuildSettingsPanel(world, panels, home);
     BuildQuitPanel(world, panels, home);
+    BuildCrossPromotion(world, platform);
+    if (isQaTool) BuildQaTool(world, platform, layout);
     BuildCropperScreen(world);
     world.CreateNode("OpeningScreen").AddComponent<OpeningScreen>();
 }

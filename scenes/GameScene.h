@@ -10,5 +10,5 @@ class World;
 constexpr int kSceneGame = 1;
 
 // Builds the game scene into the world (scene builders run inside the scene manager's load), its bridge and play
-// controller on the platform's services.
-void BuildGameScene(eng::World& world, const GameServices& services);
+// controller on the platform's services; with the QA tool when the game is started for checks.
+void BuildGameScene(eng::World& world, const GameServices& services, bool isQaTool);

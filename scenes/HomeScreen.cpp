@@ -119,9 +119,10 @@ void BuildSettingsPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home) {
     eng::UiImage& shade = wood::Fill(world, "UI_Setting", canvas, wood::kShade);
     eng::Node& root = shade.GetNode();
     home.objUI_Setting = &root;
-    eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 900}, {0, 0}, wood::kPanelColor).GetNode();
+    // Tall enough for the promoted banner below the table, which moves up by 115 to make room for it.
+    eng::Node& panel = Panel(world, "Panel", root, {0.5f, 0.5f}, {860, 1060}, {0, 0}, wood::kPanelColor).GetNode();
     Caption(world, "Title", panel, {0.5f, 1}, {800, 140}, {0, -40}, 80, "Settings", wood::kInk);
-    eng::Node& table = wood::Rect(world, "SettingTable", panel, {0.5f, 0.5f}, {760, 430}, {0, 0});
+    eng::Node& table = wood::Rect(world, "SettingTable", panel, {0.5f, 0.5f}, {760, 430}, {0, 10});
     home.trsfSettingTable = &table;
 
     struct Toggle {

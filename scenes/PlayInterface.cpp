@@ -102,6 +102,7 @@ void BuildWinPanel(eng::World& world, eng::Node& canvas, HomeCtrll& home, PlayLa
     eng::UiImage& panel =
         wood::Panel(world, "PanelWin", root, {0.5f, 0.5f}, {720, 580}, {0, 0}, wood::kPanelColor.WithAlpha(0));
     home.UI_Win.push_back(&panel);
+    layout.winPanel = panel.GetNode().GetComponent<eng::RectTransform>();
     eng::Node& p = panel.GetNode();
     home.textTitleWin = &wood::Caption(world, "TitleWin", p, {0.5f, 1}, {680, 110}, {0, -16}, 80, "Well done!",
                                        wood::kInk.WithAlpha(0));

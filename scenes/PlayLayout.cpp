@@ -45,7 +45,10 @@ void PlayLayout::PlacePortrait() {
     const float lift = std::max(0.0f, reserve + kBannerGap - kButtonsFoot);
     for (std::size_t k = 0; k < buttons.size(); ++k)
         Place(buttons[k], {0.5f, 0}, {230, 150}, {-375 + 250.0f * static_cast<float>(k), 130 + lift});
-    PlaceStretched(winBackdrop, {0, 0}, {1, 0}, {0.5f, 0}, {0, kWinBand});
+    // The win panel's band grows by a banner's height and the panel stands above the banner, so that the banner
+    // never covers the next level's button.
+    PlaceStretched(winBackdrop, {0, 0}, {1, 0}, {0.5f, 0}, {0, kWinBand + reserve});
+    if (winPanel) winPanel->anchoredPosition = {0, reserve / 2};
     // Wide enough to cover the top bar's buttons at its sides.
     for (eng::RectTransform* card : tutorialCards) Place(card, {0.5f, 1}, {1060, 250}, {0, -16});
 }
@@ -59,6 +62,7 @@ void PlayLayout::PlaceLandscape() {
     for (std::size_t k = 0; k < buttons.size(); ++k)
         Place(buttons[k], {1, 0.5f}, {500, 150}, {-130, top - kButtonGap * static_cast<float>(k)});
     PlaceStretched(winBackdrop, {1, 0}, {1, 1}, {1, 0.5f}, {kSideColumn, 0});
+    if (winPanel) winPanel->anchoredPosition = {0, 0};
     // Over the information frame and the count-down, which the tutorial's mask keeps from the player meanwhile.
     for (eng::RectTransform* card : tutorialCards) Place(card, {0, 1}, {690, 560}, {40, -200});
 }
@@ -83,7 +87,7 @@ eng::Rect PlayLayout::FreeArea(eng::Vec2 canvas, bool isLandscape) const {
     return {kMargin, bottom, canvas.x - 2 * kMargin, std::max(0.0f, ceiling - bottom)};
 }
 
-float PlayLayout::BannerReserve(const eng::Canvas& canvas) const {
+float PlayLayout::BannerReserve(const eng::Canvas& canvas) {
     const BridgeController* bridge = BridgeController::instance;
     const float scale = canvas.ScaleFactor();
     return bridge && scale > 0 ? bridge->BannerOnScreenPixels() / scale : 0;
@@ -95,6 +99,7 @@ void PlayLayout::Update() {
     const eng::Vec2 size = canvas->Size();
     const bool isLandscape = IsLandscape(size);
     reserve = BannerReserve(*canvas);
+    if (footPixels && canvas->ScaleFactor() > 0) reserve += footPixels() / canvas->ScaleFactor();
     if (placed != static_cast<int>(isLandscape) || reserve != placedReserve) {
         isLandscape ? PlaceLandscape() : PlacePortrait();
         placed = static_cast<int>(isLandscape);

@@ -3,6 +3,7 @@
 // side of the board on landscape ones.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -23,7 +24,10 @@ public:
     std::vector<eng::RectTransform*> buttons;  // refresh, skip, row hint, undo
     eng::RectTransform* boardArea = nullptr;   // set here: what the controls leave the board
     eng::RectTransform* winBackdrop = nullptr;
+    eng::RectTransform* winPanel = nullptr;  // centred in its backdrop
     std::vector<eng::RectTransform*> tutorialCards;
+    // Screen pixels kept free at the foot of the screen above any banner (the QA tool's strip); none without it.
+    std::function<float()> footPixels;
 
     // Landscape from half as wide again as tall: below that, the board is larger under a top bar.
     static bool IsLandscape(eng::Vec2 canvasSize) { return canvasSize.x >= 1.5f * canvasSize.y; }
@@ -34,12 +38,16 @@ public:
 private:
     void PlacePortrait();
     void PlaceLandscape();
-    // The banner's height on the screen, in canvas units (0 without one).
-    float BannerReserve(const eng::Canvas& canvas) const;
+
+public:
+    // The banner's height on the screen, in the units of `canvas` (0 without one).
+    static float BannerReserve(const eng::Canvas& canvas);
+
+private:
     // The board area between the controls as they stand now, in canvas units.
     eng::Rect FreeArea(eng::Vec2 canvasSize, bool isLandscape) const;
 
     int placed = -1;    // 0 portrait, 1 landscape, -1 not yet
-    float reserve = 0;  // canvas units kept free at the foot of the screen for a banner
+    float reserve = 0;  // canvas units kept free at the foot of the screen for a banner and the QA strip
     float placedReserve = -1;
 };

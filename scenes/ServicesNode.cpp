@@ -5,14 +5,18 @@
 
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "scenes/CrossPromotionPanels.h"
 #include "scenes/GameApp.h"
 #include "scenes/NoVideoNotice.h"
 #include "screens/FPSDisplay.h"
 #include "screens/LoadingManager.h"
 #include "services/AdmobController.h"
+#include "services/AppTrackingTransparencyController.h"
 #include "services/BridgeController.h"
+#include "services/CommunityController.h"
 #include "services/ConnectInternetManager.h"
-#include "services/CrossPromotionManager.h"
+#include "services/CrossPromotionCatalog.h"
+#include "services/InAppReviewManager.h"
 #include "services/MaxController.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
@@ -72,6 +76,24 @@ void WireAds(const GameServices& services, BridgeController& bridge, AdmobContro
     };
 }
 
+// The community pages with the host's opener and the installation's addresses, and the in-app review. A page
+// opened, or a review sheet, is a screen of the device's own: the return from it is no return to the game.
+void WireCommunity(const GameServices& services, CommunityController& community, InAppReviewManager& review) {
+    community.addressOpener = services.addressOpener;
+    community.RatingURLAndroid = services.urlStorePage;
+    community.appId = services.storeAppId;
+    community.urlMoregames = services.urlMoreGames;
+    community.urlYoutube = services.urlYoutube;
+    community.urlFacebook = services.urlFacebook;
+    community.urlInstagram = services.urlInstagram;
+    auto leaving = [] {
+        if (BridgeController::instance) BridgeController::instance->OnLeavingForOwnScreen();
+    };
+    community.onLeaving = leaving;
+    review.review = services.inAppReview;
+    review.onLeaving = leaving;
+}
+
 }  // namespace
 
 eng::Node& BuildServices(eng::World& world, const GameServices& services, bool isActive) {
@@ -81,18 +103,17 @@ eng::Node& BuildServices(eng::World& world, const GameServices& services, bool i
     node.SetActive(isActive);
     auto& bridge = node.AddComponent<BridgeController>();
     bridge.analytics.service = services.analytics;
-    bridge.addressOpener = services.addressOpener;
     bridge.deviceNetwork = services.deviceNetwork;
-    bridge.urlStore = services.urlStore;
-    bridge.urlMoreGames = services.urlMoreGames;
-    bridge.urlYoutube = services.urlYoutube;
+    bridge.installations = services.appInstallations;
     node.AddComponent<RemoteConfig>().service = services.remoteConfig;
     WireClock(services, node.AddComponent<MyTime>());
     // The mediation controller starts the ad network controller: it comes after it, so that it finds it.
     auto& admob = node.AddComponent<AdmobController>();
     auto& max = node.AddComponent<MaxController>();
     WireAds(services, bridge, admob, max);
-    node.AddComponent<CrossPromotionManager>();
+    WireCommunity(services, node.AddComponent<CommunityController>(), node.AddComponent<InAppReviewManager>());
+    node.AddComponent<AppTrackingTransparencyController>();
+    AddCrossPromotionCatalog(node, services);
     return node;
 }
 
@@ -106,5 +127,8 @@ void EndServices(eng::World& world) {
     end(MyTime::instance);
     end(AdmobController::instance);
     end(MaxController::instance);
-    end(CrossPromotionManager::instance);
+    end(CommunityController::instance);
+    end(InAppReviewManager::Instance);
+    end(AppTrackingTransparencyController::instance);
+    end(CrossPromotionCatalog::instance);
 }

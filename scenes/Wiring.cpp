@@ -107,6 +107,9 @@ void WirePlayScreens(GameCtrll& game) {
         QC::instance->isFixMap = false;
         return QC::instance->puzzleMap;
     };
+    screens.getTimeStepHint = [](const std::function<void(double)>& callBack) {
+        if (QC::instance) QC::instance->GetTimeStepHint(callBack);
+    };
 }
 
 void WireMenuSwipe(TouchCtrll& touch) {

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "progress/GameManager.h"
 #include "screens/HomeCtrll.h"
+#include "services/CrossPromotionCatalog.h"
 #include "services/CrossPromotionManager.h"
 #include "sound_clock/Vibration.h"
 
@@ -92,10 +93,10 @@ void HomeCtrll::DisplayStatusVibration(bool isAllowVibration) {
 }
 
 void HomeCtrll::ShowCrossBannerInSetting() {
-    CrossPromotionManager* cross = CrossPromotionManager::instance;
-    if (!cross || !cross->EnableBannerOnSetting) return;
+    CrossPromotionCatalog* catalog = CrossPromotionCatalog::instance;
+    if (!catalog || !catalog->EnableBannerOnSetting) return;
     if (trsfSettingTable) GetWorld().tweens.MoveLocalAxis(*trsfSettingTable, 1, 115, 0.28);
-    cross->_ShowBannerInSettings();
+    if (CrossPromotionManager::instance) CrossPromotionManager::instance->_ShowBannerInSettings();
 }
 
 bool HomeCtrll::IsVibrationOn() const { return GetWorld().store.GetInt(keySetVibration, 1) != 0; }

@@ -9,6 +9,7 @@ packages=(
   cmake ninja-build g++ clang clang-format pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev fonts-dejavu-core
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

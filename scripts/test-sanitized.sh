@@ -12,8 +12,4 @@ cmake --build build-sanitize -j "$(nproc)"
 # are reported when a program ends.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=abort_on_error=1:halt_on_error=1:print_stacktrace=1
-# The first start's kill test (about 160 runs of the program, each killed at one file operation) checks what a
-# kill leaves on disk, which the sanitizers do not change; under them it takes minutes, so it runs in the plain
-# build only.
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E 'FirstStartKill\.'
-
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

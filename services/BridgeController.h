@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -12,8 +13,8 @@
 #include "services/AnalyticsManager.h"
 #include "services/StoredProperty.h"
 
-class AddressOpener;
 class AdmobController;
+class AppInstallations;
 class DeviceNetwork;
 class MaxController;
 
@@ -25,17 +26,12 @@ public:
     // mediation controller.
     AdmobController* Admob = nullptr;
     MaxController* Max = nullptr;
-    // The host's services, set before the first frame: the opener of addresses and the device's network
-    // (HasInternet); without them nothing opens and the network counts as reachable.
-    AddressOpener* addressOpener = nullptr;
+    // The host's services, set before the first frame: the device's network (HasInternet) and the query of
+    // installed apps; without them the network counts as reachable and no app as installed.
     DeviceNetwork* deviceNetwork = nullptr;
+    AppInstallations* installations = nullptr;
     // The analytics facade; its service is the host's.
     AnalyticsManager analytics;
-
-    // The community addresses: settings of the build, empty until they are given.
-    std::string urlStore;
-    std::string urlMoreGames;
-    std::string urlYoutube;
 
     // Set once the analytics and remote-settings services have been checked (whether or not they can run): the
     // parts of the game that wait for the services go on from then.
@@ -180,12 +176,22 @@ public:
     void LogSpendCurrency(const std::string& typeCurrency, std::int64_t amountSpend, const std::string& itemName);
     void LogEarnCurrency(const std::string& typeCurrency, std::int64_t amountEarn, const std::string& source);
 
-    // The developer's page, the game's store page for a rating, the share sheet with the store address, and the
-    // video channel. Without an address or an opener nothing opens.
+    // Community links (BridgeCommunity.cpp). A reward event runs at once, before anything opens, whether or not
+    // the player goes on to rate, share or follow.
+    void RateGame(const std::function<void()>& onRateRewarded = {});
+    void ShareGame(const std::function<void()>& onShareRewarded = {});
     void Moregames();
-    void RateGame();
-    void ShareGame();
     void ShowYoutube();
+    // The store page of the app the cross-promotion's video shows.
+    void InstallGame();
+    void ShowFacebook(const std::function<void()>& onOpenFBRewarded = {});
+    void ShowInstagram(const std::function<void()>& onInstaRewarded = {});
+    void ShowTwitter(const std::function<void()>& onTwitterRewarded = {});
+    void ShowWebsite();
+    void PublishHighScore(std::int64_t score);
+    void ShowLeaderBoard();
+    // Whether the app is installed; a query that fails is logged and counts as not installed.
+    bool CheckAppInstallation(const std::string& bundleId) const;
 
 private:
     eng::Routine StartUp();

@@ -24,7 +24,9 @@ constexpr std::int64_t kMaxLoadingFrames = 60 * Session::kFramesPerSecond;
 }  // namespace
 
 void LoadGameScene(Session& session) {
-    session.app.Start();
+    StartOptions options;
+    options.isQaTool = session.isQaTool;
+    session.app.Start(options);
     // The loading screen hands over to the game scene once the services have answered: within the loader's own
     // bounds, however the fakes are steered. An opening advertisement held on screen holds it; the script closes it.
     auto isHeld = [] { return BridgeController::instance && BridgeController::instance->IsFullScreenAdShowing(); };

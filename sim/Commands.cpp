@@ -3,11 +3,14 @@
 #include "sim/AppCommands.h"
 #include "sim/BoardCommands.h"
 #include "sim/CommandRegistry.h"
+#include "sim/CommunityCommands.h"
 #include "sim/CoreCommands.h"
 #include "sim/HintCommands.h"
 #include "sim/LevelCommands.h"
 #include "sim/PictureCommands.h"
 #include "sim/ProgressCommands.h"
+#include "sim/PromotionCommands.h"
+#include "sim/QaCommands.h"
 #include "sim/ScreenCommands.h"
 #include "sim/ServiceCommands.h"
 
@@ -23,5 +26,8 @@ CommandRegistry AllCommands() {
     AddPictureCommands(registry);
     AddServiceCommands(registry);
     AddAdCommands(registry);
+    AddQaCommands(registry);
+    AddCommunityCommands(registry);
+    AddPromotionCommands(registry);
     return registry;
 }

@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GridLayout.h"
+#include "engine/InputField.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollView.h"
@@ -27,7 +28,7 @@ namespace {
 
 eng::Node* FindShownButton(eng::Node& node, const std::string& name) {
     if (!node.ActiveInHierarchy()) return nullptr;
-    if (node.name == name && node.GetComponent<eng::Button>()) return &node;
+    if (node.name == name && (node.GetComponent<eng::Button>() || node.GetComponent<eng::InputField>())) return &node;
     for (eng::Node* child : node.Children())
         if (eng::Node* found = FindShownButton(*child, name)) return found;
     return nullptr;

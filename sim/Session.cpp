@@ -24,6 +24,21 @@ GameServices StandIns(Session& session) {
     services.clock = &session.clock;
     services.nameLookup = &session.lookup;
     services.deviceNetwork = &session.network;
+    services.addressOpener = &session.opener;
+    services.inAppReview = &session.review;
+    services.appInstallations = &session.installations;
+    services.web = &session.web;
+    services.pictureDecoder = &session.pictureDecoder;
+    services.mediaFolder = &session.mediaFolder;
+    services.videoDecoder = &session.videoDecoder;
+    services.ownMediaAddress = "file:///sim/promotion/";
+    // The addresses of an example installation, so that what a link opens can be seen.
+    services.urlStorePage = "https://store.example/store/apps/details?id={0}";
+    services.storeAppId = "com.example.slidewood";
+    services.urlMoreGames = "https://store.example/store/apps/developer?id=Example";
+    services.urlYoutube = "https://video.example/slidewood?sub_confirmation=1";
+    services.urlFacebook = "https://social.example/slidewood";
+    services.urlInstagram = "https://photos.example/slidewood";
     services.paintThreads = art::MachineThreads();
     return services;
 }

@@ -15,14 +15,21 @@
 #include "engine/InputQueue.h"
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
+#include "platform/AddressOpener.h"
 #include "platform/AnalyticsSink.h"
+#include "platform/AppInstallations.h"
 #include "platform/AudioSource.h"
 #include "platform/DeviceNetwork.h"
 #include "platform/FakeAdNetworkSdk.h"
 #include "platform/FakeMediationSdk.h"
+#include "platform/FakeWebRequests.h"
+#include "platform/InAppReview.h"
+#include "platform/MediaFolder.h"
 #include "platform/NameLookup.h"
+#include "platform/PictureDecoder.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/SoundPlayer.h"
+#include "platform/VideoDecoder.h"
 #include "scenes/GameApp.h"
 #include "scenes/PictureTabs.h"
 #include "sim/SimClock.h"
@@ -65,16 +72,27 @@ public:
     RecordingAudioSource musicSource;
     RecordingAudioSource effectSource;
     RecordingAnalytics analytics;
+    RecordingAddressOpener opener;
+    FakeAppInstallations installations;
+    std::size_t openedPrinted = 0;  // the opener's requests `print opened` has shown
     desktop::DesktopGallery gallery;
     // The picture menu's sources for the picture command: a picture painted once is handed out again for as long
     // as a board shows it.
     std::vector<SourcePictures> pictureTabs = GamePictureTabs(art::MachineThreads());
     std::size_t analyticsPrinted = 0;  // the entries `print analytics` has shown
+    bool isQaTool = false;             // the game starts with the QA tool
     eng::World world;
     // After the world, on whose main thread and clock they answer; the game lets go of them before the world ends.
     // The remote settings fail to fetch and the look-ups succeed unless a script says otherwise.
     FakeRemoteConfigService remoteConfig{world.mainThread};
     FakeNameLookup lookup{world.mainThread};
+    FakeInAppReview review{world.mainThread};
+    // The cross-promotion's downloads answer what a script gives each address; pictures decode from "picture W H",
+    // videos play from memory.
+    FakeWebRequests web{world.mainThread};
+    FakePictureDecoder pictureDecoder{world.mainThread};
+    FakeMediaFolder mediaFolder{world.mainThread};
+    FakeVideoDecoder videoDecoder;
     FakeDeviceNetwork network;
     SimClock clock{world.time};
     // The advertising SDKs start, load and show at once, and rewarded advertisements are granted, unless a script

@@ -52,9 +52,10 @@ GameServices PageServices(Page& page, const desktop::Options& options) {
     page.host.ProvideAudio(services);
     eng::Node& node = page.host.World().CreateNode("DesktopServices");
     node.KeepOnSceneChange();
-    node.AddComponent<desktop::DesktopServices>().Provide(page.host.GetSettings(), page.host.DataFolder(),
-                                                          options.RunSeed().value_or(1), page.requests.get(), services,
-                                                          [&page] { return page.host.Mapping().PixelsPerPointY(); });
+    // No mixer for videos: the page plays none.
+    node.AddComponent<desktop::DesktopServices>().Provide(
+        page.host.GetSettings(), page.host.DataFolder(), options.RunSeed().value_or(1), page.requests.get(), services,
+        nullptr, [&page] { return page.host.Mapping().PixelsPerPointY(); });
     services.addressOpener = &page.links;
     services.deviceNetwork = &page.network;
     services.nameLookup = page.lookup.get();

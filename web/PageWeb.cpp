@@ -5,6 +5,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -66,15 +68,30 @@ EM_JS(void, slidewood_fetch_cancel, (int id), {
 });
 // clang-format on
 
-bool IsWebAddress(const std::string& url) {
-    for (std::string scheme : {"http://", "https://"}) {
-        if (url.size() <= scheme.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < scheme.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(url[i])) == scheme[i];
-        if (same) return true;
+bool HasScheme(const std::string& url, const std::string& scheme) {
+    if (url.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
+}
+
+bool IsWebAddress(const std::string& url) { return HasScheme(url, "http://") || HasScheme(url, "https://"); }
+
+constexpr const char* kFileScheme = "file://";
+
+// The path of a file address, its %XX escapes undone.
+std::string FilePath(const std::string& url) {
+    std::string path;
+    for (std::size_t i = std::string(kFileScheme).size(); i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size() && std::isxdigit(static_cast<unsigned char>(url[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(url[i + 2]))) {
+            path += static_cast<char>(std::strtol(url.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
     }
-    return false;
+    return path;
 }
 
 }  // namespace
@@ -96,7 +113,8 @@ PageWeb::~PageWeb() {
     if (client == this) client = nullptr;
 }
 
-int PageWeb::Get(const std::string& url, Done done, bool) {
+int PageWeb::Get(const std::string& url, Done done, bool allowFiles) {
+    if (allowFiles && HasScheme(url, kFileScheme)) return ReadFile(url, std::move(done));
     if (!IsWebAddress(url)) {
         if (done) done({false, 0, "", "not an address a page may fetch: " + url});
         return 0;
@@ -104,6 +122,24 @@ int PageWeb::Get(const std::string& url, Done done, bool) {
     const int id = nextId++;
     pending[id] = std::move(done);
     slidewood_fetch(id, url.c_str(), double(totalTimeoutSeconds) * 1000, double(maxBytes));
+    return id;
+}
+
+int PageWeb::ReadFile(const std::string& url, Done done) {
+    const std::string path = FilePath(url);
+    WebResponse response;
+    std::ifstream in(path, std::ios::binary);
+    if (in) response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof())
+        response.error = "cannot read " + path;
+    else if (response.body.size() > maxBytes)
+        response.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
+    else
+        response.ok = true;
+    if (!response.ok) response.body.clear();
+    const int id = nextId++;
+    pending[id] = std::move(done);
+    Answer(id, std::move(response));
     return id;
 }
 
@@ -126,6 +162,10 @@ void PageWeb::OnAnswer(int id, long status, unsigned char* body, std::size_t siz
         response.error = "the server answered " + std::to_string(status);
     else
         response.ok = true;
+    Answer(id, std::move(response));
+}
+
+void PageWeb::Answer(int id, WebResponse response) {
     // Between frames, as the desktop's answers come: a request cancelled before then is never answered.
     mainThread.Post(life.Guard([this, id, response = std::move(response)] {
         auto it = pending.find(id);

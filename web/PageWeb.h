@@ -1,5 +1,6 @@
-// PageWeb.h: web requests from a browser page, through the browser's fetch: http and https only (a page reads no
-// files), the answer handed to the game between frames.
+// PageWeb.h: web requests from a browser page, through the browser's fetch: http and https, and the game's own
+// files of the page's file system where a file address is let through; the answer handed to the game between
+// frames.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +34,11 @@ public:
     std::size_t maxBytes = 32u << 20;
 
 private:
+    // A file address read from the page's own file system (never the player's computer).
+    int ReadFile(const std::string& url, Done done);
+    // Hands `response` to request `id` between frames, unless it was cancelled before then.
+    void Answer(int id, WebResponse response);
+
     eng::MainThreadQueue& mainThread;
     std::map<int, Done> pending;
     int nextId = 1;

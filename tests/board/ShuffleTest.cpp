@@ -7,6 +7,7 @@
 #include "board/GenMap.h"
 #include "board/Shuffle.h"
 #include "board/model/Solvable.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "tests/support/TestSeed.h"
 
@@ -30,6 +31,15 @@ TEST(GenMap, ListsTheCellsOfEveryRowAndColumn) {
     copy[0][0] = 9;
     EXPECT_EQ(map.Rows[0][0], 0) << "the copies are the caller's";
     EXPECT_EQ(PuzzleMapFromListRows(map.Rows), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+    eng::LogCapture log;
+    map.ShowRows();
+    map.ShowCols();
+    std::vector<std::string> lines;
+    for (const eng::LogLine& line : log.Lines()) lines.push_back(line.text);
+    const std::string rule(30, '-');
+    EXPECT_EQ(lines, (std::vector<std::string>{"r: 0", "r: 1", "r: 2", rule, "r: 3", "r: 4", "r: 5", rule, "c: 0",
+                                               "c: 3", rule, "c: 1", "c: 4", rule, "c: 2", "c: 5", rule}));
 }
 
 TEST(Shuffle, TheSolvabilityTestTellsSolvableFromUnsolvable) {

@@ -19,7 +19,9 @@
 #include "scenes/GameApp.h"
 #include "services/AdmobController.h"
 #include "services/BridgeController.h"
+#include "services/CommunityController.h"
 #include "services/ConnectInternetManager.h"
+#include "services/InAppReviewManager.h"
 #include "services/MaxController.h"
 #include "services/RemoteConfig.h"
 #include "sound_clock/MyTime.h"
@@ -183,13 +185,14 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     ASSERT_NE(ConnectInternetManager::instance->device, nullptr);
     BridgeController& bridge = *BridgeController::instance;
     EXPECT_TRUE(bridge.isCheckFirebase) << "the bundled remote settings can always be read";
-    EXPECT_EQ(bridge.urlStore, "https://store.example/details?id=com.example.slide");
-    EXPECT_EQ(bridge.urlYoutube, "https://video.example/channel");
-    EXPECT_EQ(bridge.urlMoreGames, "") << "no developer page in the settings";
+    CommunityController& community = *CommunityController::instance;
+    EXPECT_EQ(community.url, "https://store.example/details?id=com.example.slide");
+    EXPECT_EQ(community.urlYoutube, "https://video.example/channel");
+    EXPECT_EQ(community.urlMoregames, "") << "no developer page in the settings";
     {
         eng::LogCapture log;
         bridge.Moregames();
-        EXPECT_TRUE(log.Contains("no address to open", eng::LogLevel::Warning));
+        EXPECT_TRUE(log.Contains("there is no developer page to open", eng::LogLevel::Warning));
     }
 
     const std::string analytics = run.data.File("data/" + desktop::AnalyticsFile::FileName());
@@ -218,7 +221,8 @@ TEST(DesktopServices, TheGamesServicesGetTheBackEndsAndTheAddressesOfTheSettings
     EXPECT_EQ(bridge.Max->sdk, nullptr) << "the mediation controller kept a back end of a game that is gone";
     EXPECT_EQ(bridge.Admob->sdk, nullptr);
     EXPECT_EQ(bridge.analytics.service, nullptr);
-    EXPECT_EQ(bridge.addressOpener, nullptr);
+    EXPECT_EQ(community.addressOpener, nullptr);
+    EXPECT_EQ(InAppReviewManager::Instance->review, nullptr);
     EXPECT_EQ(RemoteConfig::instance->service, nullptr);
     EXPECT_EQ(MyTime::instance->clock, nullptr);
     EXPECT_EQ(ConnectInternetManager::instance->lookup, nullptr);

@@ -80,6 +80,9 @@ TEST(Script, AMalformedLineRefusesTheScriptAndNamesTheLine) {
         "press 1 2 3",
         "wait nan",
         "keydown f13",
+        "type",
+        "type 1+2",
+        "type 1 2",
         "click Button/Stage",
         "move ButtonStage",
         // Longer than a day: refused, never wrapped into a short wait or none.
@@ -102,6 +105,22 @@ TEST(Script, AWaitOfADayIsTakenWhole) {
     ASSERT_TRUE(steps) << error;
     EXPECT_EQ((*steps)[0].frame, 5184000);
     EXPECT_EQ((*steps)[2].frame, 2 * 5184000L);
+}
+
+TEST(Script, TypedTextIsItsKeysOneAFrameInTheOrderWritten) {
+    std::string error;
+    auto steps = desktop::ParseScript("type 1-.\nkey a\n", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 9u);
+    const eng::Key keys[] = {eng::Key::Num1, eng::Key::Minus, eng::Key::Period};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((*steps)[2 * i].kind, desktop::ScriptStep::Kind::KeyDown);
+        EXPECT_EQ((*steps)[2 * i + 1].kind, desktop::ScriptStep::Kind::KeyUp);
+        EXPECT_EQ((*steps)[2 * i].key, keys[i]);
+        EXPECT_EQ((*steps)[2 * i].frame, i);
+    }
+    EXPECT_EQ((*steps)[6].frame, 3) << "the next line comes after the typing";
 }
 
 TEST(Script, ThePlayerHandsOutEachStepOnceWhenItsFrameComes) {

@@ -37,7 +37,8 @@ TEST(Settings, AGoodFileIsTakenWholeAndMissingMembersKeepTheirDefaults) {
         "identifiers": {"mediationRewardedAdUnit": "0123456789abcdef", "attributionToken": "abc123def456",
                         "storeAppId": "com.example.slide_1"},
         "addresses": {"storePage": "https://store.example/details?id={0}"}, "comment": "mine",
-        "clock": {"hosts": ["https://localhost", "https://[::1]:8443/"]}})";
+        "clock": {"hosts": ["https://localhost", "https://[::1]:8443/"]},
+        "promotion": {"installedApps": ["com.example.other", "org.example_2"]}, "qa": {"pictureFolder": "/tmp/p"}})";
     desktop::Settings settings;
     std::string error;
     std::vector<std::string> notes;
@@ -50,6 +51,8 @@ TEST(Settings, AGoodFileIsTakenWholeAndMissingMembersKeepTheirDefaults) {
     EXPECT_EQ(settings.storeAppId, "com.example.slide_1");
     EXPECT_EQ(settings.storePageAddress, "https://store.example/details?id={0}");
     EXPECT_EQ(settings.clockHosts, (std::vector<std::string>{"https://localhost", "https://[::1]:8443/"}));
+    EXPECT_EQ(settings.installedApps, (std::vector<std::string>{"com.example.other", "org.example_2"}));
+    EXPECT_EQ(settings.qaPictureFolder, "/tmp/p");
     EXPECT_EQ(notes, std::vector<std::string>{"unknown member comment"});
 }
 
@@ -81,6 +84,10 @@ TEST(Settings, AnyBadMemberRefusesTheWholeTextAndLeavesTheSettingsAsTheyWere) {
         {R"({"identifiers": {"storeAppId": "x&y=1"}})", "identifiers.storeAppId"},
         {R"({"addresses": {"storePage": "https://store.example/details"}})", "addresses.storePage"},
         {R"J({"addresses": {"socialPage": "javascript:alert(1)"}})J", "addresses.socialPage"},
+        {R"({"promotion": {"installedApps": "com.example.other"}})", "promotion.installedApps"},
+        {R"({"promotion": {"installedApps": ["../x"]}})", "promotion.installedApps"},
+        {R"({"promotion": {"installedApps": [""]}})", "promotion.installedApps"},
+        {R"J({"addresses": {"instagramPage": "javascript:alert(1)"}})J", "addresses.instagramPage"},
         // A good member before a bad one is not taken either.
         {R"({"ads": {"fillRate": 0.5}, "addresses": {"videoChannel": "file:///etc/passwd"}})",
          "addresses.videoChannel"},

@@ -126,6 +126,9 @@ TEST(TextContrast, EveryTextReadsAtFourAndAHalfToOneOrMore) {
     ASSERT_TRUE(GameCtrll::instance->ReplaceLayout({0, 1, 2, 3, 4, 5, 6, 8, 7}));
     game.PressTile(7);
     game.Run(3);
+    // The bundled settings promote a video at the win, over the win panel, until it is closed.
+    check("promoted video");
+    ASSERT_TRUE(game.PressButton("VideoEndGameClose"));
     check("win");
     ASSERT_TRUE(game.PressButton("ButtonStage"));
     game.Run(1);

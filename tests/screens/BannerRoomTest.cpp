@@ -1,5 +1,5 @@
-// BannerRoomTest.cpp: a banner at the foot of the screen covers neither the board nor the play buttons: the play
-// screen keeps the banner's height free there, on portrait and on landscape screens.
+// BannerRoomTest.cpp: a banner at the foot of the screen covers neither the board, the play buttons nor the win
+// panel: the play screen keeps the banner's height free there, on portrait and on landscape screens.
 #include "scenes/PlayLayout.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -34,6 +34,10 @@ TEST_F(BannerRoom, ABannerShownLiftsTheControlsAndTheBoardOverIt) {
         ASSERT_EQ(banner, 150) << "the fake collapsible banner, 50 points at three pixels a point";
         const auto [area, buttons] = Feet();
         EXPECT_GE(area, banner) << "the board's area reaches into the banner";
+        const eng::Node* win = world->FindNode("PanelWin");
+        ASSERT_NE(win, nullptr);
+        EXPECT_GE(win->GetComponent<eng::RectTransform>()->ScreenRect().y, banner)
+            << "the win panel, and its next level's button, reach into the banner";
         if (width < height) {
             EXPECT_GE(buttons, banner) << "the play buttons reach into the banner";
             EXPECT_GT(buttons, buttonsBefore);

@@ -81,11 +81,11 @@ TEST_F(ProgressScript, RestartStartsTheWholeGameAgainWithItsScreensAndAFreshBrid
     ASSERT_EQ(Run("reset\nprint screen\n"), kExitOk) << errors.str();
     EXPECT_EQ(out.str(), "play\nplay-interface\ntutorial\nflags swipe 0 classic 1 store 0\n") << "a first start";
     ASSERT_TRUE(BridgeController::instance);
-    BridgeController::instance->urlStore = "set during the first run";
+    BridgeController::instance->isCheckFirebase = false;  // as if this first run's services were never checked
     ASSERT_EQ(Run("restart\nprint screen\nclick ButtonClassic\nprint screen\n"), kExitOk) << errors.str();
     EXPECT_EQ(out.str(), "home\nflags swipe 0 classic 0 store 0\nmenu-classic\nflags swipe 1 classic 1 store 0\n");
     ASSERT_TRUE(BridgeController::instance);
-    EXPECT_EQ(BridgeController::instance->urlStore, "") << "the bridge outlives scene changes, not a restart";
+    EXPECT_TRUE(BridgeController::instance->isCheckFirebase) << "the bridge outlives scene changes, not a restart";
     EXPECT_TRUE(BridgeController::instance->isLoadGameSuccess);
 }
 

@@ -201,18 +201,26 @@ async function tap(page, point) {
   await page.touchscreen.tap(point.x, point.y);
 }
 
-// The files of the page's data folder as the browser keeps them (emscripten's IndexedDB file system), by name.
-async function storedFiles(page) {
-  const files = await page.evaluate(() => new Promise((resolve, reject) => {
+// The files of the page's data folder whose names begin with `prefix`, as the browser keeps them (emscripten's
+// IndexedDB file system), by name. Only those are read out of the page: its other files (the promotion's
+// pictures among them) would make the answer slow to pass.
+async function storedFiles(page, prefix) {
+  const files = await page.evaluate(prefix => new Promise((resolve, reject) => {
     const open = indexedDB.open('/data');
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
-      const all = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAll();
-      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      all.onsuccess = () => keys.onsuccess = () => resolve(keys.result.map((key, i) => [
-        key, all.result[i].contents ? Array.from(all.result[i].contents) : null]));
+      // Both answers, in whichever order they come: the values take longer once the folder holds pictures.
+      const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const all = store.getAll(), keys = store.getAllKeys();
+      const wanted = (key, contents) => contents && key.split('/').pop().startsWith(prefix);
+      let answered = 0;
+      const done = () => ++answered === 2 && resolve(keys.result.map((key, i) => [
+        key, wanted(key, all.result[i].contents) ? Array.from(all.result[i].contents) : null]));
+      all.onsuccess = keys.onsuccess = done;
+      all.onerror = () => reject(all.error);
+      keys.onerror = () => reject(keys.error);
     };
-  }));
+  }), prefix);
   return Object.fromEntries(files.filter(([, bytes]) => bytes).map(([key, bytes]) => [path.basename(key),
                                                                                        Buffer.from(bytes)]));
 }
@@ -221,8 +229,8 @@ async function storedFiles(page) {
 async function simOnStore(page, command) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'slidewood-store-'));
   try {
-    for (const [name, bytes] of Object.entries(await storedFiles(page)))
-      if (name.startsWith('slidewood.db')) fs.writeFileSync(path.join(folder, name), bytes);
+    for (const [name, bytes] of Object.entries(await storedFiles(page, 'slidewood.db')))
+      fs.writeFileSync(path.join(folder, name), bytes);
     return childProcess.execFileSync(options.sim, ['--store', path.join(folder, 'slidewood.db'), '-'],
                                      {input: command + '\n'}).toString();
   } finally {
@@ -294,10 +302,10 @@ async function tutorialToTheWin(address) {
               'the taps did not move the tiles');
     await tap(page, cell(2, 2));  // 6 up: solved
     await play(page, 3000);
-    // The win panel over the foot of the screen: its wood where the table was, its green "Next level" button (at
-    // their places on the 412 × 915 page).
+    // The win panel over the foot of the screen, above the banner: its wood where the table was, its green "Next
+    // level" button (at their places on the 412 × 915 page).
     const won = await shot(page, 'tutorial-won');
-    const panel = {x: 90, y: 790}, next = {x: 206, y: 858};
+    const panel = {x: 90, y: 790}, next = {x: 206, y: 808};
     assert.ok(brightness(won.pixel(panel.x, panel.y)) > brightness(beforeLast.pixel(panel.x, panel.y)) + 0.25,
               'no win panel: ' + won.pixel(panel.x, panel.y));
     assert.ok(isGreen(won.pixel(next.x, next.y)), 'no "Next level" button: ' + won.pixel(next.x, next.y));
@@ -316,6 +324,18 @@ async function tutorialToTheWin(address) {
               'level 2 is not unlocked after the reload: ' + progress.slice(0, 300));
     assert.strictEqual(await page.evaluate(() => document.getElementById('notice').hidden), true,
                        'a notice shows: ' + await page.evaluate(() => document.getElementById('notice').textContent));
+
+    // The settings panel shows the promoted banner that the game painted into the page's own files: along a line
+    // through it the colours keep changing, where the plain panel would show a few shades of wood.
+    await tap(page, {x: 46, y: 825});
+    await play(page, 800);
+    const settings = await shot(page, 'settings-banner');
+    const colours = new Set();
+    for (let x = 80; x < 330; x += 3) {
+      const c = settings.pixel(x, 526);
+      colours.add(c.map(v => Math.floor(v * 31)).join(" "));
+    }
+    assert.ok(colours.size > 12, 'no promoted banner in the settings panel: ' + colours.size + ' colours');
     assert.deepStrictEqual(problems, []);
   } finally {
     await close();
