@@ -52,11 +52,13 @@ external_of() {
   esac
 }
 
-# The source folders: every folder of the tree but hidden ones and build trees.
+# The source folders: every folder of the tree but hidden ones and build trees (configured ones, and the folders
+# that git ignores, such as a browser build whose libraries are built before it is configured).
 sources=()
 for entry in "$root"/*/; do
   entry="${entry%/}"
   [ -e "$entry/CMakeCache.txt" ] && continue
+  git -C "$root" check-ignore -q "$entry/" 2>/dev/null && continue
   sources+=("$entry")
 done
 
