@@ -425,8 +425,11 @@ async function notKeptNotices(address) {
     };
     await page.goto(address);
     await firstFrame(page);
+    // Kept in the browser's storage, and no notice; the game may write again at any frame after "saved" (its
+    // analytics, its settings), so the state is read once, as it reaches "saved".
     await saved(page);
-    assert.deepStrictEqual(await noticeOf(page), ['saved', true, '']);
+    const [, firstHidden, firstText] = await noticeOf(page);
+    assert.deepStrictEqual([firstHidden, firstText], [true, '']);
     const second = await browser.newPage();
     await second.emulate({viewport: phone, userAgent});
     await second.goto(address);
