@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 # -O1 keeps the sanitized tests quick enough to run on every change, and line tables alone (-g1) the build: reports
 # still name the file and line. The asserts stay on without NDEBUG.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-      -DSLIDEWOOD_SANITIZE=ON >/dev/null
+      -DSLIDEWOOD_SANITIZE=ON -DSLIDEWOOD_BENCHMARKS=OFF >/dev/null
 cmake --build build-sanitize -j "$(nproc)"
 # Any report stops the program with an abort, so the test, or the test that started the program, fails; leaks
 # are reported when a program ends.
