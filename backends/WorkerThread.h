@@ -1,6 +1,7 @@
 // WorkerThread.h: one thread of its own that runs jobs in the order they are given, away from the main thread.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -10,55 +11,75 @@
 
 namespace desktop {
 
-// The job running when the worker is destroyed is finished and those still waiting are dropped: the destructor
-// waits for at most one job. Where no thread can be started (the browser's build has none), each job runs at once
-// in the caller: what it posts to the main thread still arrives a frame later.
+// The thread starts with the first job and ends once it has waited `idleEnd` without one, so that a game that
+// waits holds no thread for jobs that come rarely; the next job starts it again. The job running when the worker
+// is destroyed is finished and those still waiting are dropped: the destructor waits for at most one job. Where no
+// thread can be started (the browser's build has none), each job runs at once in the caller: what it posts to the
+// main thread still arrives a frame later.
 class WorkerThread {
 public:
-    // `atExit` runs on the thread as it ends (a library's clean-up of what it kept for the thread).
-    explicit WorkerThread(std::function<void()> atExit = {}) : atExit(std::move(atExit)) {
-        try {
-            thread = std::thread([this] { Run(); });
-        } catch (const std::system_error&) {
-        }
-    }
+    static constexpr std::chrono::milliseconds kIdleEnd{2000};
+
+    // `atExit` runs on the thread each time it ends (a library's clean-up of what it kept for the thread).
+    explicit WorkerThread(std::function<void()> atExit = {}, std::chrono::milliseconds idleEnd = kIdleEnd)
+        : atExit(std::move(atExit)), idleEnd(idleEnd) {}
     ~WorkerThread() {
-        if (!thread.joinable()) return;
         {
             std::lock_guard<std::mutex> lock(mutex);
             stopping = true;
             jobs.clear();
         }
         wake.notify_one();
-        thread.join();
+        if (thread.joinable()) thread.join();
     }
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     void Post(std::function<void()> job) {
-        if (!thread.joinable()) {
-            job();
-            return;
-        }
         {
             std::lock_guard<std::mutex> lock(mutex);
-            jobs.push_back(std::move(job));
+            if (!isThreadless && !isRunning) Restart();
+            if (!isThreadless) {
+                jobs.push_back(std::move(job));
+                wake.notify_one();
+                return;
+            }
         }
-        wake.notify_one();
+        job();
+    }
+
+    // The thread is there (started by a job, not yet ended by waiting).
+    bool IsRunning() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return isRunning;
     }
 
 private:
+    // Under the lock: a thread that ended by waiting only runs `atExit` after it let the lock go, so it is joined
+    // here without the lock being needed again.
+    void Restart() {
+        if (thread.joinable()) thread.join();
+        try {
+            thread = std::thread([this] { Run(); });
+            isRunning = true;
+        } catch (const std::system_error&) {
+            isThreadless = true;
+        }
+    }
+
     void Run() {
-        while (true) {
-            std::function<void()> job;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (stopping) break;
-                job = std::move(jobs.front());
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (true) {
+                const bool isWoken = wake.wait_for(lock, idleEnd, [this] { return stopping || !jobs.empty(); });
+                if (!isWoken || stopping) break;
+                std::function<void()> job = std::move(jobs.front());
                 jobs.pop_front();
+                lock.unlock();
+                job();
+                lock.lock();
             }
-            job();
+            isRunning = false;
         }
         if (atExit) atExit();
     }
@@ -67,8 +88,11 @@ private:
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
     bool stopping = false;
+    bool isRunning = false;
+    bool isThreadless = false;
     std::function<void()> atExit;
-    std::thread thread;  // started once the rest is made
+    std::chrono::milliseconds idleEnd;
+    std::thread thread;
 };
 
 }  // namespace desktop
