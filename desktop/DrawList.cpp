@@ -129,6 +129,18 @@ void DrawList::Translate(float dx, float dy) {
     }
 }
 
+void DrawList::Draw(SDL_Renderer* renderer, const Command& c) const {
+    if (c.kind == Kind::Geometry) {
+        SDL_RenderGeometry(renderer, c.texture, &vertices[c.firstVertex], c.vertexCount, &indices[c.firstIndex],
+                           c.indexCount);
+    } else if (c.kind == Kind::Fill) {
+        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(renderer, &c.rect);
+    } else if (c.kind == Kind::Cover) {
+        SDL_RenderCopy(renderer, c.texture, nullptr, nullptr);
+    }
+}
+
 void DrawList::Replay(SDL_Renderer* renderer) const {
     for (const Command& c : commands) {
         switch (c.kind) {
@@ -137,15 +149,9 @@ void DrawList::Replay(SDL_Renderer* renderer) const {
                 SDL_RenderClear(renderer);
                 break;
             case Kind::Geometry:
-                SDL_RenderGeometry(renderer, c.texture, &vertices[c.firstVertex], c.vertexCount, &indices[c.firstIndex],
-                                   c.indexCount);
-                break;
             case Kind::Fill:
-                SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-                SDL_RenderFillRectF(renderer, &c.rect);
-                break;
             case Kind::Cover:
-                SDL_RenderCopy(renderer, c.texture, nullptr, nullptr);
+                Draw(renderer, c);
                 break;
             case Kind::Clip:
                 SDL_RenderSetClipRect(renderer, &c.clip);
@@ -237,15 +243,9 @@ bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int
                     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                     break;
                 case Kind::Geometry:
-                    SDL_RenderGeometry(renderer, c.texture, &vertices[c.firstVertex], c.vertexCount,
-                                       &indices[c.firstIndex], c.indexCount);
-                    break;
                 case Kind::Fill:
-                    SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-                    SDL_RenderFillRectF(renderer, &c.rect);
-                    break;
                 case Kind::Cover:
-                    SDL_RenderCopy(renderer, c.texture, nullptr, nullptr);
+                    Draw(renderer, c);
                     break;
                 case Kind::Clip:
                 case Kind::NoClip:

@@ -53,6 +53,8 @@ private:
         SDL_Rect bounds{};
         bool clipSafe = false;
     };
+    // Draws a geometry, fill or cover command under the clip that stands.
+    void Draw(SDL_Renderer* renderer, const Command& c) const;
     bool SameCommand(const DrawList& other, const Command& a, const Command& b) const;
 
     bool wholePixels;

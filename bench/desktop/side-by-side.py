@@ -354,10 +354,10 @@ def main():
     parser.add_argument("--shots", help="a folder for a PNG of each window after it settled")
     options = parser.parse_args()
     programs = []
-    for spec in options.programs:
-        parts = spec.split("|")
+    for described in options.programs:
+        parts = described.split("|")
         if len(parts) not in (3, 4):
-            parser.error(f"expected NAME|CLICKS|COMMAND[|STEPS], got {spec!r}")
+            parser.error(f"expected NAME|CLICKS|COMMAND[|STEPS], got {described!r}")
         programs.append((parts[0], parts[1], parts[2], parts[3] if len(parts) == 4 else ""))
     if options.shots:
         os.makedirs(options.shots, exist_ok=True)
