@@ -6,17 +6,22 @@
 #include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAdNetwork.h"
 #include "desktop/SimulatedMediation.h"
+#include "desktop/VideoLibrary.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "platform/WebRequests.h"
 #include "scenes/GameApp.h"
 // The browser's build has no video libraries: it plays no video, and the promotion's video panels stay hidden.
 #ifndef SLIDEWOOD_NO_VIDEO
-#include "backends/video/FfmpegVideo.h"
 #include "desktop/MixerSoundStream.h"
+#include "desktop/OwnClipRequests.h"
 #endif
 
 namespace desktop {
+
+DesktopServices::DesktopServices() = default;
+DesktopServices::~DesktopServices() = default;
 
 void DesktopServices::Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
                               GameServices& services, [[maybe_unused]] Audio* audio,
@@ -39,13 +44,25 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     const std::filesystem::path data(dataFolder);
     std::vector<std::string> errors;
     const std::string ownMediaAddress = MakeOwnPromoMedia((data / kOwnMediaFolder).string(), errors);
-#ifndef SLIDEWOOD_NO_VIDEO
-    MakeOwnPromoClips((data / kOwnMediaFolder).string(), errors);
-    auto video = std::make_unique<FfmpegVideoDecoder>();
-    if (audio) video->openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
-    videoDecoder = std::move(video);
-#endif
     for (const std::string& error : errors) eng::Log::Warning("Promotion media: " + error);
+#ifndef SLIDEWOOD_NO_VIDEO
+    // The video module is opened when a clip is first played or written; without its file the game plays no
+    // video, as the browser's build does, and the promotion's video panels stay hidden.
+    videoLibrary =
+        std::make_unique<VideoLibrary>(videoModulePath.empty() ? VideoLibrary::BesideProgram() : videoModulePath);
+    if (videoLibrary->IsThere()) {
+        std::function<std::unique_ptr<SoundStream>()> openSound;
+        if (audio) openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
+        videoDecoder = std::make_unique<ModuleVideoDecoder>(*videoLibrary, std::move(openSound));
+        if (web) {
+            ownClips = std::make_unique<OwnClipRequests>(*web, (data / kOwnMediaFolder).string(), ownMediaAddress,
+                                                         *videoLibrary, world.mainThread);
+            web = ownClips.get();
+        }
+    } else {
+        eng::Log::Warning("Video: the game plays without video: there is no " + videoLibrary->Path());
+    }
+#endif
     if (web) {
         remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
         remoteConfig->ownMediaPlaceholder = kOwnMediaPlaceholder;

@@ -32,10 +32,14 @@ class Audio;
 class ReviewSheet;
 class SimulatedAdNetwork;
 class SimulatedMediation;
+class VideoLibrary;
 
 // On a node of its own that survives scene changes, and owns the back ends while it lives.
 class DesktopServices : public eng::Component {
 public:
+    DesktopServices();
+    ~DesktopServices() override;
+
     // Makes the back ends from the settings, in the data folder, with the seed of the advertisements' fills and
     // the host's web client (without one the remote settings are not fetched), and puts them, the advertising
     // identifiers, the community addresses and the clock's hosts in `services`. With the host's mixer, videos are
@@ -53,6 +57,9 @@ public:
     static constexpr const char* kMediaFolder = "media";
     static constexpr const char* kOwnMediaFolder = "promotion";
 
+    // The video module's file, set before Provide; empty for the one beside the program.
+    std::string videoModulePath;
+
 private:
     SimulatedMediation* mediation = nullptr;
     SimulatedAdNetwork* adNetwork = nullptr;
@@ -61,7 +68,9 @@ private:
     InstalledApps installed;
     std::unique_ptr<ThreadedPictureDecoder> pictureDecoder;
     std::unique_ptr<MediaFolderOnDisk> mediaFolder;
+    std::unique_ptr<VideoLibrary> videoLibrary;
     std::unique_ptr<VideoDecoder> videoDecoder;  // none where no video plays
+    std::unique_ptr<WebRequests> ownClips;       // the web requests the game makes, where videos play
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;
