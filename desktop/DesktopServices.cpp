@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "desktop/OwnMediaRequests.h"
 #include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAdNetwork.h"
 #include "desktop/SimulatedMediation.h"
@@ -15,7 +16,6 @@
 // The browser's build has no video libraries: it plays no video, and the promotion's video panels stay hidden.
 #ifndef SLIDEWOOD_NO_VIDEO
 #include "desktop/MixerSoundStream.h"
-#include "desktop/OwnClipRequests.h"
 #endif
 
 namespace desktop {
@@ -42,9 +42,8 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     analytics =
         std::make_unique<AnalyticsFile>((std::filesystem::path(dataFolder) / AnalyticsFile::FileName()).string());
     const std::filesystem::path data(dataFolder);
-    std::vector<std::string> errors;
-    const std::string ownMediaAddress = MakeOwnPromoMedia((data / kOwnMediaFolder).string(), errors);
-    for (const std::string& error : errors) eng::Log::Warning("Promotion media: " + error);
+    const std::string ownFolder = (data / kOwnMediaFolder).string(), ownMediaAddress = FolderAddress(ownFolder);
+    std::function<bool(const std::string&)> isMadeWhenFetched;
 #ifndef SLIDEWOOD_NO_VIDEO
     // The video module is opened when a clip is first played or written; without its file the game plays no
     // video, as the browser's build does, and the promotion's video panels stay hidden.
@@ -54,15 +53,29 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
         std::function<std::unique_ptr<SoundStream>()> openSound;
         if (audio) openSound = [audio] { return std::unique_ptr<SoundStream>(MixerSoundStream::Open(*audio)); };
         videoDecoder = std::make_unique<ModuleVideoDecoder>(*videoLibrary, std::move(openSound));
-        if (web) {
-            ownClips = std::make_unique<OwnClipRequests>(*web, (data / kOwnMediaFolder).string(), ownMediaAddress,
-                                                         *videoLibrary, world.mainThread);
-            web = ownClips.get();
-        }
+        isMadeWhenFetched = IsOwnPromoClip;
     } else {
         eng::Log::Warning("Video: the game plays without video: there is no " + videoLibrary->Path());
     }
 #endif
+    // The promotion's own media, made on a worker thread, reach the game through its web requests.
+    if (web) {
+        auto make = [ownFolder, video = videoLibrary.get()](const std::string& name, std::string& error) {
+#ifndef SLIDEWOOD_NO_VIDEO
+            if (IsOwnPromoClip(name)) {
+                const VideoModule* module = video ? video->Module() : nullptr;
+                if (!module) error = "no video: " + (video ? video->Error() : std::string("no module"));
+                return module && MakeOwnPromoClip(*module, ownFolder, name, error);
+            }
+#endif
+            return MakeOwnPromoPicture(ownFolder, name, error);
+        };
+        auto own = std::make_unique<OwnMediaRequests>(*web, ownFolder, ownMediaAddress, std::move(make),
+                                                      std::move(isMadeWhenFetched), world.mainThread);
+        own->MakeNow(OwnPromoPictures());
+        web = own.get();
+        ownMedia = std::move(own);
+    }
     if (web) {
         remoteConfig = std::make_unique<DesktopRemoteConfig>(*web, world.mainThread, settings.remoteSettingsUrl);
         remoteConfig->ownMediaPlaceholder = kOwnMediaPlaceholder;

@@ -70,7 +70,7 @@ private:
     std::unique_ptr<MediaFolderOnDisk> mediaFolder;
     std::unique_ptr<VideoLibrary> videoLibrary;
     std::unique_ptr<VideoDecoder> videoDecoder;  // none where no video plays
-    std::unique_ptr<WebRequests> ownClips;       // the web requests the game makes, where videos play
+    std::unique_ptr<WebRequests> ownMedia;       // the web requests the game makes, with its own media
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;

@@ -52,18 +52,30 @@ std::string FileAddress(const std::string& absolutePath) {
     return text.back() == '/' ? text : text + "/";
 }
 
-std::string MakeOwnPromoMedia(const std::string& folder, std::vector<std::string>& errors) {
-    std::error_code code;
-    std::filesystem::create_directories(folder, code);
+std::vector<std::string> OwnPromoPictures() {
+    std::vector<std::string> names;
+    for (const Picture& picture : kPictures) names.push_back(picture.name);
+    return names;
+}
+
+bool MakeOwnPromoPicture(const std::string& folder, const std::string& name, std::string& error) {
     for (const Picture& picture : kPictures) {
+        if (name != picture.name) continue;
+        std::error_code code;
+        std::filesystem::create_directories(folder, code);
         const std::filesystem::path file = std::filesystem::path(folder) / picture.name;
-        if (std::filesystem::exists(file, code)) continue;
+        if (std::filesystem::exists(file, code)) return true;
         eng::Texture texture =
             art::GeneratePicture(picture.picture, picture.width, picture.height, art::MachineThreads());
         Frame(texture);
-        std::string error;
-        if (!SavePictureFile(texture, file.string(), error)) errors.push_back(error);
+        return SavePictureFile(texture, file.string(), error);
     }
+    error = name + " is not a picture of the game's own";
+    return false;
+}
+
+std::string FolderAddress(const std::string& folder) {
+    std::error_code code;
     return FileAddress(std::filesystem::absolute(folder, code).string());
 }
 

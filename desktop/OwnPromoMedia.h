@@ -13,15 +13,18 @@ struct VideoModule;
 // The text the bundled settings write in place of the folder's file address.
 inline constexpr const char* kOwnMediaPlaceholder = "{ownMedia}";
 
-// Makes the pictures that are not there yet (small ones, quick to make, and made in the same order at every first
-// start); answers the folder as a file address. What could not be made is named in `errors`.
-std::string MakeOwnPromoMedia(const std::string& folder, std::vector<std::string>& errors);
-// The clips, each written when it is first fetched (OwnPromoClips.cpp and OwnClipRequests.h: only where videos
-// play): whether `name` is one of them, and writing it into `folder` unless it is there. False with `error`.
+// The pictures (small ones, quick to make, made on a worker from the start: OwnMediaRequests.h), and making one
+// into `folder` unless it is there; false with `error` when it cannot be made.
+std::vector<std::string> OwnPromoPictures();
+bool MakeOwnPromoPicture(const std::string& folder, const std::string& name, std::string& error);
+// The clips, each written when it is first fetched (OwnPromoClips.cpp: only where videos play): whether `name` is
+// one of them, and writing it into `folder` unless it is there. False with `error`.
 bool IsOwnPromoClip(const std::string& name);
 bool MakeOwnPromoClip(const VideoModule& video, const std::string& folder, const std::string& name, std::string& error);
 
 // A folder as a file address ending in '/', every character but letters, digits and "/._-~" escaped.
 std::string FileAddress(const std::string& absolutePath);
+// The same for a folder named relative to the working folder or not.
+std::string FolderAddress(const std::string& folder);
 
 }  // namespace desktop

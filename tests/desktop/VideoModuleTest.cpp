@@ -66,7 +66,8 @@ bool HasClips(const fs::path& folder) {
 TEST(VideoModule, TheGamesOwnClipsAreWrittenWhenFirstFetchedAndPlayThroughTheModule) {
     Services services("");
     ASSERT_NE(services.platform.videoDecoder, nullptr);
-    EXPECT_TRUE(fs::exists(services.own / "banner-1.png")) << "the pictures are made at start";
+    EXPECT_TRUE(services.FramesUntil([&] { return fs::exists(services.own / "icon-2.png"); }))
+        << "the pictures are made from the start";
     EXPECT_FALSE(HasClips(services.own)) << "no clip is written before one is wanted";
 
     // Two fetches of one clip while it is written, one of them cancelled: the other is answered with the file.
