@@ -20,6 +20,23 @@
 
 namespace desktop {
 
+namespace {
+
+// One of the promotion's own files, a clip through the video module (none where no video plays).
+bool MakeOwnMedia([[maybe_unused]] VideoLibrary* video, const std::string& folder, const std::string& name,
+                  std::string& error) {
+#ifndef SLIDEWOOD_NO_VIDEO
+    if (IsOwnPromoClip(name)) {
+        const VideoModule* module = video ? video->Module() : nullptr;
+        if (!module) error = "no video: " + (video ? video->Error() : std::string("no module"));
+        return module && MakeOwnPromoClip(*module, folder, name, error);
+    }
+#endif
+    return MakeOwnPromoPicture(folder, name, error);
+}
+
+}  // namespace
+
 DesktopServices::DesktopServices() = default;
 DesktopServices::~DesktopServices() = default;
 
@@ -61,14 +78,7 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     // The promotion's own media, made on a worker thread, reach the game through its web requests.
     if (web) {
         auto make = [ownFolder, video = videoLibrary.get()](const std::string& name, std::string& error) {
-#ifndef SLIDEWOOD_NO_VIDEO
-            if (IsOwnPromoClip(name)) {
-                const VideoModule* module = video ? video->Module() : nullptr;
-                if (!module) error = "no video: " + (video ? video->Error() : std::string("no module"));
-                return module && MakeOwnPromoClip(*module, ownFolder, name, error);
-            }
-#endif
-            return MakeOwnPromoPicture(ownFolder, name, error);
+            return MakeOwnMedia(video, ownFolder, name, error);
         };
         auto own = std::make_unique<OwnMediaRequests>(*web, ownFolder, ownMediaAddress, std::move(make),
                                                       std::move(isMadeWhenFetched), world.mainThread);
