@@ -2,7 +2,9 @@
 #include "desktop/DesktopServices.h"
 
 #include <filesystem>
+#include <future>
 
+#include "backends/PictureFile.h"
 #include "desktop/OwnMediaRequests.h"
 #include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAdNetwork.h"
@@ -22,17 +24,18 @@ namespace desktop {
 
 namespace {
 
-// One of the promotion's own files, a clip through the video module (none where no video plays).
-bool MakeOwnMedia([[maybe_unused]] VideoLibrary* video, const std::string& folder, const std::string& name,
-                  std::string& error) {
+// A clip of the promotion's own, through the video module (none where no video plays).
+bool MakeOwnClip([[maybe_unused]] VideoLibrary* video, [[maybe_unused]] const std::string& folder,
+                 const std::string& name, std::string& error) {
 #ifndef SLIDEWOOD_NO_VIDEO
-    if (IsOwnPromoClip(name)) {
-        const VideoModule* module = video ? video->Module() : nullptr;
-        if (!module) error = "no video: " + (video ? video->Error() : std::string("no module"));
-        return module && MakeOwnPromoClip(*module, folder, name, error);
-    }
+    const VideoModule* module = video ? video->Module() : nullptr;
+    if (module) return MakeOwnPromoClip(*module, folder, name, error);
+    error = "no video: " + (video ? video->Error() : std::string("no module"));
+    return false;
+#else
+    error = name + " is not made where no video plays";
+    return false;
 #endif
-    return MakeOwnPromoPicture(folder, name, error);
 }
 
 }  // namespace
@@ -75,14 +78,23 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
         eng::Log::Warning("Video: the game plays without video: there is no " + videoLibrary->Path());
     }
 #endif
-    // The promotion's own media, made on a worker thread, reach the game through its web requests.
+    // The promotion's own media reach the game through its web requests, which wait for those still to be made:
+    // the pictures painted on threads of their own now, and written here once the first frame is shown.
     if (web) {
         auto make = [ownFolder, video = videoLibrary.get()](const std::string& name, std::string& error) {
-            return MakeOwnMedia(video, ownFolder, name, error);
+            return MakeOwnClip(video, ownFolder, name, error);
         };
         auto own = std::make_unique<OwnMediaRequests>(*web, ownFolder, ownMediaAddress, std::move(make),
                                                       std::move(isMadeWhenFetched), world.mainThread);
-        own->MakeNow(OwnPromoPictures());
+        std::error_code code;
+        for (const std::string& name : OwnPromoPictures()) {
+            if (std::filesystem::exists(data / kOwnMediaFolder / name, code)) continue;
+            own->Expect(name);
+            ownPictures.push_back({name, std::async(std::launch::async | std::launch::deferred,
+                                                    [name] { return PaintOwnPromoPicture(name); })});
+        }
+        ownMediaRequests = own.get();
+        ownMediaFolder = ownFolder;
         web = own.get();
         ownMedia = std::move(own);
     }
@@ -120,6 +132,21 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
     services.mediaFolder = mediaFolder.get();
     services.videoDecoder = videoDecoder.get();
     services.ownMediaAddress = ownMediaAddress;
+}
+
+void DesktopServices::Update() {
+    // Written in the same order at every first start, on this thread, in the frame after the first.
+    if (ownPictures.empty() || ++updates < 2) return;
+    std::error_code code;
+    std::filesystem::create_directories(ownMediaFolder, code);
+    for (OwnPicture& picture : ownPictures) {
+        std::string error;
+        if (!SavePictureFile(picture.texture.get(), (std::filesystem::path(ownMediaFolder) / picture.name).string(),
+                             error))
+            eng::Log::Warning("Promotion media: " + error);
+        ownMediaRequests->Made(picture.name);
+    }
+    ownPictures.clear();
 }
 
 }  // namespace desktop

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/MediaFolderOnDisk.h"
 #include "backends/ThreadedPictureDecoder.h"
@@ -32,6 +34,7 @@ class Audio;
 class ReviewSheet;
 class SimulatedAdNetwork;
 class SimulatedMediation;
+class OwnMediaRequests;
 class VideoLibrary;
 
 // On a node of its own that survives scene changes, and owns the back ends while it lives.
@@ -46,6 +49,10 @@ public:
     // heard. The banners keep their size in window points with `pixelsPerPoint`.
     void Provide(const Settings& settings, const std::string& dataFolder, unsigned seed, WebRequests* web,
                  GameServices& services, Audio* audio = nullptr, std::function<float()> pixelsPerPoint = nullptr);
+
+    void Update() override;
+    // The promotion's own pictures are still to be written.
+    bool IsAnimating() const override { return !ownPictures.empty(); }
 
     SimulatedMediation* Mediation() const { return mediation; }
     SimulatedAdNetwork* AdNetwork() const { return adNetwork; }
@@ -71,6 +78,14 @@ private:
     std::unique_ptr<VideoLibrary> videoLibrary;
     std::unique_ptr<VideoDecoder> videoDecoder;  // none where no video plays
     std::unique_ptr<WebRequests> ownMedia;       // the web requests the game makes, with its own media
+    OwnMediaRequests* ownMediaRequests = nullptr;
+    struct OwnPicture {
+        std::string name;
+        std::future<eng::Texture> texture;
+    };
+    std::vector<OwnPicture> ownPictures;  // painted, to be written
+    std::string ownMediaFolder;
+    int updates = 0;
     std::unique_ptr<AnalyticsFile> analytics;
     std::unique_ptr<DesktopRemoteConfig> remoteConfig;
     std::unique_ptr<SystemNameLookup> lookup;

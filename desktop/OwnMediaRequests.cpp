@@ -33,9 +33,16 @@ bool OwnMediaRequests::IsThere(const std::string& name) const {
     return std::filesystem::exists(std::filesystem::path(folder) / name, code);
 }
 
-void OwnMediaRequests::MakeNow(const std::vector<std::string>& names) {
-    for (const std::string& name : names)
-        if (!state->making.count(name) && !IsThere(name)) StartMaking(name);
+void OwnMediaRequests::Expect(const std::string& name) { state->making.insert(name); }
+
+void OwnMediaRequests::Made(const std::string& name) { Release(state, name); }
+
+void OwnMediaRequests::Release(const std::shared_ptr<State>& state, const std::string& name) {
+    // Passed on whether made or not: a file that is not there fails as any missing file does.
+    state->making.erase(name);
+    auto requests = std::move(state->waiting[name]);
+    state->waiting.erase(name);
+    for (Waiting& request : requests) PassOn(state, std::move(request));
 }
 
 void OwnMediaRequests::StartMaking(const std::string& name) {
@@ -47,11 +54,7 @@ void OwnMediaRequests::StartMaking(const std::string& name) {
             const std::shared_ptr<State> alive = weak.lock();
             if (!alive) return;
             if (!isMade) eng::Log::Warning("Promotion media: " + name + ": " + error);
-            // Passed on whether made or not: a file that is not there fails as any missing file does.
-            alive->making.erase(name);
-            auto requests = std::move(alive->waiting[name]);
-            alive->waiting.erase(name);
-            for (Waiting& request : requests) PassOn(alive, std::move(request));
+            Release(alive, name);
         });
     });
 }

@@ -1,7 +1,7 @@
-// OwnMediaRequests.h: the game's web requests, with the media of the game's own promotion made away from the main
-// thread: a fetch of a file still being made waits while a worker thread makes it. The pictures are made from the
-// start, the clips (through the video module) when first fetched, so that the module is opened only when a clip
-// is wanted.
+// OwnMediaRequests.h: the game's web requests, with the media of the game's own promotion made after the first
+// frame: a fetch of a file still to be made waits for it. The pictures are written by the caller once the first
+// frame is shown; the clips (through the video module) on a worker thread when first fetched, so that the module
+// is opened only when a clip is wanted.
 #pragma once
 
 #include <functional>
@@ -28,8 +28,9 @@ public:
                      std::function<bool(const std::string& name)> isMadeWhenFetched, eng::MainThreadQueue& mainThread);
     ~OwnMediaRequests() override;
 
-    // Makes those of `names` that are not there, one after another, at once.
-    void MakeNow(const std::vector<std::string>& names);
+    // Fetches of `name` wait until it is Made by the caller.
+    void Expect(const std::string& name);
+    void Made(const std::string& name);
 
     int Get(const std::string& url, Done done, bool allowFiles = false) override;
     int GetBounded(const std::string& url, Done done, bool allowFiles, std::size_t maxBytes,
@@ -56,6 +57,7 @@ private:
         std::map<int, int> passedOn;                          // a waiting number to the web client's
     };
     static void PassOn(const std::shared_ptr<State>& state, Waiting request);
+    static void Release(const std::shared_ptr<State>& state, const std::string& name);
     bool IsThere(const std::string& name) const;
     void StartMaking(const std::string& name);
 

@@ -58,20 +58,15 @@ std::vector<std::string> OwnPromoPictures() {
     return names;
 }
 
-bool MakeOwnPromoPicture(const std::string& folder, const std::string& name, std::string& error) {
+eng::Texture PaintOwnPromoPicture(const std::string& name) {
     for (const Picture& picture : kPictures) {
         if (name != picture.name) continue;
-        std::error_code code;
-        std::filesystem::create_directories(folder, code);
-        const std::filesystem::path file = std::filesystem::path(folder) / picture.name;
-        if (std::filesystem::exists(file, code)) return true;
         eng::Texture texture =
             art::GeneratePicture(picture.picture, picture.width, picture.height, art::MachineThreads());
         Frame(texture);
-        return SavePictureFile(texture, file.string(), error);
+        return texture;
     }
-    error = name + " is not a picture of the game's own";
-    return false;
+    return {};
 }
 
 std::string FolderAddress(const std::string& folder) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Render.h"
+
 namespace desktop {
 
 struct VideoModule;
@@ -13,10 +15,9 @@ struct VideoModule;
 // The text the bundled settings write in place of the folder's file address.
 inline constexpr const char* kOwnMediaPlaceholder = "{ownMedia}";
 
-// The pictures (small ones, quick to make, made on a worker from the start: OwnMediaRequests.h), and making one
-// into `folder` unless it is there; false with `error` when it cannot be made.
+// The pictures (small ones, quick to make), and painting one by its name (none for another name).
 std::vector<std::string> OwnPromoPictures();
-bool MakeOwnPromoPicture(const std::string& folder, const std::string& name, std::string& error);
+eng::Texture PaintOwnPromoPicture(const std::string& name);
 // The clips, each written when it is first fetched (OwnPromoClips.cpp: only where videos play): whether `name` is
 // one of them, and writing it into `folder` unless it is there. False with `error`.
 bool IsOwnPromoClip(const std::string& name);
