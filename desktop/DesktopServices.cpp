@@ -90,9 +90,15 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
         for (const std::string& name : OwnPromoPictures()) {
             if (std::filesystem::exists(data / kOwnMediaFolder / name, code)) continue;
             own->Expect(name);
-            ownPictures.push_back({name, std::async(std::launch::async | std::launch::deferred,
-                                                    [name] { return PaintOwnPromoPicture(name); })});
+            ownPictureNames.push_back(name);
         }
+        // One after another on one thread: each painting is spread over the machine's threads already.
+        if (!ownPictureNames.empty())
+            ownPictures = std::async(std::launch::async | std::launch::deferred, [names = ownPictureNames] {
+                std::vector<eng::Texture> pictures;
+                for (const std::string& name : names) pictures.push_back(PaintOwnPromoPicture(name));
+                return pictures;
+            });
         ownMediaRequests = own.get();
         ownMediaFolder = ownFolder;
         web = own.get();
@@ -136,17 +142,17 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
 
 void DesktopServices::Update() {
     // Written in the same order at every first start, on this thread, in the frame after the first.
-    if (ownPictures.empty() || ++updates < 2) return;
+    if (ownPictureNames.empty() || ++updates < 2) return;
     std::error_code code;
     std::filesystem::create_directories(ownMediaFolder, code);
-    for (OwnPicture& picture : ownPictures) {
+    const std::vector<eng::Texture> pictures = ownPictures.get();
+    for (std::size_t i = 0; i < ownPictureNames.size(); ++i) {
         std::string error;
-        if (!SavePictureFile(picture.texture.get(), (std::filesystem::path(ownMediaFolder) / picture.name).string(),
-                             error))
+        if (!SavePictureFile(pictures[i], (std::filesystem::path(ownMediaFolder) / ownPictureNames[i]).string(), error))
             eng::Log::Warning("Promotion media: " + error);
-        ownMediaRequests->Made(picture.name);
+        ownMediaRequests->Made(ownPictureNames[i]);
     }
-    ownPictures.clear();
+    ownPictureNames.clear();
 }
 
 }  // namespace desktop

@@ -52,7 +52,7 @@ public:
 
     void Update() override;
     // The promotion's own pictures are still to be written.
-    bool IsAnimating() const override { return !ownPictures.empty(); }
+    bool IsAnimating() const override { return !ownPictureNames.empty(); }
 
     SimulatedMediation* Mediation() const { return mediation; }
     SimulatedAdNetwork* AdNetwork() const { return adNetwork; }
@@ -79,11 +79,8 @@ private:
     std::unique_ptr<VideoDecoder> videoDecoder;  // none where no video plays
     std::unique_ptr<WebRequests> ownMedia;       // the web requests the game makes, with its own media
     OwnMediaRequests* ownMediaRequests = nullptr;
-    struct OwnPicture {
-        std::string name;
-        std::future<eng::Texture> texture;
-    };
-    std::vector<OwnPicture> ownPictures;  // painted, to be written
+    std::vector<std::string> ownPictureNames;            // to be written
+    std::future<std::vector<eng::Texture>> ownPictures;  // theirs, painted
     std::string ownMediaFolder;
     int updates = 0;
     std::unique_ptr<AnalyticsFile> analytics;
