@@ -24,7 +24,10 @@ void RegisterGameArt(Sprites& sprites) {
     sprites.Register("board_frame", art::GenerateWoodFrame(kFrameSize, kFrameSize, kFrameBorder), kFrameBorder,
                      kFramePixelsPerUnit);
     sprites.Register("table", art::GenerateBackground(kTableWidth, kTableHeight), 0);
-    for (art::Icon icon : art::kIcons) sprites.Register(art::IconName(icon), art::GenerateIcon(icon, kIconSize), 0);
+    // The icons are painted when a screen first shows them: a level shows none.
+    for (art::Icon icon : art::kIcons)
+        sprites.Register(
+            art::IconName(icon), [icon] { return art::GenerateIcon(icon, kIconSize); }, 0);
 }
 
 }  // namespace desktop

@@ -65,6 +65,7 @@ void Sprites::Register(const std::string& name, const eng::Texture& texture, int
         return;
     SDL_Texture* copy = TextureCache::Upload(renderer, texture.width, texture.height, texture.pixels->data());
     if (!copy) return;
+    unpainted.erase(name);
     auto [it, added] = named.try_emplace(name);
     if (!added) {
         FreeCopiesOf(it->second.texture);
@@ -77,7 +78,22 @@ void Sprites::Register(const std::string& name, const eng::Texture& texture, int
     it->second = {copy, texture.width, texture.height, border, pixelsPerUnit, opaque};
 }
 
-const Sprite& Sprites::Get(const std::string& name) const {
+void Sprites::Register(const std::string& name, Painter paint, int border, float pixelsPerUnit) {
+    if (auto it = named.find(name); it != named.end()) {
+        FreeCopiesOf(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        TextureCache::CountFree();
+        named.erase(it);
+    }
+    unpainted[name] = {std::move(paint), border, pixelsPerUnit};
+}
+
+const Sprite& Sprites::Get(const std::string& name) {
+    if (auto it = unpainted.find(name); it != unpainted.end()) {
+        const Unpainted painter = std::move(it->second);
+        unpainted.erase(it);
+        Register(name, painter.paint(), painter.border, painter.pixelsPerUnit);
+    }
     if (auto it = named.find(name); it != named.end()) return it->second;
     return IsRound(name) ? disc : panel;
 }

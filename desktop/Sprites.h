@@ -1,6 +1,7 @@
 // Sprites.h: the images that scenes name ("frame", "tile", "button", …), on the renderer.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -36,8 +37,11 @@ public:
 
     // Makes `texture` the picture of `name`, replacing any earlier one.
     void Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit = 0);
-    const Sprite& Get(const std::string& name) const;
-    bool IsRegistered(const std::string& name) const { return named.count(name) != 0; }
+    // The same, with the picture painted when it is first asked for: the art a screen never shows holds no memory.
+    using Painter = std::function<eng::Texture()>;
+    void Register(const std::string& name, Painter paint, int border, float pixelsPerUnit = 0);
+    const Sprite& Get(const std::string& name);
+    bool IsRegistered(const std::string& name) const { return named.count(name) != 0 || unpainted.count(name) != 0; }
     // The copy of `sprite`'s whole texture stretched to the size it lands at in `dest` (StretchedCopy.h), once it has
     // been drawn at that size on two frames running; else its own texture, as where no copy draws the same: another
     // renderer, or a rect reaching past the screen.
@@ -72,6 +76,12 @@ private:
     std::map<std::tuple<SDL_Texture*, float, float, float, float, float>, Copy> sliced;
     long frame = 0;
     std::map<std::string, Sprite> named;
+    struct Unpainted {
+        Painter paint;
+        int border = 0;
+        float pixelsPerUnit = 0;
+    };
+    std::map<std::string, Unpainted> unpainted;
     Sprite panel, disc;
 };
 
