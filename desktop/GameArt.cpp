@@ -23,7 +23,9 @@ void RegisterGameArt(Sprites& sprites) {
     sprites.Register("wood_true", art::GenerateWoodTile(kTileSize, 0, true), 0);
     sprites.Register("board_frame", art::GenerateWoodFrame(kFrameSize, kFrameSize, kFrameBorder), kFrameBorder,
                      kFramePixelsPerUnit);
-    sprites.Register("table", art::GenerateBackground(kTableWidth, kTableHeight), 0);
+    // Painted again only for a new screen size: the backdrop keeps a copy at the screen's size.
+    sprites.Register(
+        "table", [] { return art::GenerateBackground(kTableWidth, kTableHeight); }, 0);
     // The icons are painted when a screen first shows them: a level shows none.
     for (art::Icon icon : art::kIcons)
         sprites.Register(

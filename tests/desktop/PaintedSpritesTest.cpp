@@ -1,4 +1,5 @@
-// PaintedSpritesTest.cpp: a sprite painted when first asked for is painted once, and the latest registration wins.
+// PaintedSpritesTest.cpp: a sprite painted when first asked for is painted once and again only after it was let go
+// unseen, and the latest registration wins.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,7 +35,7 @@ int RedOf(SDL_Renderer* renderer, const desktop::Sprite& sprite) {
     return int((pixel >> 16) & 0xff);
 }
 
-TEST(PaintedSprites, APictureIsPaintedWhenFirstAskedForOnceAndALaterRegistrationReplacesIt) {
+TEST(PaintedSprites, APictureIsPaintedWhenAskedForKeptWhileDrawnAndALaterRegistrationReplacesIt) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
@@ -49,6 +50,17 @@ TEST(PaintedSprites, APictureIsPaintedWhenFirstAskedForOnceAndALaterRegistration
         EXPECT_EQ(RedOf(renderer, sprites.Get("star")), 200);
         EXPECT_EQ(painted, 1);
 
+        // Drawn on the last frame it stays; unseen for a frame more, it goes as the game waits, and comes back the
+        // same.
+        sprites.EndFrame();
+        EXPECT_FALSE(sprites.FreeUnseen());
+        sprites.EndFrame();
+        EXPECT_TRUE(sprites.FreeUnseen());
+        EXPECT_EQ(painted, 1);
+        EXPECT_TRUE(sprites.IsRegistered("star"));
+        EXPECT_EQ(RedOf(renderer, sprites.Get("star")), 200);
+        EXPECT_EQ(painted, 2);
+
         // A picture registered over an unpainted one, and a painter over a painted one: the latest is drawn.
         sprites.Register(
             "gear", [&painted] { return ++painted, Plain(8, 10); }, 0);
@@ -57,7 +69,7 @@ TEST(PaintedSprites, APictureIsPaintedWhenFirstAskedForOnceAndALaterRegistration
         sprites.Register(
             "star", [] { return Plain(8, 140); }, 0);
         EXPECT_EQ(RedOf(renderer, sprites.Get("star")), 140);
-        EXPECT_EQ(painted, 1);
+        EXPECT_EQ(painted, 2);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
