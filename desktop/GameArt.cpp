@@ -23,9 +23,9 @@ constexpr int kIconSize = 128;  // the largest icon, on a home button, is about 
 }  // namespace
 
 void RegisterGameArt(Sprites& sprites) {
-    // Each picture painted on a thread of its own (the painters share nothing; where no thread can be started, in
-    // turn here), so that the first frame waits for the slowest alone; handed to the renderer on this thread, in
-    // the same order.
+    // The pictures every screen shows painted each on a thread of its own (the painters share nothing; where no
+    // thread can be started, in turn here), so that the first frame waits for the slowest alone; handed to the
+    // renderer on this thread, in the same order.
     struct Painting {
         std::string name;
         std::future<eng::Texture> texture;
@@ -42,11 +42,15 @@ void RegisterGameArt(Sprites& sprites) {
     paint(
         "board_frame", [] { return art::GenerateWoodFrame(kFrameSize, kFrameSize, kFrameBorder); }, kFrameBorder,
         kFramePixelsPerUnit);
-    paint("table", [] { return art::GenerateBackground(kTableWidth, kTableHeight); });
-    for (art::Icon icon : art::kIcons)
-        paint(art::IconName(icon), [icon] { return art::GenerateIcon(icon, kIconSize); });
     for (Painting& painting : paintings)
         sprites.Register(painting.name, painting.texture.get(), painting.border, painting.pixelsPerUnit);
+    // Painted again only for a new screen size: the backdrop keeps a copy at the screen's size.
+    sprites.Register(
+        "table", [] { return art::GenerateBackground(kTableWidth, kTableHeight); }, 0);
+    // The icons are painted when a screen first shows them: a level shows none.
+    for (art::Icon icon : art::kIcons)
+        sprites.Register(
+            art::IconName(icon), [icon] { return art::GenerateIcon(icon, kIconSize); }, 0);
 }
 
 }  // namespace desktop
