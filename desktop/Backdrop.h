@@ -1,38 +1,56 @@
-// Backdrop.h: the picture behind the whole game, stretched to the screen once per screen size.
+// Backdrop.h: the picture behind the whole game, stretched over the screen where it is drawn.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
 
+#include "desktop/DrawList.h"
+
 namespace desktop {
 
-class DrawList;
 class Sprites;
 
-// Stretching a picture over every pixel each frame is the dearest thing a software renderer does;
-// a copy at the screen's size, made again only when the size changes, is drawn by a plain copy.
-class Backdrop {
+// A copy of the picture at the screen's size would hold the screen's pixels for good. On SDL's software renderer
+// the picture's own small pixels are stretched instead, smoothly, straight into the parts of the screen drawn, each
+// pixel from its place on the screen alone: a part drawn anew gets exactly the pixels of the whole screen drawn.
+// Other renderers stretch the picture themselves.
+class Backdrop : public CoverPainter {
 public:
-    explicit Backdrop(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit Backdrop(SDL_Renderer* renderer);
     ~Backdrop();
     Backdrop(const Backdrop&) = delete;
     Backdrop& operator=(const Backdrop&) = delete;
 
-    // The sprite `name` covers the screen. Once copied, a painted picture is let go: it is painted again only for
-    // another screen size.
+    // The sprite `name` covers the screen of `width` × `height` pixels. Its picture is painted for this alone: the
+    // renderer never holds it.
     void Draw(DrawList& list, Sprites& sprites, const std::string& name, int width, int height);
-    // The renderer lost what it had drawn into textures: make the copy again before the next draw.
-    void Invalidate() { fittedWidth = fittedHeight = 0; }
-    // Counts the copies made: a new one may stand at the address of the one it replaced.
+    // The renderer lost what it had in textures: the rows are made again before the next draw.
+    void Invalidate();
+    // Counts the changes of what is drawn (another picture or screen size).
     int Version() const { return version; }
 
+    void Paint(SDL_Renderer* renderer) const override;
+
 private:
+    // The picture's `row` stretched across the screen's columns from `left`, `width` of them, into `into`.
+    void StretchRow(int row, int left, int width, std::vector<std::uint32_t>& into) const;
+
     SDL_Renderer* renderer;
-    SDL_Texture* fitted = nullptr;
-    long registrations = -1;  // the sprites' count when the copy was made
-    int fittedWidth = 0, fittedHeight = 0;
+    bool software = false;
+    long registrations = -1;  // the sprites' count when the picture was painted
+    int sourceWidth = 0, sourceHeight = 0;
+    std::vector<std::uint32_t> source;  // ARGB, as the screen has it
+    int screenWidth = 0, screenHeight = 0;
+    // For each screen column and row: the first of the two source pixels it falls between, and the share of the
+    // second in 256ths.
+    std::vector<int> columns, rows;
+    std::vector<std::uint8_t> columnShares, rowShares;
+    mutable std::vector<std::uint32_t> upper, lower;  // two rows of the picture stretched across
+    mutable SDL_Texture* band = nullptr;              // a few rows of the screen, stretched, before they are copied
     int version = 0;
 };
 

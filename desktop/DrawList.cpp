@@ -115,6 +115,12 @@ void DrawList::Fill(const SDL_FRect& rect, SDL_Color color) {
 
 void DrawList::Cover(SDL_Texture* texture) { commands.push_back(Command{Kind::Cover, texture}); }
 
+void DrawList::Cover(const CoverPainter& painter) {
+    Command c{Kind::Cover};
+    c.painter = &painter;
+    commands.push_back(c);
+}
+
 void DrawList::Clip(const SDL_Rect* rect) {
     Command c{rect ? Kind::Clip : Kind::NoClip};
     if (rect) c.clip = *rect;
@@ -136,6 +142,8 @@ void DrawList::Draw(SDL_Renderer* renderer, const Command& c) const {
     } else if (c.kind == Kind::Fill) {
         SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
         SDL_RenderFillRectF(renderer, &c.rect);
+    } else if (c.kind == Kind::Cover && c.painter) {
+        c.painter->Paint(renderer);
     } else if (c.kind == Kind::Cover) {
         SDL_RenderCopy(renderer, c.texture, nullptr, nullptr);
     }
@@ -203,7 +211,9 @@ bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int
             }
             if (c.kind == Kind::Clear) continue;
             SDL_Rect drawn = c.kind == Kind::Cover ? screen : Meet(c.bounds, clip);
-            if (c.kind == Kind::Cover) {
+            if (c.kind == Kind::Cover && c.painter) {
+                continue;
+            } else if (c.kind == Kind::Cover) {
                 int w = 0, h = 0;
                 SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
                 if (w == width && h == height) continue;
@@ -258,7 +268,7 @@ bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int
 }
 
 bool DrawList::SameCommand(const DrawList& other, const Command& a, const Command& b) const {
-    if (a.kind != b.kind || a.texture != b.texture) return false;
+    if (a.kind != b.kind || a.texture != b.texture || a.painter != b.painter) return false;
     switch (a.kind) {
         case Kind::Clear:
             return SameColor(a.color, b.color);

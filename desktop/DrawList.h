@@ -9,6 +9,16 @@
 
 namespace desktop {
 
+// Paints the whole screen within the renderer's clip, each pixel from its place on the screen alone, so that a clip
+// may cut it anywhere.
+class CoverPainter {
+public:
+    virtual void Paint(SDL_Renderer* renderer) const = 0;
+
+protected:
+    ~CoverPainter() = default;
+};
+
 class DrawList {
 public:
     // `wholePixels`: the renderer draws rects at whole pixels (SDL's software renderer truncates their corners
@@ -23,6 +33,7 @@ public:
     void Fill(const SDL_FRect& rect, SDL_Color color);
     // The whole texture over the whole screen.
     void Cover(SDL_Texture* texture);
+    void Cover(const CoverPainter& painter);
     void Clip(const SDL_Rect* rect);
 
     // Moves everything drawn by `dx`, `dy` pixels (whole ones keep every truncated corner and size as it was).
@@ -43,6 +54,7 @@ private:
     struct Command {
         Kind kind;
         SDL_Texture* texture = nullptr;
+        const CoverPainter* painter = nullptr;
         SDL_Color color{};
         SDL_FRect rect{};
         SDL_Rect clip{};

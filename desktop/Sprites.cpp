@@ -113,6 +113,11 @@ const Sprite& Sprites::Get(const std::string& name) {
     return IsRound(name) ? disc : panel;
 }
 
+eng::Texture Sprites::Paint(const std::string& name) const {
+    auto painter = painters.find(name);
+    return painter == painters.end() ? eng::Texture{} : painter->second.paint();
+}
+
 SDL_Texture* Sprites::AtSize(const Sprite& sprite, const SDL_FRect& dest, int screenWidth, int screenHeight) {
     int w = 0, h = 0;
     if (!software || !sprite.texture ||

@@ -43,6 +43,9 @@ public:
     // Lets a painted picture go until it is asked for again (a copy made of it is all that is drawn).
     void Release(const std::string& name);
     const Sprite& Get(const std::string& name);
+    // The picture of `name` painted anew for whoever keeps its pixels, not handed to the renderer; none for a picture
+    // registered as it stands.
+    eng::Texture Paint(const std::string& name) const;
     bool IsRegistered(const std::string& name) const { return named.count(name) != 0 || painters.count(name) != 0; }
     // Counts the registrations: a picture registered anew may stand at the address of the one it replaced.
     long Registrations() const { return registrations; }

@@ -5,12 +5,14 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
 
+#include "desktop/Backdrop.h"
 #include "desktop/Draw.h"
 #include "desktop/DrawList.h"
 #include "desktop/Sprites.h"
@@ -60,6 +62,10 @@ struct Art {
     SDL_Texture* backdrop;  // the screen's size
     SDL_Texture* tile;      // 16 × 16, drawn at its size or stretched
     SDL_Texture* glass;     // 16 × 16, half see-through
+    // A picture a quarter of the screen's size that the backdrop stretches over it.
+    std::shared_ptr<desktop::Sprites> sprites;
+    std::shared_ptr<desktop::Backdrop> table;
+    void Table(DrawList& list) const { table->Draw(list, *sprites, "table", kWidth, kHeight); }
 };
 
 using Frame = std::function<void(DrawList&, const Art&)>;
@@ -81,6 +87,14 @@ const Change kChanges[] = {
      },
      [](DrawList& l, const Art& a) {
          l.Clear({20, 30, 40, 255}), l.Cover(a.backdrop), Tile(l, a.tile, {30.6f, 21.2f, 16, 16});
+     },
+     true},
+    {"a see-through tile moves over the backdrop stretched from a small picture",
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), a.Table(l), Tile(l, a.glass, {10.3f, 20.7f, 16, 16});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), a.Table(l), Tile(l, a.glass, {77.6f, 91.2f, 23.5f, 16});
      },
      true},
     {"a tile moves half over a stretched picture, which is drawn again whole",
@@ -188,8 +202,11 @@ protected:
         return texture;
     }
     static Art Make(SDL_Renderer* renderer) {
+        auto sprites = std::make_shared<desktop::Sprites>(renderer);
+        sprites->Register(
+            "table", [] { return Pattern(kWidth / 4 + 3, kHeight / 4 - 1, 255); }, 0);
         return {Upload(renderer, Pattern(kWidth, kHeight, 255)), Upload(renderer, Pattern(16, 16, 255)),
-                Upload(renderer, Pattern(16, 16, 120))};
+                Upload(renderer, Pattern(16, 16, 120)), sprites, std::make_shared<desktop::Backdrop>(renderer)};
     }
 };
 
