@@ -91,6 +91,7 @@ void World::ActivateComponents(const std::vector<Component*>& enabled, const std
         }
         if (c->enabled && !c->enabledCalled && c->node->activeInHierarchy && !c->destroyPending) {
             c->enabledCalled = true;
+            startsPending = true;
             c->OnEnable();
         }
     }
@@ -161,6 +162,8 @@ void World::DestroyPending() {
 }
 
 void World::RunStarts() {
+    if (!startsPending) return;
+    startsPending = false;  // one enabled by a Start during the pass sets it again
     for (std::size_t i = 0; i < live.size(); ++i) {
         Component* c = live[i];
         if (c && !c->started && c->enabledCalled && !c->destroyPending) {

@@ -114,6 +114,9 @@ private:
     std::vector<std::unique_ptr<Node>> roots;
     std::vector<Node*> rootView;
     std::vector<Component*> live;  // creation order; null where one was destroyed
+    // A component enabled since the last pass of starts began, which may wait for its Start: a frame with none
+    // needs no pass over every component.
+    bool startsPending = false;
     std::vector<Component*> pendingLifecycle;
     std::vector<Node*> nodesToDestroy;
     std::vector<Component*> componentsToDestroy;
