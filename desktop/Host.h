@@ -153,9 +153,9 @@ private:
     int shownWidth = 0, shownHeight = 0;
     int shownBackdrop = -1;
     bool mustDraw = true;
-    bool drawnWhole = true;            // the last frame drawn; else only `changedParts` were
+    bool drawnWhole = true;              // the last frame drawn; else only `changedParts` were
     std::vector<SDL_Rect> changedParts;  // of the screen, in its pixels
-    bool untrimmed = false;  // pictures freed since their memory last went back to the system
+    bool untrimmed = false;              // pictures freed since their memory last went back to the system
     ScreenMapping mapping;
     InputRouter router;
     bool screenAwake = false;
