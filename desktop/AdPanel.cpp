@@ -41,34 +41,39 @@ const Promotion kPromotions[] = {
 };
 
 // Three pictures of the promotion's themes, painted at the size they are drawn at (a scaled picture costs a
-// software renderer more than the whole play screen) and kept for the next advertisement.
-const std::vector<eng::TexturePtr>& PromotionPictures(int promotion, int pixels) {
-    static std::map<std::pair<int, int>, std::vector<eng::TexturePtr>> painted;
-    auto [it, isNew] = painted.try_emplace({promotion, pixels});
-    if (!isNew) return it->second;
+// software renderer more than the whole play screen). Shared while an advertisement shows them; once it is gone
+// they go too, as the next advertisement may be minutes away.
+std::vector<eng::TexturePtr> PromotionPictures(int promotion, int pixels) {
+    static std::map<std::pair<int, int>, std::vector<std::weak_ptr<const eng::Texture>>> painted;
+    std::vector<std::weak_ptr<const eng::Texture>>& kept = painted[{promotion, pixels}];
+    std::vector<eng::TexturePtr> pictures;
+    for (const auto& picture : kept)
+        if (auto shown = picture.lock()) pictures.push_back(std::move(shown));
+    if (!kept.empty() && pictures.size() == kept.size()) return pictures;
+    pictures.clear(), kept.clear();
     const Promotion& card = kPromotions[promotion];
     for (const char* theme : card.themes) {
         for (int i = 0; i < art::PictureCount(); ++i) {
             if (art::PictureTheme(i) != theme) continue;
             auto picture = std::make_shared<eng::Texture>(art::GeneratePicture(i, pixels, pixels, 1));
             picture->name = "advertisement-" + std::to_string(i);
-            it->second.push_back(std::move(picture));
+            kept.push_back(picture);
+            pictures.push_back(std::move(picture));
             break;
         }
     }
-    return it->second;
+    return pictures;
 }
 
-// The card's wood, painted at the size it is drawn at, like the pictures, and kept.
+// The card's wood, painted at the size it is drawn at, like the pictures, and shared in the same way.
 eng::TexturePtr WoodCard(int pixels) {
-    static std::map<int, eng::TexturePtr> painted;
-    eng::TexturePtr& card = painted[pixels];
-    if (!card) {
-        auto wood = std::make_shared<eng::Texture>(art::GenerateWoodTile(pixels, 1, false));
-        wood->name = "advertisement-card-" + std::to_string(pixels);
-        card = std::move(wood);
-    }
-    return card;
+    static std::map<int, std::weak_ptr<const eng::Texture>> painted;
+    std::weak_ptr<const eng::Texture>& kept = painted[pixels];
+    if (auto card = kept.lock()) return card;
+    auto wood = std::make_shared<eng::Texture>(art::GenerateWoodTile(pixels, 1, false));
+    wood->name = "advertisement-card-" + std::to_string(pixels);
+    kept = wood;
+    return wood;
 }
 
 const char* Heading(AdPanelKind kind) {
@@ -95,7 +100,7 @@ AdPanel::AdPanel(eng::World& w, AdPanelKind k, int promotion, std::function<void
     // two scales the picture is never drawn smaller than painted.
     const float scale = std::min(world.screenWidth / 1080.0f, world.screenHeight / 1920.0f);
     const int pixels = std::max(1, static_cast<int>(std::lround(kPictureUnits * scale)));
-    const std::vector<eng::TexturePtr>& pictures = PromotionPictures(((promotion % count) + count) % count, pixels);
+    const std::vector<eng::TexturePtr> pictures = PromotionPictures(((promotion % count) + count) % count, pixels);
 
     eng::World::Batch batch(world);
     // The whole panel fits on any window: the canvas grows wider or taller than it to fill the rest.

@@ -8,9 +8,11 @@ namespace desktop {
 
 Backdrop::~Backdrop() { SDL_DestroyTexture(fitted); }
 
-void Backdrop::Draw(DrawList& list, const Sprite& picture, int width, int height) {
-    if (!picture.texture || width <= 0 || height <= 0) return;
-    if (!fitted || fittedWidth != width || fittedHeight != height || source != picture.texture) {
+void Backdrop::Draw(DrawList& list, Sprites& sprites, const std::string& name, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (!fitted || fittedWidth != width || fittedHeight != height || registrations != sprites.Registrations()) {
+        const Sprite& picture = sprites.Get(name);
+        if (!picture.texture) return;
         SDL_DestroyTexture(fitted);
         fitted = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!fitted) {
@@ -22,8 +24,9 @@ void Backdrop::Draw(DrawList& list, const Sprite& picture, int width, int height
         SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
         SDL_SetRenderTarget(renderer, previous);
         SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_NONE);  // opaque: a copy, not a blend
-        fittedWidth = width, fittedHeight = height, source = picture.texture;
+        fittedWidth = width, fittedHeight = height, registrations = sprites.Registrations();
         ++version;
+        sprites.Release(name);
     }
     list.Cover(fitted);
 }

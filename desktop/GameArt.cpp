@@ -1,6 +1,10 @@
 // GameArt.cpp: painting the wood once and handing it to the renderer.
 #include "desktop/GameArt.h"
 
+#include <future>
+#include <string>
+#include <vector>
+
 #include "art/Icons.h"
 #include "art/Wood.h"
 #include "desktop/Sprites.h"
@@ -19,12 +23,34 @@ constexpr int kIconSize = 128;  // the largest icon, on a home button, is about 
 }  // namespace
 
 void RegisterGameArt(Sprites& sprites) {
-    sprites.Register("wood", art::GenerateWoodTile(kTileSize, 0, false), 0);
-    sprites.Register("wood_true", art::GenerateWoodTile(kTileSize, 0, true), 0);
-    sprites.Register("board_frame", art::GenerateWoodFrame(kFrameSize, kFrameSize, kFrameBorder), kFrameBorder,
-                     kFramePixelsPerUnit);
-    sprites.Register("table", art::GenerateBackground(kTableWidth, kTableHeight), 0);
-    for (art::Icon icon : art::kIcons) sprites.Register(art::IconName(icon), art::GenerateIcon(icon, kIconSize), 0);
+    // The pictures every screen shows painted each on a thread of its own (the painters share nothing; where no
+    // thread can be started, in turn here), so that the first frame waits for the slowest alone; handed to the
+    // renderer on this thread, in the same order.
+    struct Painting {
+        std::string name;
+        std::future<eng::Texture> texture;
+        int border = 0;
+        float pixelsPerUnit = 0;
+    };
+    std::vector<Painting> paintings;
+    auto paint = [&paintings](std::string name, auto painter, int border = 0, float pixelsPerUnit = 0) {
+        paintings.push_back(
+            {std::move(name), std::async(std::launch::async | std::launch::deferred, painter), border, pixelsPerUnit});
+    };
+    paint("wood", [] { return art::GenerateWoodTile(kTileSize, 0, false); });
+    paint("wood_true", [] { return art::GenerateWoodTile(kTileSize, 0, true); });
+    paint(
+        "board_frame", [] { return art::GenerateWoodFrame(kFrameSize, kFrameSize, kFrameBorder); }, kFrameBorder,
+        kFramePixelsPerUnit);
+    for (Painting& painting : paintings)
+        sprites.Register(painting.name, painting.texture.get(), painting.border, painting.pixelsPerUnit);
+    // Painted again only for a new screen size: the backdrop keeps a copy at the screen's size.
+    sprites.Register(
+        "table", [] { return art::GenerateBackground(kTableWidth, kTableHeight); }, 0);
+    // The icons are painted when a screen first shows them: a level shows none.
+    for (art::Icon icon : art::kIcons)
+        sprites.Register(
+            art::IconName(icon), [icon] { return art::GenerateIcon(icon, kIconSize); }, 0);
 }
 
 }  // namespace desktop

@@ -398,7 +398,7 @@ bool Host::Render() {
     const std::size_t cover = CoverStart(ui);
     if (cover == 0) {
         if (sprites->IsRegistered(kBackdrop))
-            backdrop->Draw(drawing, sprites->Get(kBackdrop), mapping.pixelWidth, mapping.pixelHeight);
+            backdrop->Draw(drawing, *sprites, kBackdrop, mapping.pixelWidth, mapping.pixelHeight);
         if (camera) DrawWorld(context, *world, *camera, *particles);
     }
     DrawUi(context, ui, cover);

@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "art/Pictures.h"
 #include "desktop/DesktopPhotos.h"
@@ -55,6 +58,11 @@ int ClassicLevelCount() {
 
 int main(int argc, char** argv) {
     auto started = desktop::Host::Clock::now();
+#if defined(__GLIBC__)
+    // Each worker thread would otherwise get a heap of its own, whose freed scraps no other thread reuses: the few
+    // threads of the game share one, and what they free serves the next picture or text.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::string error;
     auto options = desktop::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "backends/video/FfmpegVideo.h"
+#include "backends/video/VideoModule.h"
 
 namespace desktop {
 

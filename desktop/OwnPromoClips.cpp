@@ -1,8 +1,8 @@
-// OwnPromoClips.cpp: the short clips of the bundled promotion, written with the video libraries.
+// OwnPromoClips.cpp: the short clips of the bundled promotion, written through the video module.
 #include <filesystem>
 
 #include "art/Pictures.h"
-#include "backends/video/FfmpegVideo.h"
+#include "backends/video/VideoModule.h"
 #include "desktop/OwnPromoMedia.h"
 
 namespace desktop {
@@ -36,19 +36,27 @@ ClipPainter PanAndTile(const eng::Texture& wide) {
 
 }  // namespace
 
-void MakeOwnPromoClips(const std::string& folder, std::vector<std::string>& errors) {
-    std::error_code code;
-    std::filesystem::create_directories(folder, code);
+bool IsOwnPromoClip(const std::string& name) {
+    for (const Clip& clip : kClips)
+        if (name == clip.name) return true;
+    return false;
+}
+
+bool MakeOwnPromoClip(const VideoModule& video, const std::string& folder, const std::string& name,
+                      std::string& error) {
     for (const Clip& clip : kClips) {
+        if (name != clip.name) continue;
+        std::error_code code;
+        std::filesystem::create_directories(folder, code);
         const std::filesystem::path file = std::filesystem::path(folder) / clip.name;
-        if (std::filesystem::exists(file, code)) continue;
+        if (std::filesystem::exists(file, code)) return true;
         const eng::Texture wide =
             art::GeneratePicture(clip.picture, kClipWidth * 2, kClipHeight, art::MachineThreads());
-        std::string error;
-        if (!WriteClip(file.string(), kClipWidth, kClipHeight, kClipRate, kClipFrames, clip.toneHz, PanAndTile(wide),
-                       error))
-            errors.push_back(error);
+        return video.writeClip(file.string(), kClipWidth, kClipHeight, kClipRate, kClipFrames, clip.toneHz,
+                               PanAndTile(wide), error);
     }
+    error = name + " is not a clip of the game's own";
+    return false;
 }
 
 }  // namespace desktop

@@ -52,18 +52,25 @@ std::string FileAddress(const std::string& absolutePath) {
     return text.back() == '/' ? text : text + "/";
 }
 
-std::string MakeOwnPromoMedia(const std::string& folder, std::vector<std::string>& errors) {
-    std::error_code code;
-    std::filesystem::create_directories(folder, code);
+std::vector<std::string> OwnPromoPictures() {
+    std::vector<std::string> names;
+    for (const Picture& picture : kPictures) names.push_back(picture.name);
+    return names;
+}
+
+eng::Texture PaintOwnPromoPicture(const std::string& name) {
     for (const Picture& picture : kPictures) {
-        const std::filesystem::path file = std::filesystem::path(folder) / picture.name;
-        if (std::filesystem::exists(file, code)) continue;
+        if (name != picture.name) continue;
         eng::Texture texture =
             art::GeneratePicture(picture.picture, picture.width, picture.height, art::MachineThreads());
         Frame(texture);
-        std::string error;
-        if (!SavePictureFile(texture, file.string(), error)) errors.push_back(error);
+        return texture;
     }
+    return {};
+}
+
+std::string FolderAddress(const std::string& folder) {
+    std::error_code code;
     return FileAddress(std::filesystem::absolute(folder, code).string());
 }
 

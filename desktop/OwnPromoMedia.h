@@ -6,18 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "engine/Render.h"
+
 namespace desktop {
+
+struct VideoModule;
 
 // The text the bundled settings write in place of the folder's file address.
 inline constexpr const char* kOwnMediaPlaceholder = "{ownMedia}";
 
-// Makes the pictures that are not there yet (small ones, quick to make, and made in the same order at every first
-// start); answers the folder as a file address. What could not be made is named in `errors`.
-std::string MakeOwnPromoMedia(const std::string& folder, std::vector<std::string>& errors);
-// The same for the clips, after the pictures (OwnPromoClips.cpp: only where videos play).
-void MakeOwnPromoClips(const std::string& folder, std::vector<std::string>& errors);
+// The pictures (small ones, quick to make), and painting one by its name (none for another name).
+std::vector<std::string> OwnPromoPictures();
+eng::Texture PaintOwnPromoPicture(const std::string& name);
+// The clips, each written when it is first fetched (OwnPromoClips.cpp: only where videos play): whether `name` is
+// one of them, and writing it into `folder` unless it is there. False with `error`.
+bool IsOwnPromoClip(const std::string& name);
+bool MakeOwnPromoClip(const VideoModule& video, const std::string& folder, const std::string& name, std::string& error);
 
 // A folder as a file address ending in '/', every character but letters, digits and "/._-~" escaped.
 std::string FileAddress(const std::string& absolutePath);
+// The same for a folder named relative to the working folder or not.
+std::string FolderAddress(const std::string& folder);
 
 }  // namespace desktop

@@ -59,12 +59,12 @@ Sprites::~Sprites() {
     for (auto& [name, sprite] : named) SDL_DestroyTexture(sprite.texture);
 }
 
-void Sprites::Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit) {
+bool Sprites::Upload(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit) {
     if (!texture.pixels || texture.width <= 0 || texture.height <= 0 ||
         texture.pixels->size() < std::size_t(texture.width) * std::size_t(texture.height) * 4)
-        return;
+        return false;
     SDL_Texture* copy = TextureCache::Upload(renderer, texture.width, texture.height, texture.pixels->data());
-    if (!copy) return;
+    if (!copy) return false;
     auto [it, added] = named.try_emplace(name);
     if (!added) {
         FreeCopiesOf(it->second.texture);
@@ -75,10 +75,41 @@ void Sprites::Register(const std::string& name, const eng::Texture& texture, int
     bool opaque = true;
     for (std::size_t i = 3; i < texture.pixels->size() && opaque; i += 4) opaque = (*texture.pixels)[i] == 255;
     it->second = {copy, texture.width, texture.height, border, pixelsPerUnit, opaque};
+    return true;
 }
 
-const Sprite& Sprites::Get(const std::string& name) const {
-    if (auto it = named.find(name); it != named.end()) return it->second;
+void Sprites::Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit) {
+    if (!Upload(name, texture, border, pixelsPerUnit)) return;
+    painters.erase(name);
+    ++registrations;
+}
+
+void Sprites::Register(const std::string& name, Painter paint, int border, float pixelsPerUnit) {
+    painters[name] = {std::move(paint), border, pixelsPerUnit};
+    Release(name);
+    ++registrations;
+}
+
+void Sprites::Release(const std::string& name) {
+    auto it = named.find(name);
+    if (it == named.end() || !painters.count(name)) return;
+    FreeCopiesOf(it->second.texture);
+    SDL_DestroyTexture(it->second.texture);
+    TextureCache::CountFree();
+    named.erase(it);
+}
+
+const Sprite& Sprites::Get(const std::string& name) {
+    auto it = named.find(name);
+    if (auto painter = painters.find(name); painter != painters.end()) {
+        painter->second.lastUsed = frame;
+        // A painter that paints nothing is not asked again each frame.
+        if (it == named.end() &&
+            !Upload(name, painter->second.paint(), painter->second.border, painter->second.pixelsPerUnit))
+            painters.erase(painter);
+        it = named.find(name);
+    }
+    if (it != named.end()) return it->second;
     return IsRound(name) ? disc : panel;
 }
 
@@ -155,6 +186,9 @@ bool Sprites::FreeUnseenFor(long frames, bool endsFrame) {
     };
     std::erase_if(copies, unseen);
     std::erase_if(sliced, unseen);
+    // A painted picture no screen shows is painted again when one does.
+    for (auto& [name, painter] : painters)
+        if (frame - painter.lastUsed > frames && named.count(name)) Release(name), ++freed;
     return freed > 0;
 }
 

@@ -1,6 +1,7 @@
 // Sprites.h: the images that scenes name ("frame", "tile", "button", …), on the renderer.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -36,8 +37,15 @@ public:
 
     // Makes `texture` the picture of `name`, replacing any earlier one.
     void Register(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit = 0);
-    const Sprite& Get(const std::string& name) const;
-    bool IsRegistered(const std::string& name) const { return named.count(name) != 0; }
+    // The same, with the picture painted when it is first asked for: the art a screen never shows holds no memory.
+    using Painter = std::function<eng::Texture()>;
+    void Register(const std::string& name, Painter paint, int border, float pixelsPerUnit = 0);
+    // Lets a painted picture go until it is asked for again (a copy made of it is all that is drawn).
+    void Release(const std::string& name);
+    const Sprite& Get(const std::string& name);
+    bool IsRegistered(const std::string& name) const { return named.count(name) != 0 || painters.count(name) != 0; }
+    // Counts the registrations: a picture registered anew may stand at the address of the one it replaced.
+    long Registrations() const { return registrations; }
     // The copy of `sprite`'s whole texture stretched to the size it lands at in `dest` (StretchedCopy.h), once it has
     // been drawn at that size on two frames running; else its own texture, as where no copy draws the same: another
     // renderer, or a rect reaching past the screen.
@@ -47,9 +55,9 @@ public:
     // renderer, or before the sprite has been drawn at that place on two frames running (one that moves would be
     // painted anew each frame).
     SDL_Texture* SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder, SDL_FRect& at);
-    // Frees the copies not drawn for a while; called once a frame. Whether it freed any.
+    // Frees the copies and painted pictures not drawn for a while; called once a frame. Whether it freed any.
     bool EndFrame() { return FreeUnseenFor(kKeepFrames, true); }
-    // Frees the copies the last frame did not draw, as the game waits with the screen as it is.
+    // Frees the copies and painted pictures the last frame did not draw, as the game waits with the screen as it is.
     bool FreeUnseen() { return FreeUnseenFor(1, false); }
 
 private:
@@ -61,6 +69,7 @@ private:
     // would have one made anew each frame), noting that it is asked for now.
     bool Steady(Copy& copy) const;
     void FreeCopiesOf(SDL_Texture* texture);
+    bool Upload(const std::string& name, const eng::Texture& texture, int border, float pixelsPerUnit);
     static constexpr long kKeepFrames = 120;  // two seconds unseen and a copy is freed
     bool FreeUnseenFor(long frames, bool endsFrame);
 
@@ -72,6 +81,14 @@ private:
     std::map<std::tuple<SDL_Texture*, float, float, float, float, float>, Copy> sliced;
     long frame = 0;
     std::map<std::string, Sprite> named;
+    struct Painted {
+        Painter paint;
+        int border = 0;
+        float pixelsPerUnit = 0;
+        long lastUsed = 0;  // the frame it was last asked for
+    };
+    std::map<std::string, Painted> painters;
+    long registrations = 0;
     Sprite panel, disc;
 };
 

@@ -80,7 +80,7 @@ TextCache::Rendered TextCache::Get(const std::string& text, float pixelSize, boo
 
 void TextCache::Free(Entry& entry) {
     SDL_DestroyTexture(entry.texture);
-    for (auto& [size, copy] : entry.scaled) SDL_DestroyTexture(copy);
+    for (auto& [size, copy] : entry.scaled) SDL_DestroyTexture(copy.texture);
     entry.scaled.clear();
 }
 
@@ -89,27 +89,45 @@ SDL_Texture* TextCache::AtSize(const Rendered& rendered, const SDL_FRect& dest, 
     if (!software || !entry || rendered.texture != entry->texture) return rendered.texture;
     int w = 0, h = 0;
     if (!StretchedSize(dest, entry->width, entry->height, screenWidth, screenHeight, w, h)) return rendered.texture;
-    SDL_Texture*& copy = entry->scaled[{w, h}];
-    if (!copy) copy = MakeStretchedCopy(renderer, entry->texture, w, h);
-    if (!copy) {
+    Copy& copy = entry->scaled[{w, h}];
+    if (!copy.texture) copy.texture = MakeStretchedCopy(renderer, entry->texture, w, h);
+    if (!copy.texture) {
         entry->scaled.erase({w, h});
         return rendered.texture;
     }
-    return copy;
+    copy.lastUsed = frame;
+    return copy.texture;
+}
+
+bool TextCache::FreeUnseen() {
+    const bool freed = FreeUnseenFor(1, false);
+    // A font that would not open stays marked, so that it is not tried (and reported) again at every wait.
+    std::erase_if(fonts, [](auto& font) {
+        if (font.second) TTF_CloseFont(font.second);
+        return font.second != nullptr;
+    });
+    return freed;
 }
 
 bool TextCache::FreeUnseenFor(long frames, bool endsFrame) {
     if (endsFrame) ++frame;
     const std::size_t before = texts.size();
+    bool freedCopy = false;
+    auto unseen = [this, frames, &freedCopy](auto& entry) {
+        if (frame - entry.second.lastUsed <= frames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return freedCopy = true;
+    };
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > frames) {
             Free(it->second);
             it = texts.erase(it);
         } else {
+            std::erase_if(it->second.scaled, unseen);
             ++it;
         }
     }
-    return texts.size() != before;
+    return freedCopy || texts.size() != before;
 }
 
 }  // namespace desktop

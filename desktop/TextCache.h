@@ -34,8 +34,9 @@ public:
     SDL_Texture* AtSize(const Rendered& rendered, const SDL_FRect& dest, int screenWidth, int screenHeight);
     // Frees the texts not drawn for a while; called once a frame. Whether it freed any.
     bool EndFrame() { return FreeUnseenFor(kKeepFrames, true); }
-    // Frees the texts the last frame did not draw, as the game waits with the screen as it is.
-    bool FreeUnseen() { return FreeUnseenFor(1, false); }
+    // Frees the texts and copies the last frame did not draw, and closes the fonts (their faces and glyphs weigh more
+    // than the texts they made), as the game waits with the screen as it is. Whether it freed any text or copy.
+    bool FreeUnseen();
     bool HasFont() const { return !regularPath.empty(); }
 
 private:
@@ -43,11 +44,16 @@ private:
     bool FreeUnseenFor(long frames, bool endsFrame);
     TTF_Font* Font(int size, bool bold);
 
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        long lastUsed = 0;
+    };
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0, size = 0;
         long lastUsed = 0;
-        std::map<std::pair<int, int>, SDL_Texture*> scaled;  // copies by their whole-pixel size
+        // Copies by their whole-pixel size: a text growing in a tween leaves one at each size it passed.
+        std::map<std::pair<int, int>, Copy> scaled;
     };
     void Free(Entry& entry);
 

@@ -120,9 +120,10 @@ void CrossPromotionCatalog::SetUpNow(const std::string& prefix) {
     CancelImage(bannerDownload);
     bannerDownload = GetImage(GetBannerURL(), [this](eng::TexturePtr picture) { appBanner = std::move(picture); });
     isSetUp = true;
-    // The video plays from the media folder: fetched now, it is there when a level is won.
+    // The video plays from the media folder: fetched now, it is there when a level is won. A clip of the game's
+    // own is a file on this device, copied when it is shown: one not made yet is made then, not at every start.
     if (isVideoPlayable && EnableCrossPromotion && (EnableVideoOnStart || EnableVideoOnEndgame) &&
-        !GetVideoURL().empty())
+        (StartsWith(GetVideoURL(), "http://") || StartsWith(GetVideoURL(), "https://")))
         GetVideo(GetVideoURL(), [](const std::string&) {});
 }
 

@@ -1,6 +1,7 @@
 // FfmpegVideo.h: video files played through FFmpeg's libraries: each clip decoded on a thread of its own, a few
 // pictures ahead of the player, scaled into textures, its sound handed to a stream of the game's mixer; and short
-// clips written with the same libraries (the game's own promotion media, the tests' clips).
+// clips written with the same libraries (the game's own promotion media, the tests' clips). Built into the video
+// module (VideoModuleEntry.cpp), which the program opens when it first needs it.
 #pragma once
 
 #include <cstddef>
@@ -9,19 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "backends/video/VideoModule.h"
 #include "engine/Render.h"
 #include "platform/VideoDecoder.h"
 
 namespace desktop {
-
-// Where a clip's sound goes: 16-bit stereo samples at 44100 Hz, heard in the order they come.
-class SoundStream {
-public:
-    virtual ~SoundStream() = default;
-    // Called from the clip's thread; false when the stream holds as much as it takes (try again later).
-    virtual bool Push(const std::int16_t* samples, std::size_t frames) = 0;
-    virtual void SetMuted(bool muted) = 0;
-};
 
 class FfmpegVideoDecoder : public VideoDecoder {
 public:
@@ -35,9 +28,6 @@ public:
 
     std::unique_ptr<VideoClip> Open(const std::string& path, bool isMuted) override;
 };
-
-// What a written clip shows: a picture for each of its frames, `frame` of `frames`, `width` × `height` RGBA.
-using ClipPainter = std::function<void(int frame, int frames, int width, int height, unsigned char* rgba)>;
 
 // Writes an MPEG-4 clip with a tone as its sound (silent when `toneHz` is 0), whole or not at all (to a file of
 // its own first). False with `error` when it cannot be written.

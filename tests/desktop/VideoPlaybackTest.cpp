@@ -1,6 +1,7 @@
-// VideoPlaybackTest.cpp: video files played through FFmpeg's libraries: a clip the test writes, downloaded from a
-// web server on 127.0.0.1 into the media folder, plays its pictures into the panel's image as time goes; files that
-// are not videos, or are damaged, are reported and never crash.
+// VideoPlaybackTest.cpp: video files played through the video module the build puts beside the programs, opened as
+// the game opens it: a clip the test writes, downloaded from a web server on 127.0.0.1 into the media folder, plays
+// its pictures into the panel's image as time goes; files that are not videos, or are damaged, are reported and
+// never crash.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,10 +11,10 @@
 #include <random>
 #include <thread>
 
-#include "backends/video/FfmpegVideo.h"
 #include "desktop/Audio.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/MixerSoundStream.h"
+#include "desktop/VideoLibrary.h"
 #include "desktop/WebClient.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
@@ -50,14 +51,22 @@ eng::TexturePtr PictureAt(VideoClip& clip, double seconds) {
     return picture;
 }
 
+// The module beside the test program, opened once, as the game opens it.
+desktop::VideoLibrary& Library() {
+    static desktop::VideoLibrary library(desktop::VideoLibrary::BesideProgram());
+    return library;
+}
+
 int Grey(const eng::TexturePtr& picture) { return picture ? (*picture->pixels)[0] : -1; }
 
 TEST(VideoPlayback, AWrittenClipPlaysItsPicturesInTimeAndFromItsStartAgain) {
+    const desktop::VideoModule* video = Library().Module();
+    ASSERT_TRUE(video) << Library().Error();
     TempDir dir;
     std::string error;
-    ASSERT_TRUE(desktop::WriteClip(dir.File("steps.mp4"), 64, 48, 10, 20, 440, Steps, error)) << error;
-    desktop::FfmpegVideoDecoder decoder;
-    auto clip = decoder.Open(dir.File("steps.mp4"), true);
+    ASSERT_TRUE(video->writeClip(dir.File("steps.mp4"), 64, 48, 10, 20, 440, Steps, error)) << error;
+    auto decoder = video->makeDecoder(nullptr);
+    auto clip = decoder->Open(dir.File("steps.mp4"), true);
     const int first = Grey(PictureAt(*clip, 0));
     ASSERT_GE(first, 0) << clip->Error();
     EXPECT_NEAR(first, 20, 6);
@@ -74,9 +83,11 @@ TEST(VideoPlayback, AWrittenClipPlaysItsPicturesInTimeAndFromItsStartAgain) {
 }
 
 TEST(VideoPlayback, FilesThatAreNotVideosOrAreDamagedAreReported) {
+    const desktop::VideoModule* video = Library().Module();
+    ASSERT_TRUE(video) << Library().Error();
     TempDir dir;
     std::string error;
-    ASSERT_TRUE(desktop::WriteClip(dir.File("good.mp4"), 64, 48, 10, 10, 0, Steps, error)) << error;
+    ASSERT_TRUE(video->writeClip(dir.File("good.mp4"), 64, 48, 10, 10, 0, Steps, error)) << error;
     const std::string good = ReadAll(dir.File("good.mp4"));
     std::mt19937 random(7);
     std::string noise(good.size(), '\0');
@@ -92,26 +103,28 @@ TEST(VideoPlayback, FilesThatAreNotVideosOrAreDamagedAreReported) {
                  {"cut.mp4", good.substr(0, good.size() / 2)},
                  {"head.mp4", good.substr(0, 64)},
                  {"flipped.mp4", flipped}};
-    desktop::FfmpegVideoDecoder decoder;
+    auto decoder = video->makeDecoder(nullptr);
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         std::ofstream(dir.File(file.name), std::ios::binary) << file.bytes;
-        auto clip = decoder.Open(dir.File(file.name), true);
+        auto clip = decoder->Open(dir.File(file.name), true);
         // However far it plays, it answers: a damaged clip either shows what it can or reports why it cannot.
         for (double seconds = 0; seconds < 3 && clip->Error().empty(); seconds += 0.5) PictureAt(*clip, seconds);
         if (std::string(file.name) != "flipped.mp4" && std::string(file.name) != "cut.mp4") {
             EXPECT_NE(clip->Error(), "");
         }
     }
-    auto missing = decoder.Open(dir.File("none.mp4"), true);
+    auto missing = decoder->Open(dir.File("none.mp4"), true);
     PictureAt(*missing, 0);
     EXPECT_NE(missing->Error(), "");
 }
 
 TEST(VideoPlayback, AClipsSoundIsInTheMixUnlessItIsMuted) {
+    const desktop::VideoModule* video = Library().Module();
+    ASSERT_TRUE(video) << Library().Error();
     TempDir dir;
     std::string error;
-    ASSERT_TRUE(desktop::WriteClip(dir.File("tone.mp4"), 64, 48, 10, 20, 440, Steps, error)) << error;
+    ASSERT_TRUE(video->writeClip(dir.File("tone.mp4"), 64, 48, 10, 20, 440, Steps, error)) << error;
     for (bool muted : {true, false}) {
         SCOPED_TRACE(muted ? "muted" : "heard");
         const std::string file = dir.File(muted ? "muted.raw" : "heard.raw");
@@ -120,11 +133,9 @@ TEST(VideoPlayback, AClipsSoundIsInTheMixUnlessItIsMuted) {
         {
             desktop::Audio audio;
             ASSERT_TRUE(audio.IsOpen());
-            desktop::FfmpegVideoDecoder decoder;
-            decoder.openSound = [&audio] {
-                return std::unique_ptr<desktop::SoundStream>(desktop::MixerSoundStream::Open(audio));
-            };
-            auto clip = decoder.Open(dir.File("tone.mp4"), muted);
+            auto decoder = video->makeDecoder(
+                [&audio] { return std::unique_ptr<desktop::SoundStream>(desktop::MixerSoundStream::Open(audio)); });
+            auto clip = decoder->Open(dir.File("tone.mp4"), muted);
             // The disk driver writes the mix at the pace of real time.
             for (double seconds = 0; seconds < 0.6; seconds += 0.05) PictureAt(*clip, seconds);
             EXPECT_EQ(clip->Error(), "");
@@ -144,9 +155,11 @@ TEST(VideoPlayback, AClipsSoundIsInTheMixUnlessItIsMuted) {
 }
 
 TEST(VideoPlayback, AClipFromAWebServerPlaysIntoThePanelsImage) {
+    const desktop::VideoModule* video = Library().Module();
+    ASSERT_TRUE(video) << Library().Error();
     TempDir dir;
     std::string error;
-    ASSERT_TRUE(desktop::WriteClip(dir.File("clip.mp4"), 64, 48, 10, 30, 440, Steps, error)) << error;
+    ASSERT_TRUE(video->writeClip(dir.File("clip.mp4"), 64, 48, 10, 30, 440, Steps, error)) << error;
     LocalServer server({{"/clip.mp4", LocalServer::Reply("200 OK", ReadAll(dir.File("clip.mp4")))}});
     RunningHost run(Headless());
     desktop::WebClient web;
@@ -157,9 +170,9 @@ TEST(VideoPlayback, AClipFromAWebServerPlaysIntoThePanelsImage) {
     auto& catalog = run.World().CreateNode("Services").AddComponent<CrossPromotionCatalog>();
     catalog.web = platform.web;
     catalog.mediaFolder = platform.mediaFolder;
-    eng::Node& video = run.World().CreateNode("Video");
-    auto& image = video.AddComponent<eng::UiImage>();
-    auto& player = video.AddComponent<VideoPlayer>();
+    eng::Node& panel = run.World().CreateNode("Video");
+    auto& image = panel.AddComponent<eng::UiImage>();
+    auto& player = panel.AddComponent<VideoPlayer>();
     player.decoder = platform.videoDecoder;
     player.target = &image;
     run.host->Frame();

@@ -299,6 +299,24 @@ TEST_F(CrossPromotion, TheVideoSlotMovesToTheFirstAppThatIsNotInstalled) {
     EXPECT_EQ(Video(), "com.b.app 0 https://m.example/b1.mp4") << "all installed: nothing changes";
 }
 
+TEST_F(CrossPromotion, AWebVideoIsFetchedAtTheSetUpAndAClipOfTheGamesOwnOnlyWhenShown) {
+    bodies["file:///data/promo/own.mp4"] = "clip own";
+    const struct {
+        const char* url;
+        int askedAtSetUp;
+    } cases[] = {{"https://m.example/a1.mp4", 1}, {"file:///data/promo/own.mp4", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        remote["videoUrls"] = std::string(R"({"com.a.app": [")") + c.url + R"("]})";
+        Run();
+        EXPECT_EQ(Asked(c.url), c.askedAtSetUp);
+        manager->_ShowVideoEndGame();
+        Frames(3);
+        EXPECT_TRUE(manager->videoPlayerEndGame->isPlaying());
+        EXPECT_EQ(Asked(c.url), 1) << "fetched once in all";
+    }
+}
+
 TEST_F(CrossPromotion, TheEndOfLevelVideoPlaysItsFramesOnceShownAndClosesWithItsButton) {
     Run();
     manager->_ShowVideoEndGame();
