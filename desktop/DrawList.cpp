@@ -171,7 +171,9 @@ void DrawList::Replay(SDL_Renderer* renderer) const {
     }
 }
 
-bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int width, int height) const {
+bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int width, int height,
+                             std::vector<SDL_Rect>& changed) const {
+    changed.clear();
     if (!wholePixels || commands.size() != before.commands.size() || width <= 0 || height <= 0) return false;
     const SDL_Rect screen{0, 0, width, height};
     // The parts of the screen where the two lists draw differently: under each command that changed, before and now.
@@ -264,6 +266,7 @@ bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    changed = std::move(parts);
     return true;
 }
 

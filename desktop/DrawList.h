@@ -43,8 +43,10 @@ public:
     // the two differ, each clipped to them, so that the screen ends as Replay would leave it. Only SDL's software
     // renderer keeps the screen between frames; false, with nothing drawn, where this list must be drawn whole: on
     // another renderer, where the lists differ in their shape (other commands, clips, a clear or a cover), or where
-    // most of the screen changes.
-    bool ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int width, int height) const;
+    // most of the screen changes. When it draws, `changed` gets the parts of the screen it drew, which hold every
+    // pixel that changed (none when the screen stays as it was), so that only they need to be shown anew.
+    bool ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int width, int height,
+                       std::vector<SDL_Rect>& changed) const;
     // Whether replaying both would put the same pixels on the screen.
     bool SameAs(const DrawList& other) const;
     bool Empty() const { return commands.empty(); }

@@ -411,13 +411,26 @@ bool Host::Render() {
     const long frees = TextureCache::Frees();
     const bool sameScreen = !mustDraw && frees == shownFrees && backdrop->Version() == shownBackdrop &&
                             mapping.pixelWidth == shownWidth && mapping.pixelHeight == shownHeight;
-    if (!sameScreen || !drawing.ReplayChanges(renderer, shown, mapping.pixelWidth, mapping.pixelHeight))
-        drawing.Replay(renderer);
+    drawnWhole =
+        !sameScreen || !drawing.ReplayChanges(renderer, shown, mapping.pixelWidth, mapping.pixelHeight, changedParts);
+    if (drawnWhole) drawing.Replay(renderer);
     std::swap(drawing, shown);
     shownUploads = uploads, shownBackdrop = backdrop->Version(), shownFrees = frees;
     shownWidth = mapping.pixelWidth, shownHeight = mapping.pixelHeight;
     mustDraw = false;
     return true;
+}
+
+void Host::Present() {
+    if (drawnWhole) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    // SDL's software renderer draws into the window's own pixels and shows all of them; the window system needs
+    // only the parts drawn again (a bar's few pixels, not a whole screen of them).
+    SDL_RenderFlush(renderer);
+    if (!changedParts.empty())
+        SDL_UpdateWindowSurfaceRects(window, changedParts.data(), static_cast<int>(changedParts.size()));
 }
 
 void Host::Shoot(const std::string& path) {
@@ -463,7 +476,7 @@ bool Host::Frame() {
         Shoot(options.screenshotPath);
     if (onDrawn) onDrawn(renderer);
     frameMs.push_back(Milliseconds(Clock::now() - begin));
-    if (drawn) SDL_RenderPresent(renderer);
+    if (drawn) Present();
     if (gameFrame < 0 && isGameReady && isGameReady()) {
         gameFrame = frame;
         gameMs = Milliseconds(Clock::now() - started);

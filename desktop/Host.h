@@ -122,6 +122,8 @@ private:
     void UpdateScreen();
     // Draws the frame, unless it would put on the screen what is there already; false then.
     bool Render();
+    // Shows the frame drawn: only the parts that changed, where only they were drawn.
+    void Present();
     double NextDelta();
     void Shoot(const std::string& path);
 
@@ -151,7 +153,9 @@ private:
     int shownWidth = 0, shownHeight = 0;
     int shownBackdrop = -1;
     bool mustDraw = true;
-    bool untrimmed = false;  // pictures freed since their memory last went back to the system
+    bool drawnWhole = true;              // the last frame drawn; else only `changedParts` were
+    std::vector<SDL_Rect> changedParts;  // of the screen, in its pixels
+    bool untrimmed = false;              // pictures freed since their memory last went back to the system
     ScreenMapping mapping;
     InputRouter router;
     bool screenAwake = false;

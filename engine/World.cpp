@@ -59,6 +59,7 @@ Node* World::FindNode(const std::string& name) const {
 
 void World::Register(Component& component) {
     live.push_back(&component);
+    ++changes;
     if (batchDepth > 0)
         QueueLifecycle(component);
     else
@@ -76,6 +77,7 @@ void World::ActivateComponents(const std::vector<Component*>& enabled, const std
         }
         if (c->enabledCalled && !(c->enabled && c->node->activeInHierarchy) && !c->destroyPending) {
             c->enabledCalled = false;
+            ++changes;
             c->OnDisable();
         }
     }
@@ -91,6 +93,8 @@ void World::ActivateComponents(const std::vector<Component*>& enabled, const std
         }
         if (c->enabled && !c->enabledCalled && c->node->activeInHierarchy && !c->destroyPending) {
             c->enabledCalled = true;
+            startsPending = true;
+            ++changes;
             c->OnEnable();
         }
     }
@@ -117,9 +121,11 @@ void World::Destroy(Component& component) {
     if (component.destroyPending) return;
     componentsToDestroy.push_back(&component);
     component.destroyPending = true;
+    ++changes;
 }
 
 void World::ReleaseComponent(Component& c) {
+    ++changes;
     if (c.enabledCalled) {
         c.enabledCalled = false;
         c.OnDisable();
@@ -128,6 +134,7 @@ void World::ReleaseComponent(Component& c) {
     scheduler.CancelAllInvokes(&c);
     tweens.Kill(&c);
     c.destroyPending = true;
+    ++changes;
     if (c.awoken) c.OnDestroy();
     std::replace(live.begin(), live.end(), &c, static_cast<Component*>(nullptr));
     std::erase(componentsToDestroy, &c);  // marked by an OnDestroy just before its node went
@@ -157,14 +164,17 @@ void World::DestroyPending() {
         std::erase_if(list, [c](const auto& p) { return p.get() == c; });
     }
     while (!nodesToDestroy.empty()) DestroyNow(*nodesToDestroy.back());
-    std::erase(live, nullptr);
+    if (std::erase(live, nullptr) > 0) ++changes;  // the places in `live` move
 }
 
 void World::RunStarts() {
+    if (!startsPending) return;
+    startsPending = false;  // one enabled by a Start during the pass sets it again
     for (std::size_t i = 0; i < live.size(); ++i) {
         Component* c = live[i];
         if (c && !c->started && c->enabledCalled && !c->destroyPending) {
             c->started = true;
+            ++changes;
             c->Start();
         }
     }
@@ -176,14 +186,35 @@ double World::SecondsUntilChange() const {
     if (scenes->IsBusy()) return 0;
     const double tweened = tweens.SecondsUntilChange();
     if (tweened <= 0) return 0;
-    for (const Component* c : live)
-        if (c && !c->destroyPending && c->enabledCalled && (!c->started || c->IsAnimating())) return 0;
+    if (!startsPending && runningAt == changes) {
+        // Every enabled component has started, and those are the running ones.
+        for (const Running& r : running)
+            if (r.component->IsAnimating()) return 0;
+    } else {
+        for (const Component* c : live)
+            if (c && !c->destroyPending && c->enabledCalled && (!c->started || c->IsAnimating())) return 0;
+    }
     return std::min(tweened, scheduler.SecondsUntilDue());
 }
 
 void World::ForEachLive(void (Component::*hook)()) {
     const std::size_t count = live.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    if (runningAt != changes) {
+        running.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            if (Component* c = live[i]; c && c->started && c->enabledCalled && !c->destroyPending)
+                running.push_back({i, c});
+        runningAt = changes;
+    }
+    // Once a hook changed a component, the rest of the pass looks at each one, as the plain loop below does.
+    std::size_t next = 0;
+    for (const Running& r : running) {
+        if (runningAt != changes) break;
+        next = r.index + 1;
+        (r.component->*hook)();
+    }
+    if (runningAt == changes) return;
+    for (std::size_t i = next; i < count; ++i) {
         Component* c = live[i];
         if (c && c->started && c->enabledCalled && !c->destroyPending) (c->*hook)();
     }

@@ -114,6 +114,18 @@ private:
     std::vector<std::unique_ptr<Node>> roots;
     std::vector<Node*> rootView;
     std::vector<Component*> live;  // creation order; null where one was destroyed
+    // A component enabled since the last pass of starts began, which may wait for its Start: a frame with none
+    // needs no pass over every component.
+    bool startsPending = false;
+    // The components whose hooks run (started, enabled, not being destroyed), by their place in `live`: found
+    // again only after a component changed in any of those or came or went, which counts in `changes`; a frame
+    // in which nothing changes passes over these alone instead of every component.
+    struct Running {
+        std::size_t index;
+        Component* component;
+    };
+    std::vector<Running> running;
+    unsigned long changes = 0, runningAt = ~0ul;
     std::vector<Component*> pendingLifecycle;
     std::vector<Node*> nodesToDestroy;
     std::vector<Component*> componentsToDestroy;

@@ -16,7 +16,9 @@ started for the measurement, as a desktop session's programs do (what the bus st
 
   bench/desktop/side-by-side.py --runs 7 \\
       'slidewood|102,462 270,462|build/bin/slidewood --data {tmp}/data --level 1' \\
-      'fifteen|210,320 280,320|sgt-fifteen'
+      'fifteen|48,217 192,217|/usr/games/sgt-fifteen 4x4:14,13,6,11,2,12,7,3,4,5,1,8,9,0,15,10'
+(The fifteen's board is given, so that its gap is always in the bottom row the two clicks slide along; --shots
+shows where a program's clicks land.)
 """
 
 import argparse
@@ -344,7 +346,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("programs", nargs="+", metavar="PROGRAM")
     parser.add_argument("--runs", type=int, default=7, help="runs of each program (medians are shown)")
-    parser.add_argument("--settle", type=float, default=3, help="seconds after the map before measuring")
+    # Long enough for a program's loading screen (Slidewood's takes over 4 s) to be over before idle is measured.
+    parser.add_argument("--settle", type=float, default=10, help="seconds after the map before measuring")
     parser.add_argument("--idle", type=float, default=5, help="seconds of idle CPU measured")
     parser.add_argument("--clicking", type=float, default=8, help="seconds of clicking measured")
     parser.add_argument("--click-every", type=float, default=0.25)

@@ -2,6 +2,7 @@
 // the same pixels as drawing everything anew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -219,9 +220,22 @@ TEST_P(PartialDrawing, LeavesTheScreenAsTheWholeFrameWould) {
     before.Replay(partly.renderer);
     change.after(after, a);
     const std::vector<Uint32> untouched = partly.Pixels();
-    const bool drawn = after.ReplayChanges(partly.renderer, before, kWidth, kHeight);
+    std::vector<SDL_Rect> changed;
+    const bool drawn = after.ReplayChanges(partly.renderer, before, kWidth, kHeight, changed);
     ASSERT_EQ(drawn, change.partial);
-    if (!drawn) {
+    if (drawn) {
+        // Only the parts it names go to the window: every pixel it changed lies in one of them.
+        const std::vector<Uint32> now = partly.Pixels();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::size_t i = std::size_t(y) * kWidth + x;
+                const SDL_Point p{x, y};
+                if (now[i] == untouched[i]) continue;
+                EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
+                                        [&](const SDL_Rect& part) { return SDL_PointInRect(&p, &part); }))
+                    << "pixel " << x << "," << y << " changed outside the parts shown";
+            }
+    } else {
         EXPECT_EQ(partly.Pixels(), untouched) << "nothing is drawn when the frame must be drawn whole";
         after.Replay(partly.renderer);
     }
@@ -245,7 +259,8 @@ TEST(PartialDrawing, AnotherRendererIsAlwaysDrawnWhole) {
     DrawList before(false), after(false);
     before.Fill({10, 10, 5, 5}, {255, 0, 0, 255});
     after.Fill({11, 10, 5, 5}, {255, 0, 0, 255});
-    EXPECT_FALSE(after.ReplayChanges(screen.renderer, before, kWidth, kHeight));
+    std::vector<SDL_Rect> changed;
+    EXPECT_FALSE(after.ReplayChanges(screen.renderer, before, kWidth, kHeight, changed));
 }
 
 // Copies painted once, drawn unscaled, against the sprite drawn as it is at places that fall between pixels.

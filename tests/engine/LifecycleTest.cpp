@@ -106,6 +106,52 @@ TEST_F(LifecycleTest, AComponentMadeDuringUpdateStartsInTheNextFrame) {
     EXPECT_EQ(trace, (Trace{"s:Start", "s:FixedUpdate", "s:Update", "s:LateUpdate"}));
 }
 
+namespace {
+
+// In one Update, switches off a component made after it, switches on another that ran before, and destroys a third.
+class Switcher : public Component {
+public:
+    Component *off = nullptr, *on = nullptr, *gone = nullptr;
+    bool now = false;
+    void Update() override {
+        if (!now) return;
+        now = false;
+        off->SetEnabled(false);
+        on->SetEnabled(true);
+        GetWorld().Destroy(*gone);
+    }
+};
+
+}  // namespace
+
+// The frame hooks reach the components that run at the moment each is called, in the order they were made, also
+// after frames in which nothing changed (which pass over the running ones alone).
+TEST_F(LifecycleTest, AnUpdateThatSwitchesLaterComponentsTakesEffectInTheSamePass) {
+    Switcher& switcher = world.CreateNode("switcher").AddComponent<Switcher>();
+    Recorder& off = AddRecorder(world.CreateNode("off"), trace, "off");
+    Recorder& on = AddRecorder(world.CreateNode("on"), trace, "on");
+    Recorder& gone = AddRecorder(world.CreateNode("gone"), trace, "gone");
+    switcher.off = &off, switcher.on = &on, switcher.gone = &gone;
+    Frames(1);
+    on.SetEnabled(false);
+    Frames(3);
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"off:FixedUpdate", "gone:FixedUpdate", "off:Update", "gone:Update", "off:LateUpdate",
+                            "gone:LateUpdate"}));
+    trace.clear();
+    switcher.now = true;
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"off:FixedUpdate", "gone:FixedUpdate", "off:OnDisable", "on:OnEnable", "on:Update",
+                            "on:LateUpdate", "gone:OnDisable", "gone:OnDestroy"}));
+    trace.clear();
+    Frames(2);
+    EXPECT_EQ(on.Count("Update"), 2);
+    EXPECT_EQ(on.Count("LateUpdate"), 2);
+    EXPECT_EQ(trace.size(), std::size_t(on.Count("Update") + on.Count("LateUpdate") + on.Count("FixedUpdate")))
+        << "the others run no more";
+}
+
 TEST_F(LifecycleTest, FixedUpdateRunsOncePerFixedStepOfGameTime) {
     struct Case {
         double timeScale;
