@@ -18,7 +18,7 @@ class Sprites;
 // the picture's own small pixels are stretched instead, smoothly, straight into the parts of the screen drawn, each
 // pixel from its place on the screen alone: a part drawn anew gets exactly the pixels of the whole screen drawn.
 // Other renderers stretch the picture themselves.
-class Backdrop : public CoverPainter {
+class Backdrop final : public CoverPainter {
 public:
     explicit Backdrop(SDL_Renderer* renderer);
     ~Backdrop();
