@@ -61,7 +61,14 @@ EOF
 }
 
 build_sdl2() {
-    cmake_build "$(unpack libsdl2)" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF \
+    local source checks=()
+    source="$(unpack libsdl2)"
+    # Its configure checks take minutes under emscripten; their answers for these versions are known.
+    if [[ "$source" == */libsdl2-2.26.5+dfsg-1 ]] &&
+        [ "$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null)" = "3.1.6~dfsg-5" ]; then
+        checks=(-C "$PWD/scripts/web-checks/sdl2.cmake")
+    fi
+    cmake_build "$source" sdl2 "${checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF \
         -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL2_DISABLE_UNINSTALL=ON
 }
 
@@ -125,6 +132,7 @@ library() {
     local version key
     version="$(apt-cache showsrc "$package" | awk '/^Version:/ {print $2}' | sort -V | tail -1)"
     key="$version $( (declare -f "build_$name" cmake_build unpack static_alias; echo "${cmake_common[*]}";
+                      cat "scripts/web-checks/$name.cmake" 2>/dev/null;
                       for dep in "$@"; do cat "$root/stamps/$dep"; done) | sha1sum | cut -c1-12)"
     local stamp="$root/stamps/$name"
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then return; fi
