@@ -4,20 +4,13 @@
 #include <algorithm>
 
 #include "desktop/Sprites.h"
+#include "desktop/Stretch.h"
 
 namespace desktop {
 
 namespace {
 
 constexpr int kBandRows = 32;
-
-// `a` and `b` mixed, `share` 256ths of `b`, each channel rounded down alike.
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
-    const std::uint32_t keep = 256 - share;
-    const std::uint32_t redBlue = (((a & 0xFF00FF) * keep + (b & 0xFF00FF) * share) >> 8) & 0xFF00FF;
-    const std::uint32_t alphaGreen = (((a >> 8) & 0xFF00FF) * keep + ((b >> 8) & 0xFF00FF) * share) & 0xFF00FF00;
-    return redBlue | alphaGreen;
-}
 
 // `count` bytes of `a` and `b` mixed, `share` 256ths of `b`, into `out`: the same sum as Mix's, one byte at a time,
 // which the compiler does many of at once.
@@ -31,16 +24,6 @@ void MixRows(const std::uint8_t* __restrict a, const std::uint8_t* __restrict b,
         for (int j = 0; j < 16; ++j) run[j] = std::uint8_t(std::uint16_t(runA[j] * keep + runB[j] * part) >> 8);
     }
     for (; k < count; ++k) out[k] = std::uint8_t(std::uint16_t(a[k] * keep + b[k] * part) >> 8);
-}
-
-// For each of `screen` pixels, the source pixel its centre falls after among `picture` and the share of the next.
-void Spread(int screen, int picture, std::vector<int>& firsts, std::vector<std::uint8_t>& shares) {
-    firsts.resize(std::size_t(screen)), shares.resize(std::size_t(screen));
-    const long long last = (long long)(picture - 1) * 256;
-    for (int i = 0; i < screen; ++i) {
-        const long long at = std::clamp((long long)(2 * i + 1) * picture * 256 / (2LL * screen) - 128, 0LL, last);
-        firsts[std::size_t(i)] = int(at >> 8), shares[std::size_t(i)] = std::uint8_t(at & 255);
-    }
 }
 
 }  // namespace

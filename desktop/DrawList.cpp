@@ -121,18 +121,18 @@ void DrawList::Cover(const CoverPainter& painter) {
     commands.push_back(c);
 }
 
+void DrawList::Paint(const CoverPainter& painter, const SDL_Rect& bounds) {
+    Command c{Kind::Painted};
+    c.painter = &painter;
+    c.bounds = bounds;
+    c.clipSafe = true;
+    commands.push_back(c);
+}
+
 void DrawList::Clip(const SDL_Rect* rect) {
     Command c{rect ? Kind::Clip : Kind::NoClip};
     if (rect) c.clip = *rect;
     commands.push_back(c);
-}
-
-void DrawList::Translate(float dx, float dy) {
-    for (SDL_Vertex& v : vertices) v.position.x += dx, v.position.y += dy;
-    for (Command& c : commands) {
-        c.rect.x += dx, c.rect.y += dy;
-        c.bounds.x += int(dx), c.bounds.y += int(dy);
-    }
 }
 
 void DrawList::Draw(SDL_Renderer* renderer, const Command& c) const {
@@ -142,7 +142,7 @@ void DrawList::Draw(SDL_Renderer* renderer, const Command& c) const {
     } else if (c.kind == Kind::Fill) {
         SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
         SDL_RenderFillRectF(renderer, &c.rect);
-    } else if (c.kind == Kind::Cover && c.painter) {
+    } else if (c.painter) {
         c.painter->Paint(renderer);
     } else if (c.kind == Kind::Cover) {
         SDL_RenderCopy(renderer, c.texture, nullptr, nullptr);
@@ -159,6 +159,7 @@ void DrawList::Replay(SDL_Renderer* renderer) const {
             case Kind::Geometry:
             case Kind::Fill:
             case Kind::Cover:
+            case Kind::Painted:
                 Draw(renderer, c);
                 break;
             case Kind::Clip:
@@ -195,6 +196,7 @@ bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int
                 continue;
             case Kind::Geometry:
             case Kind::Fill:
+            case Kind::Painted:
                 if (same) continue;
                 AddPart(parts, Meet(Meet(now.bounds, clip), screen));
                 AddPart(parts, Meet(Meet(then.bounds, clip), screen));
@@ -240,9 +242,7 @@ bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int
                 clip = c.kind == Kind::Clip ? Meet(c.clip, screen) : screen;
                 continue;
             }
-            const SDL_Rect drawn = c.kind == Kind::Clear                              ? screen
-                                   : c.kind == Kind::Geometry || c.kind == Kind::Fill ? Meet(c.bounds, clip)
-                                                                                      : clip;
+            const SDL_Rect drawn = c.kind == Kind::Clear ? screen : c.kind == Kind::Cover ? clip : Meet(c.bounds, clip);
             if (!Overlap(drawn, part)) continue;
             const SDL_Rect cut = c.kind == Kind::Clear ? part : Meet(clip, part);
             SDL_RenderSetClipRect(renderer, &cut);
@@ -257,6 +257,7 @@ bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int
                 case Kind::Geometry:
                 case Kind::Fill:
                 case Kind::Cover:
+                case Kind::Painted:
                     Draw(renderer, c);
                     break;
                 case Kind::Clip:
@@ -281,6 +282,8 @@ bool DrawList::SameCommand(const DrawList& other, const Command& a, const Comman
             return true;
         case Kind::Clip:
             return std::memcmp(&a.clip, &b.clip, sizeof a.clip) == 0;
+        case Kind::Painted:
+            return std::memcmp(&a.bounds, &b.bounds, sizeof a.bounds) == 0;
         case Kind::Fill:
             return SameColor(a.color, b.color) && (wholePixels ? SameWholeRect(a.rect.x, a.rect.y, a.rect.w, a.rect.h,
                                                                                b.rect.x, b.rect.y, b.rect.w, b.rect.h)

@@ -9,8 +9,8 @@
 
 namespace desktop {
 
-// Paints the whole screen within the renderer's clip, each pixel from its place on the screen alone, so that a clip
-// may cut it anywhere.
+// Paints the whole screen (or, drawn as a part, its part of it) within the renderer's clip, each pixel from its place
+// on the screen alone, so that a clip may cut it anywhere.
 class CoverPainter {
 public:
     virtual void Paint(SDL_Renderer* renderer) const = 0;
@@ -34,10 +34,10 @@ public:
     // The whole texture over the whole screen.
     void Cover(SDL_Texture* texture);
     void Cover(const CoverPainter& painter);
+    // What `painter` paints within `bounds`, over what is drawn before; alike where both painter and bounds are.
+    void Paint(const CoverPainter& painter, const SDL_Rect& bounds);
     void Clip(const SDL_Rect* rect);
 
-    // Moves everything drawn by `dx`, `dy` pixels (whole ones keep every truncated corner and size as it was).
-    void Translate(float dx, float dy);
     void Replay(SDL_Renderer* renderer) const;
     // Draws on a screen that shows `before` (of the same renderer and size, `width` × `height`) only the parts where
     // the two differ, each clipped to them, so that the screen ends as Replay would leave it. Only SDL's software
@@ -52,7 +52,7 @@ public:
     bool Empty() const { return commands.empty(); }
 
 private:
-    enum class Kind { Clear, Geometry, Fill, Cover, Clip, NoClip };
+    enum class Kind { Clear, Geometry, Fill, Cover, Painted, Clip, NoClip };
     struct Command {
         Kind kind;
         SDL_Texture* texture = nullptr;
@@ -67,7 +67,7 @@ private:
         SDL_Rect bounds{};
         bool clipSafe = false;
     };
-    // Draws a geometry, fill or cover command under the clip that stands.
+    // Draws a geometry, fill, cover or painted command under the clip that stands.
     void Draw(SDL_Renderer* renderer, const Command& c) const;
     bool SameCommand(const DrawList& other, const Command& a, const Command& b) const;
 

@@ -32,8 +32,11 @@ Sprite MakeRounded(SDL_Renderer* renderer, float radius) {
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<unsigned char>(alpha * 255 + 0.5f);
         }
-    return {TextureCache::Upload(renderer, kShapeSize, kShapeSize, pixels.data()), kShapeSize, kShapeSize,
-            static_cast<int>(std::ceil(radius)), 0};
+    Sprite rounded;
+    rounded.texture = TextureCache::Upload(renderer, kShapeSize, kShapeSize, pixels.data());
+    rounded.width = rounded.height = kShapeSize;
+    rounded.border = static_cast<int>(std::ceil(radius));
+    return rounded;
 }
 
 bool IsRound(const std::string& name) {
@@ -74,7 +77,16 @@ bool Sprites::Upload(const std::string& name, const eng::Texture& texture, int b
     border = std::clamp(border, 0, std::min(texture.width, texture.height) / 2);
     bool opaque = true;
     for (std::size_t i = 3; i < texture.pixels->size() && opaque; i += 4) opaque = (*texture.pixels)[i] == 255;
-    it->second = {copy, texture.width, texture.height, border, pixelsPerUnit, opaque};
+    it->second = {copy, texture.width, texture.height, border, pixelsPerUnit, opaque, nullptr};
+    if (software && opaque && border > 0) {
+        auto argb = std::make_shared<std::vector<std::uint32_t>>(std::size_t(texture.width) * texture.height);
+        const unsigned char* p = texture.pixels->data();
+        for (std::uint32_t& pixel : *argb) {
+            pixel = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+            p += 4;
+        }
+        it->second.argb = std::move(argb);
+    }
     return true;
 }
 
@@ -129,38 +141,14 @@ SDL_Texture* Sprites::AtSize(const Sprite& sprite, const SDL_FRect& dest, int sc
     return copy.texture ? copy.texture : sprite.texture;
 }
 
-SDL_Texture* Sprites::SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder, SDL_FRect& at) {
-    if (!software || !sprite.texture || !sprite.opaque || sprite.border <= 0 || dest.x < 0 || dest.y < 0 ||
-        dest.w <= 0 || dest.h <= 0)
-        return nullptr;
-    const float left = std::floor(dest.x), top = std::floor(dest.y);
-    at = {left, top, std::ceil(dest.x + dest.w) - left, std::ceil(dest.y + dest.h) - top};
-    Copy& copy = sliced[{sprite.texture, dest.x - left, dest.y - top, dest.w, dest.h, destBorder}];
-    if (!Steady(copy) || copy.texture) return copy.texture;
-    copy.texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(at.w), int(at.h));
-    if (!copy.texture) return nullptr;
+const SlicedPicture* Sprites::SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder) {
+    if (!sprite.argb || !sprite.texture || dest.x < 0 || dest.y < 0 || dest.w <= 0 || dest.h <= 0) return nullptr;
+    Copy& copy = sliced[{sprite.texture, dest.x, dest.y, dest.w, dest.h, destBorder}];
+    if (!Steady(copy) || copy.painter) return copy.painter.get();
+    copy.painter =
+        std::make_unique<SlicedPicture>(sprite.argb, sprite.width, sprite.height, sprite.border, dest, destBorder);
     TextureCache::CountUpload();
-    // The pieces as the screen would get them, moved by whole pixels, which moves every corner the renderer truncates
-    // by as many; unblended, as each covers its pixels whole, and clear between them as the screen shows through.
-    DrawList pieces(true);
-    DrawSliced(pieces, sprite.texture, sprite.width, sprite.height, sprite.border, dest, destBorder,
-               {255, 255, 255, 255});
-    pieces.Translate(-left, -top);
-    SDL_Texture* before = SDL_GetRenderTarget(renderer);
-    SDL_Rect clip;
-    const bool clipped = SDL_RenderIsClipEnabled(renderer);
-    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
-    SDL_SetRenderTarget(renderer, copy.texture);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
-    pieces.Replay(renderer);
-    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer, before);
-    if (clipped) SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
-    return copy.texture;
+    return copy.painter.get();
 }
 
 bool Sprites::Steady(Copy& copy) const {
@@ -184,8 +172,8 @@ bool Sprites::FreeUnseenFor(long frames, bool endsFrame) {
     std::size_t freed = 0;
     auto unseen = [this, frames, &freed](auto& entry) {
         // A place seen once and not again is let go at once.
-        if (frame - entry.second.lastUsed <= (entry.second.texture ? frames : 1)) return false;
-        if (entry.second.texture) ++freed;
+        if (frame - entry.second.lastUsed <= (entry.second.Held() ? frames : 1)) return false;
+        if (entry.second.Held()) ++freed;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     };

@@ -1,14 +1,17 @@
 // Sprites.h: the images that scenes name ("frame", "tile", "button", …), on the renderer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
 #define SDL_DISABLE_IMMINTRIN_H
 #include <SDL.h>
 
+#include "desktop/SlicedPicture.h"
 #include "engine/Render.h"
 
 namespace desktop {
@@ -24,6 +27,9 @@ struct Sprite {
     int border = 0;
     float pixelsPerUnit = 0;
     bool opaque = false;  // every pixel of it
+    // Its pixels as the screen has them, kept for an opaque sliced picture that SDL's software renderer has painted
+    // from them.
+    std::shared_ptr<const std::vector<std::uint32_t>> argb;
 };
 
 // Names that no picture was registered for get a plain rounded panel (or a disc for the round
@@ -53,11 +59,11 @@ public:
     // been drawn at that size on two frames running; else its own texture, as where no copy draws the same: another
     // renderer, or a rect reaching past the screen.
     SDL_Texture* AtSize(const Sprite& sprite, const SDL_FRect& dest, int screenWidth, int screenHeight);
-    // An opaque sliced sprite drawn at `dest` with borders of `destBorder` pixels (Draw.h's DrawSliced), painted once
-    // into a copy as the software renderer paints it there, to be drawn unscaled at `at`: none for another sprite or
-    // renderer, or before the sprite has been drawn at that place on two frames running (one that moves would be
-    // painted anew each frame).
-    SDL_Texture* SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder, SDL_FRect& at);
+    // An opaque sliced sprite drawn at `dest` with borders of `destBorder` pixels (Draw.h's DrawSliced), painted
+    // straight from its pixels into the parts of the screen drawn (SlicedPicture.h): none for another sprite or
+    // renderer, or before the sprite has been drawn at that place on two frames running (one that moves is drawn as
+    // it is).
+    const SlicedPicture* SlicedAt(const Sprite& sprite, const SDL_FRect& dest, float destBorder);
     // Frees the copies and painted pictures not drawn for a while; called once a frame. Whether it freed any.
     bool EndFrame() { return FreeUnseenFor(kKeepFrames, true); }
     // Frees the copies and painted pictures the last frame did not draw, as the game waits with the screen as it is.
@@ -66,7 +72,9 @@ public:
 private:
     struct Copy {
         SDL_Texture* texture = nullptr;
+        std::unique_ptr<SlicedPicture> painter;
         long lastUsed = -2;  // the frame it was last asked for
+        bool Held() const { return texture || painter; }
     };
     // Whether a copy is worth having: one asked for on the frame before too (a sprite that grows or moves in a tween
     // would have one made anew each frame), noting that it is asked for now.
@@ -79,8 +87,7 @@ private:
     SDL_Renderer* renderer;
     bool software = false;
     std::map<std::tuple<SDL_Texture*, int, int>, Copy> copies;  // by source and whole-pixel size
-    // Sliced copies by source, place within its pixel, size and border; an entry without a texture is a place seen
-    // once.
+    // Sliced pictures by source, place, size and border; an entry without a painter is a place seen once.
     std::map<std::tuple<SDL_Texture*, float, float, float, float, float>, Copy> sliced;
     long frame = 0;
     std::map<std::string, Sprite> named;

@@ -74,9 +74,10 @@ struct Painter {
             float share = float(sprite.border) / float(std::min(sprite.width, sprite.height));
             float border = sprite.pixelsPerUnit > 0 ? sprite.border / sprite.pixelsPerUnit * pixelsPerUnit
                                                     : share * std::min(dest.w, dest.h);
-            SDL_FRect at;
-            if (SDL_Texture* copy = context.sprites.SlicedAt(sprite, dest, border, at))
-                DrawQuad(context.list, copy, at, {}, color);
+            // Painted untinted, as it stands still.
+            const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+            if (const SlicedPicture* painted = plain ? context.sprites.SlicedAt(sprite, dest, border) : nullptr)
+                context.list.Paint(*painted, painted->Bounds());
             else
                 DrawSliced(context.list, sprite.texture, sprite.width, sprite.height, sprite.border, dest, border,
                            color);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "desktop/Backdrop.h"
 #include "desktop/Draw.h"
 #include "desktop/DrawList.h"
+#include "desktop/SlicedPicture.h"
 #include "desktop/Sprites.h"
 #include "engine/Render.h"
 
@@ -66,7 +68,10 @@ struct Art {
     // A picture a quarter of the screen's size that the backdrop stretches over it.
     std::shared_ptr<desktop::Sprites> sprites;
     std::shared_ptr<desktop::Backdrop> table;
+    // An opaque sliced picture painted from its pixels, standing at a place that falls between pixels.
+    const desktop::SlicedPicture* frame;
     void Table(DrawList& list) const { table->Draw(list, *sprites, "table", kWidth, kHeight); }
+    void Frame(DrawList& list) const { list.Paint(*frame, frame->Bounds()); }
 };
 
 using Frame = std::function<void(DrawList&, const Art&)>;
@@ -96,6 +101,14 @@ const Change kChanges[] = {
      },
      [](DrawList& l, const Art& a) {
          l.Clear({20, 30, 40, 255}), a.Table(l), Tile(l, a.glass, {77.6f, 91.2f, 23.5f, 16});
+     },
+     true},
+    {"a tile moves within a painted sliced picture and over its edge, on the backdrop",
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), a.Table(l), a.Frame(l), Tile(l, a.glass, {60.3f, 50.7f, 16, 16});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), a.Table(l), a.Frame(l), Tile(l, a.glass, {24.6f, 40.2f, 23.5f, 16});
      },
      true},
     {"a tile moves half over a stretched picture, which is drawn again whole",
@@ -206,8 +219,15 @@ protected:
         auto sprites = std::make_shared<desktop::Sprites>(renderer);
         sprites->Register(
             "table", [] { return Pattern(kWidth / 4 + 3, kHeight / 4 - 1, 255); }, 0);
-        return {Upload(renderer, Pattern(kWidth, kHeight, 255)), Upload(renderer, Pattern(16, 16, 255)),
-                Upload(renderer, Pattern(16, 16, 120)), sprites, std::make_shared<desktop::Backdrop>(renderer)};
+        sprites->Register("frame", Pattern(32, 32, 255), 6);
+        const SDL_FRect place{30.4f, 12.7f, 150.3f, 121.6f};
+        sprites->SlicedAt(sprites->Get("frame"), place, 9.3f);
+        sprites->EndFrame();
+        const desktop::SlicedPicture* frame = sprites->SlicedAt(sprites->Get("frame"), place, 9.3f);
+        const Art art{Upload(renderer, Pattern(kWidth, kHeight, 255)), Upload(renderer, Pattern(16, 16, 255)),
+                      Upload(renderer, Pattern(16, 16, 120)),          sprites,
+                      std::make_shared<desktop::Backdrop>(renderer),   frame};
+        return art;
     }
 };
 
@@ -263,7 +283,8 @@ TEST(PartialDrawing, AnotherRendererIsAlwaysDrawnWhole) {
     EXPECT_FALSE(after.ReplayChanges(screen.renderer, before, kWidth, kHeight, changed));
 }
 
-// Copies painted once, drawn unscaled, against the sprite drawn as it is at places that fall between pixels.
+// Copies painted once, drawn unscaled, and sliced pictures painted from their pixels, against the sprite drawn as it
+// is at places that fall between pixels.
 struct Place {
     SDL_FRect dest;
     float border;  // 0: the whole sprite stretched
@@ -281,14 +302,25 @@ TEST_P(SpriteCopies, DrawTheSamePixelsAsTheSpriteDrawnDirectly) {
     DrawList withCopy(true), without(true);
     withCopy.Clear({10, 60, 90, 255}), without.Clear({10, 60, 90, 255});
     if (place.border > 0) {
-        SDL_FRect at;
-        EXPECT_EQ(sprites.SlicedAt(sprite, place.dest, place.border, at), nullptr) << "first seen, not yet copied";
+        EXPECT_EQ(sprites.SlicedAt(sprite, place.dest, place.border), nullptr) << "first seen, not yet painted";
         sprites.EndFrame();
-        SDL_Texture* copy = sprites.SlicedAt(sprite, place.dest, place.border, at);
-        ASSERT_NE(copy, nullptr);
-        desktop::DrawQuad(withCopy, copy, at, {}, {255, 255, 255, 255});
+        const desktop::SlicedPicture* painted = sprites.SlicedAt(sprite, place.dest, place.border);
+        ASSERT_NE(painted, nullptr);
+        withCopy.Paint(*painted, painted->Bounds());
         desktop::DrawSliced(without, same.texture, same.width, same.height, same.border, place.dest, place.border,
                             {255, 255, 255, 255});
+        withCopy.Replay(copied.renderer);
+        without.Replay(direct.renderer);
+        // The renderer's places between pixels fall a few hundredths of a pixel from its own stretch's: with the
+        // grain's steep steps, a few levels. A piece a pixel off, or the screen left where a piece lands, differs by
+        // far more.
+        const std::vector<Uint32> ours = copied.Pixels(), theirs = direct.Pixels();
+        int worst = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((ours[i] >> shift) & 255) - int((theirs[i] >> shift) & 255)));
+        EXPECT_LE(worst, 4);
+        return;
     } else {
         EXPECT_EQ(sprites.AtSize(sprite, place.dest, kWidth, kHeight), sprite.texture) << "first seen, not yet copied";
         sprites.EndFrame();
@@ -312,10 +344,9 @@ TEST(SpriteCopies, ASeeThroughSpriteOrAnotherRendererIsDrawnAsItIs) {
     Screen screen;
     desktop::Sprites sprites(screen.renderer);
     sprites.Register("glass", Pattern(32, 32, 120), 6);
-    SDL_FRect at;
-    sprites.SlicedAt(sprites.Get("glass"), {10, 10, 100, 100}, 6, at);
+    sprites.SlicedAt(sprites.Get("glass"), {10, 10, 100, 100}, 6);
     sprites.EndFrame();
-    EXPECT_EQ(sprites.SlicedAt(sprites.Get("glass"), {10, 10, 100, 100}, 6, at), nullptr);
+    EXPECT_EQ(sprites.SlicedAt(sprites.Get("glass"), {10, 10, 100, 100}, 6), nullptr);
     // Reaching past the screen, SDL stretches it through another path: no copy.
     EXPECT_EQ(sprites.AtSize(sprites.Get("glass"), {200.5f, 10, 50, 50}, kWidth, kHeight),
               sprites.Get("glass").texture);
