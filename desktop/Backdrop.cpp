@@ -4,27 +4,12 @@
 #include <algorithm>
 
 #include "desktop/Sprites.h"
-#include "desktop/Stretch.h"
 
 namespace desktop {
 
 namespace {
 
 constexpr int kBandRows = 32;
-
-// `count` bytes of `a` and `b` mixed, `share` 256ths of `b`, into `out`: the same sum as Mix's, one byte at a time,
-// which the compiler does many of at once.
-void MixRows(const std::uint8_t* __restrict a, const std::uint8_t* __restrict b, std::uint8_t* __restrict out,
-             int count, unsigned share) {
-    const std::uint16_t keep = std::uint16_t(256 - share), part = std::uint16_t(share);
-    int k = 0;
-    for (; k + 16 <= count; k += 16) {  // whole runs of 16, which the compiler puts in one register
-        const std::uint8_t *runA = a + k, *runB = b + k;
-        std::uint8_t* run = out + k;
-        for (int j = 0; j < 16; ++j) run[j] = std::uint8_t(std::uint16_t(runA[j] * keep + runB[j] * part) >> 8);
-    }
-    for (; k < count; ++k) out[k] = std::uint8_t(std::uint16_t(a[k] * keep + b[k] * part) >> 8);
-}
 
 }  // namespace
 
@@ -89,10 +74,8 @@ void Backdrop::Paint(SDL_Renderer* target) const {
         if (!band) return;
         SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE);
     }
-    // Each screen row mixes two of the picture's rows stretched across: a stretched row serves the screen rows that
-    // fall next to it, and the mix of two is done byte by byte.
-    upper.resize(std::size_t(screenWidth)), lower.resize(std::size_t(screenWidth));
-    int upperRow = -1, lowerRow = -1;
+    // Each screen row mixes two of the picture's rows stretched across.
+    pair.Start(part.w);
     for (int top = part.y; top < part.y + part.h; top += kBandRows) {
         const SDL_Rect area{0, 0, part.w, std::min(kBandRows, part.y + part.h - top)};
         void* pixels = nullptr;
@@ -101,19 +84,8 @@ void Backdrop::Paint(SDL_Renderer* target) const {
         for (int i = 0; i < area.h; ++i) {
             const std::size_t y = std::size_t(top + i);
             const int first = rows[y], second = std::min(first + 1, sourceHeight - 1);
-            if (first != upperRow) {
-                if (first == lowerRow) {
-                    std::swap(upper, lower);
-                    lowerRow = -1;
-                } else {
-                    StretchRow(first, part.x, part.w, upper);
-                }
-                upperRow = first;
-            }
-            if (second != lowerRow) StretchRow(second, part.x, part.w, lower), lowerRow = second;
-            MixRows(reinterpret_cast<const std::uint8_t*>(upper.data()),
-                    reinterpret_cast<const std::uint8_t*>(lower.data()),
-                    static_cast<std::uint8_t*>(pixels) + std::ptrdiff_t(i) * pitch, part.w * 4, rowShares[y]);
+            pair.Mix(first, second, rowShares[y], static_cast<std::uint8_t*>(pixels) + std::ptrdiff_t(i) * pitch,
+                     [&](int row, std::vector<std::uint32_t>& into) { StretchRow(row, part.x, part.w, into); });
         }
         SDL_UnlockTexture(band);
         const SDL_Rect to{part.x, top, part.w, area.h};

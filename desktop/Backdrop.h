@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "desktop/DrawList.h"
+#include "desktop/Stretch.h"
 
 namespace desktop {
 
@@ -49,8 +50,8 @@ private:
     // second in 256ths.
     std::vector<int> columns, rows;
     std::vector<std::uint8_t> columnShares, rowShares;
-    mutable std::vector<std::uint32_t> upper, lower;  // two rows of the picture stretched across
-    mutable SDL_Texture* band = nullptr;              // a few rows of the screen, stretched, before they are copied
+    mutable RowPair pair;
+    mutable SDL_Texture* band = nullptr;  // a few rows of the screen, stretched, before they are copied
     int version = 0;
 };
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "desktop/Stretch.h"
 #include "desktop/TextureCache.h"
 
 namespace desktop {
@@ -59,6 +58,16 @@ void SlicedPicture::Place(const float (&edges)[4], const int (&sources)[4], int 
     }
 }
 
+void SlicedPicture::StretchRow(int row, int left, int width, std::vector<std::uint32_t>& into) const {
+    const std::uint32_t* line = &(*argb)[std::size_t(row) * std::size_t(sourceWidth)];
+    for (int x = 0; x < width; ++x) {
+        const std::size_t column = std::size_t(left + x - bounds.x);
+        const int first = columns.firsts[column];
+        into[std::size_t(x)] =
+            first < 0 ? 0 : Mix(line[first], line[std::min(first + 1, columns.lasts[column])], columns.shares[column]);
+    }
+}
+
 void SlicedPicture::Paint(SDL_Renderer* target) const {
     SDL_Rect part = bounds;
     if (SDL_RenderIsClipEnabled(target)) {
@@ -73,8 +82,8 @@ void SlicedPicture::Paint(SDL_Renderer* target) const {
         // Every piece's pixel is opaque: blended, it is copied as it is, and the screen stays where none lands.
         SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND);
     }
-    const std::uint32_t* pixels = argb->data();
-    auto at = [&](int x, int y) { return pixels[std::size_t(y) * std::size_t(sourceWidth) + std::size_t(x)]; };
+    // Each screen row mixes two of the picture's rows stretched across.
+    pair.Start(part.w);
     for (int top = part.y; top < part.y + part.h; top += kBandRows) {
         const SDL_Rect area{0, 0, part.w, std::min(kBandRows, part.y + part.h - top)};
         void* locked = nullptr;
@@ -82,27 +91,14 @@ void SlicedPicture::Paint(SDL_Renderer* target) const {
         if (SDL_LockTexture(band, &area, &locked, &pitch) != 0) return;
         for (int i = 0; i < area.h; ++i) {
             const std::size_t row = std::size_t(top + i - bounds.y);
-            auto* out =
-                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + std::ptrdiff_t(i) * pitch);
-            const int upper = rows.firsts[row];
-            if (upper < 0) {
-                std::fill(out, out + part.w, 0u);
+            auto* out = static_cast<std::uint8_t*>(locked) + std::ptrdiff_t(i) * pitch;
+            const int first = rows.firsts[row];
+            if (first < 0) {  // between pieces: the screen shows
+                std::fill_n(out, std::size_t(part.w) * 4, std::uint8_t(0));
                 continue;
             }
-            const int lower = std::min(upper + 1, rows.lasts[row]);
-            const std::uint32_t down = rows.shares[row];
-            for (int x = 0; x < part.w; ++x) {
-                const std::size_t column = std::size_t(part.x + x - bounds.x);
-                const int first = columns.firsts[column];
-                if (first < 0) {
-                    out[x] = 0;
-                    continue;
-                }
-                const int second = std::min(first + 1, columns.lasts[column]);
-                const std::uint32_t across = columns.shares[column];
-                out[x] = Mix(Mix(at(first, upper), at(second, upper), across),
-                             Mix(at(first, lower), at(second, lower), across), down);
-            }
+            pair.Mix(first, std::min(first + 1, rows.lasts[row]), rows.shares[row], out,
+                     [&](int source, std::vector<std::uint32_t>& into) { StretchRow(source, part.x, part.w, into); });
         }
         SDL_UnlockTexture(band);
         const SDL_Rect to{part.x, top, part.w, area.h};

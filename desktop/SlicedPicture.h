@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "desktop/DrawList.h"
+#include "desktop/Stretch.h"
 
 namespace desktop {
 
@@ -40,11 +41,14 @@ private:
         std::vector<std::uint8_t> shares;
     };
     static void Place(const float (&edges)[4], const int (&sources)[4], int origin, Axis& axis);
+    // The picture's `row` stretched across the screen's columns from `left`, `width` of them, into `into`.
+    void StretchRow(int row, int left, int width, std::vector<std::uint32_t>& into) const;
 
     std::shared_ptr<const std::vector<std::uint32_t>> argb;
     int sourceWidth;
     SDL_Rect bounds{};
     Axis columns, rows;
+    mutable RowPair pair;
     mutable SDL_Texture* band = nullptr;  // a few rows of the frame, stretched, before they are copied
 };
 
