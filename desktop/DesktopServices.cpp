@@ -6,6 +6,7 @@
 
 #include "backends/PictureFile.h"
 #include "desktop/OwnMediaRequests.h"
+#include "desktop/PaintAhead.h"
 #include "desktop/ReviewSheet.h"
 #include "desktop/SimulatedAdNetwork.h"
 #include "desktop/SimulatedMediation.h"
@@ -94,7 +95,7 @@ void DesktopServices::Provide(const Settings& settings, const std::string& dataF
         }
         // One after another on one thread: each painting is spread over the machine's threads already.
         if (!ownPictureNames.empty())
-            ownPictures = std::async(std::launch::async | std::launch::deferred, [names = ownPictureNames] {
+            ownPictures = std::async(kPaintAhead, [names = ownPictureNames] {
                 std::vector<eng::Texture> pictures;
                 for (const std::string& name : names) pictures.push_back(PaintOwnPromoPicture(name));
                 return pictures;

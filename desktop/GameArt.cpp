@@ -7,6 +7,7 @@
 
 #include "art/Icons.h"
 #include "art/Wood.h"
+#include "desktop/PaintAhead.h"
 #include "desktop/Sprites.h"
 
 namespace desktop {
@@ -34,8 +35,7 @@ void RegisterGameArt(Sprites& sprites) {
     };
     std::vector<Painting> paintings;
     auto paint = [&paintings](std::string name, auto painter, int border = 0, float pixelsPerUnit = 0) {
-        paintings.push_back(
-            {std::move(name), std::async(std::launch::async | std::launch::deferred, painter), border, pixelsPerUnit});
+        paintings.push_back({std::move(name), std::async(kPaintAhead, painter), border, pixelsPerUnit});
     };
     paint("wood", [] { return art::GenerateWoodTile(kTileSize, 0, false); });
     paint("wood_true", [] { return art::GenerateWoodTile(kTileSize, 0, true); });
