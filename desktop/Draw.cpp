@@ -30,6 +30,17 @@ void DrawQuad(DrawList& list, SDL_Texture* texture, const SDL_FRect& d, const Uv
     list.Geometry(texture, v, 4, indices, 6);
 }
 
+void DrawCrop(DrawList& list, SDL_Texture* texture, int x, int y, const SDL_Rect& part, SDL_Color color) {
+    int w = 0, h = 0;
+    if (part.w <= 0 || part.h <= 0 || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    // A quarter texel past each edge but the texture's own, so that the renderer's truncated texel coordinates land
+    // on the part's edges (and none lies outside the texture, which it refuses).
+    auto edge = [](int at, int size) { return at == size ? 1.0f : (at + 0.25f) / size; };
+    const float u0 = edge(part.x, w), v0 = edge(part.y, h);
+    const UvRect uv{u0, v0, edge(part.x + part.w, w) - u0, edge(part.y + part.h, h) - v0};
+    DrawQuad(list, texture, {float(x + part.x), float(y + part.y), float(part.w), float(part.h)}, uv, color);
+}
+
 void DrawSliced(DrawList& list, SDL_Texture* texture, int width, int height, int border, const SDL_FRect& d,
                 float destBorder, SDL_Color color) {
     if (color.a == 0 || d.w <= 0 || d.h <= 0) return;

@@ -25,6 +25,10 @@ struct UvRect {
 // clamped by the renderer, as a material's offset never takes a tile beyond its picture.
 void DrawQuad(DrawList& list, SDL_Texture* texture, const SDL_FRect& dest, const UvRect& uv, SDL_Color color);
 
+// Draws the whole-pixel `part` of `texture` (in its pixels) unscaled, as it lies in the texture drawn whole at `x`,
+// `y`: a crop of a picture at its own size, which the software renderer copies pixel for pixel.
+void DrawCrop(DrawList& list, SDL_Texture* texture, int x, int y, const SDL_Rect& part, SDL_Color color);
+
 // Draws a texture whose `border` pixels on each side keep their size while its middle stretches,
 // so that rounded corners stay round on a rect of any shape. The border drawn is `destBorder`
 // pixels, shrunk to fit a rect smaller than two borders.

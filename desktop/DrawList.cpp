@@ -61,6 +61,19 @@ void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect rect) {
     parts.push_back(rect);
 }
 
+// Adds the pixels of `a` that are not in `b`, as up to four rects.
+void AddOutside(std::vector<SDL_Rect>& parts, const SDL_Rect& a, const SDL_Rect& b) {
+    const SDL_Rect in = Meet(a, b);
+    if (in.w <= 0 || in.h <= 0) {
+        AddPart(parts, a);
+        return;
+    }
+    AddPart(parts, {a.x, a.y, a.w, in.y - a.y});
+    AddPart(parts, {a.x, in.y + in.h, a.w, a.y + a.h - in.y - in.h});
+    AddPart(parts, {a.x, in.y, in.x - a.x, in.h});
+    AddPart(parts, {in.x + in.w, in.y, a.x + a.w - in.x - in.w, in.h});
+}
+
 }  // namespace
 
 void DrawList::Reset() {
@@ -89,14 +102,17 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, co
         y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
     }
     c.bounds = Around(x0, y0, x1, y1);
-    if (c.quad && texture && x0 >= 0 && y0 >= 0 && v[0].tex_coord.x == 0 && v[0].tex_coord.y == 0 &&
-        v[2].tex_coord.x == 1 && v[2].tex_coord.y == 1) {
-        // The whole texture at its own size: SDL's software renderer copies it pixel for pixel, from the truncated
-        // corner.
+    if (c.quad && texture && x0 >= 0 && y0 >= 0) {
+        // A part of the texture at its own size: SDL's software renderer copies it pixel for pixel, from the
+        // truncated corner, taking the texels its coordinates truncate to.
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        if (int(v[2].position.x - x0) == w && int(v[2].position.y - y0) == h) {
-            c.bounds = {int(x0), int(y0), w, h};
+        const int sx = int(v[0].tex_coord.x * w), sy = int(v[0].tex_coord.y * h);
+        const SDL_Rect part{sx, sy, int(v[2].tex_coord.x * w - sx), int(v[2].tex_coord.y * h - sy)};
+        if (part.x >= 0 && part.y >= 0 && part.w > 0 && part.h > 0 && part.x + part.w <= w && part.y + part.h <= h &&
+            int(v[2].position.x - x0) == part.w && int(v[2].position.y - y0) == part.h) {
+            c.bounds = {int(x0), int(y0), part.w, part.h};
+            c.source = part;
             c.clipSafe = true;
         }
     }
@@ -196,11 +212,21 @@ bool DrawList::ReplayChanges(SDL_Renderer* renderer, const DrawList& before, int
                 continue;
             case Kind::Geometry:
             case Kind::Fill:
-            case Kind::Painted:
+            case Kind::Painted: {
                 if (same) continue;
-                AddPart(parts, Meet(Meet(now.bounds, clip), screen));
-                AddPart(parts, Meet(Meet(then.bounds, clip), screen));
+                const SDL_Rect drawnNow = Meet(Meet(now.bounds, clip), screen);
+                const SDL_Rect drawnThen = Meet(Meet(then.bounds, clip), screen);
+                if (SameWindow(before, now, then)) {
+                    // Where both draw, they put the same texels: only where one draws and the other not changes
+                    // (a filled bar's columns between its old and its new edge).
+                    AddOutside(parts, drawnNow, drawnThen);
+                    AddOutside(parts, drawnThen, drawnNow);
+                } else {
+                    AddPart(parts, drawnNow);
+                    AddPart(parts, drawnThen);
+                }
                 break;
+            }
         }
     }
     // A stretched texture or a triangle drawn through a clip that cuts it is sampled otherwise than drawn whole: a
@@ -313,6 +339,12 @@ bool DrawList::SameCommand(const DrawList& other, const Command& a, const Comman
     for (int i = 0; i < 4; ++i)
         if (part(va, i) != part(vb, i)) return false;
     return true;
+}
+
+bool DrawList::SameWindow(const DrawList& other, const Command& a, const Command& b) const {
+    return a.kind == Kind::Geometry && b.kind == Kind::Geometry && a.clipSafe && b.clipSafe && a.texture &&
+           a.texture == b.texture && SameColor(vertices[a.firstVertex].color, other.vertices[b.firstVertex].color) &&
+           a.bounds.x - a.source.x == b.bounds.x - b.source.x && a.bounds.y - a.source.y == b.bounds.y - b.source.y;
 }
 
 bool DrawList::SameAs(const DrawList& other) const {

@@ -66,10 +66,15 @@ private:
         // whole (plain colour, or a texture copied unscaled), so that a clip may cut it anywhere.
         SDL_Rect bounds{};
         bool clipSafe = false;
+        // For a texture copied unscaled: the part of it copied, which lands at `bounds`.
+        SDL_Rect source{};
     };
     // Draws a geometry, fill, cover or painted command under the clip that stands.
     void Draw(SDL_Renderer* renderer, const Command& c) const;
     bool SameCommand(const DrawList& other, const Command& a, const Command& b) const;
+    // Whether both copy parts of one texture unscaled, tinted alike, with its texels at the same places of the
+    // screen: windows onto one picture that stands still.
+    bool SameWindow(const DrawList& other, const Command& a, const Command& b) const;
 
     bool wholePixels;
     std::vector<Command> commands;

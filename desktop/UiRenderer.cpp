@@ -82,6 +82,23 @@ void DrawImage(RenderContext& context, const eng::UiImage& image, SDL_FRect d, f
         return;
     }
     float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    SDL_Texture* full = sprite ? context.sprites.AtSize(*sprite, d, context.width, context.height) : nullptr;
+    if (full && full != texture && image.fillMethod != eng::FillMethod::Radial360) {
+        // The fill uncovers a part of the picture drawn at the image's whole size: a crop of its copy at that size,
+        // so that as the fill moves only the columns (or rows) it passes change on the screen.
+        int w = 0, h = 0;
+        SDL_QueryTexture(full, nullptr, nullptr, &w, &h);
+        SDL_Rect part{0, 0, w, h};
+        if (image.fillMethod == eng::FillMethod::Horizontal) {
+            part.w = std::min(w, int(amount * d.w));
+            if (image.fillOrigin == 1) part.x = w - part.w;
+        } else {
+            part.h = std::min(h, int(amount * d.h));
+            if (image.fillOrigin != 1) part.y = h - part.h;
+        }
+        DrawCrop(context.list, full, int(d.x), int(d.y), part, color);
+        return;
+    }
     UvRect uv;
     switch (image.fillMethod) {
         case eng::FillMethod::Horizontal:

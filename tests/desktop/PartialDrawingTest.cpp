@@ -19,6 +19,7 @@
 #include "desktop/DrawList.h"
 #include "desktop/SlicedPicture.h"
 #include "desktop/Sprites.h"
+#include "desktop/StretchedCopy.h"
 #include "engine/Render.h"
 
 namespace desktoptest {
@@ -65,6 +66,8 @@ struct Art {
     SDL_Texture* backdrop;  // the screen's size
     SDL_Texture* tile;      // 16 × 16, drawn at its size or stretched
     SDL_Texture* glass;     // 16 × 16, half see-through
+    SDL_Texture* groove;    // 160 × 30, a bar's groove at its size
+    SDL_Texture* fill;      // 150 × 20, half see-through: the bar's picture at its whole size
     // A picture a quarter of the screen's size that the backdrop stretches over it.
     std::shared_ptr<desktop::Sprites> sprites;
     std::shared_ptr<desktop::Backdrop> table;
@@ -83,8 +86,20 @@ void Tile(DrawList& list, SDL_Texture* texture, SDL_FRect at, SDL_Color color = 
 struct Change {
     std::string name;
     Frame before, after;
-    bool partial;  // whether only the changed parts are drawn
+    bool partial;     // whether only the changed parts are drawn
+    long shown = -1;  // how many pixels the window is handed anew, where that is the point
 };
+
+// A count-down bar: its groove, the part of its fill that `crop` names, and its text (a stretched picture, at
+// columns 109 to 141).
+Frame Bar(SDL_Rect crop, SDL_Color color = {120, 230, 90, 255}, bool text = true) {
+    return [crop, color, text](DrawList& l, const Art& a) {
+        l.Clear({20, 30, 40, 255}), l.Cover(a.backdrop);
+        Tile(l, a.groove, {35, 55, 160, 30});
+        desktop::DrawCrop(l, a.fill, 40, 60, crop, color);
+        if (text) Tile(l, a.glass, {110.5f, 61.3f, 30.2f, 17.7f});
+    };
+}
 
 const Change kChanges[] = {
     {"a tile moves over a still backdrop",
@@ -161,6 +176,26 @@ const Change kChanges[] = {
          desktop::DrawFan(l, a.glass, points, uvs, 3, {190, 120}, {0.5f, 0.5f}, {255, 255, 255, 255});
      },
      true},
+    {"a bar's fill grows by a column", Bar({0, 0, 60, 20}), Bar({0, 0, 61, 20}), true, 20},
+    {"a bar's fill shrinks by three columns", Bar({0, 0, 40, 20}), Bar({0, 0, 37, 20}), true, 3 * 20},
+    {"a bar filling from the right grows", Bar({110, 0, 40, 20}), Bar({108, 0, 42, 20}), true, 2 * 20},
+    {"a bar filling upwards grows", Bar({0, 12, 150, 8}, {120, 230, 90, 255}, false),
+     Bar({0, 11, 150, 9}, {120, 230, 90, 255}, false), true, 150},
+    // The text's stretched picture is drawn again whole where the edge passes under it.
+    {"a bar's fill shrinks under its text", Bar({0, 0, 80, 20}), Bar({0, 0, 75, 20}), true, 33 * 20},
+    {"a bar's fill changes colour", Bar({0, 0, 60, 20}), Bar({0, 0, 60, 20}, {200, 150, 40, 255}), true, 60 * 20},
+    {"a bar's fill goes from stretched to cropped",
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), l.Cover(a.backdrop);
+         Tile(l, a.groove, {35, 55, 160, 30});
+         desktop::DrawQuad(l, a.glass, {40, 60, 60, 20}, {0, 0, 0.4f, 1}, {120, 230, 90, 255});
+     },
+     [](DrawList& l, const Art& a) {
+         l.Clear({20, 30, 40, 255}), l.Cover(a.backdrop);
+         Tile(l, a.groove, {35, 55, 160, 30});
+         desktop::DrawCrop(l, a.fill, 40, 60, {0, 0, 60, 20}, {120, 230, 90, 255});
+     },
+     true},
     {"nothing changes",
      [](DrawList& l, const Art& a) {
          l.Cover(a.backdrop), Tile(l, a.tile, {10, 20, 16, 16});
@@ -206,7 +241,7 @@ const Change kChanges[] = {
 };
 
 class PartialDrawing : public ::testing::TestWithParam<Change> {
-protected:
+public:
     static SDL_Texture* Upload(SDL_Renderer* renderer, const eng::Texture& t) {
         SDL_Texture* texture =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
@@ -225,7 +260,8 @@ protected:
         sprites->EndFrame();
         const desktop::SlicedPicture* frame = sprites->SlicedAt(sprites->Get("frame"), place, 9.3f);
         const Art art{Upload(renderer, Pattern(kWidth, kHeight, 255)), Upload(renderer, Pattern(16, 16, 255)),
-                      Upload(renderer, Pattern(16, 16, 120)),          sprites,
+                      Upload(renderer, Pattern(16, 16, 120)),          Upload(renderer, Pattern(160, 30, 255)),
+                      Upload(renderer, Pattern(150, 20, 200)),         sprites,
                       std::make_shared<desktop::Backdrop>(renderer),   frame};
         return art;
     }
@@ -244,6 +280,11 @@ TEST_P(PartialDrawing, LeavesTheScreenAsTheWholeFrameWould) {
     const bool drawn = after.ReplayChanges(partly.renderer, before, kWidth, kHeight, changed);
     ASSERT_EQ(drawn, change.partial);
     if (drawn) {
+        if (change.shown >= 0) {
+            long shown = 0;
+            for (const SDL_Rect& part : changed) shown += long(part.w) * part.h;
+            EXPECT_EQ(shown, change.shown);
+        }
         // Only the parts it names go to the window: every pixel it changed lies in one of them.
         const std::vector<Uint32> now = partly.Pixels();
         for (int y = 0; y < kHeight; ++y)
@@ -273,6 +314,37 @@ INSTANTIATE_TEST_SUITE_P(Changes, PartialDrawing, ::testing::ValuesIn(kChanges),
     for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 });
+
+TEST(PartialDrawing, ACropShowsThePixelsOfItsPictureDrawnWhole) {
+    for (const SDL_Rect part : {SDL_Rect{37, 3, 61, 15}, SDL_Rect{89, 0, 61, 20}, SDL_Rect{0, 7, 150, 13},
+                                SDL_Rect{0, 0, 150, 20}, SDL_Rect{149, 19, 1, 1}}) {
+        Screen cropped, whole;
+        // A copy stretched to the bar's size, as the game crops it.
+        SDL_Texture* picture = desktop::MakeStretchedCopy(
+            cropped.renderer, PartialDrawing::Upload(cropped.renderer, Pattern(15, 20, 200)), 150, 20);
+        SDL_Texture* same = desktop::MakeStretchedCopy(
+            whole.renderer, PartialDrawing::Upload(whole.renderer, Pattern(15, 20, 200)), 150, 20);
+        DrawList crop(true), all(true);
+        desktop::DrawCrop(crop, picture, 40, 60, part, {200, 255, 180, 230});
+        Tile(all, same, {40, 60, 150, 20}, {200, 255, 180, 230});
+        const std::vector<Uint32> empty = cropped.Pixels();
+        crop.Replay(cropped.renderer);
+        all.Replay(whole.renderer);
+        const std::vector<Uint32> a = cropped.Pixels(), b = whole.Pixels();
+        int wrong = 0, outside = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::size_t i = std::size_t(y) * kWidth + x;
+                const SDL_Point p{x - 40, y - 60};
+                if (SDL_PointInRect(&p, &part))
+                    wrong += a[i] != b[i];
+                else
+                    outside += a[i] != empty[i];
+            }
+        EXPECT_EQ(wrong, 0) << "pixels of the crop at " << part.x << "," << part.y << " unlike the picture drawn whole";
+        EXPECT_EQ(outside, 0) << "pixels drawn outside the crop at " << part.x << "," << part.y;
+    }
+}
 
 TEST(PartialDrawing, AnotherRendererIsAlwaysDrawnWhole) {
     Screen screen;

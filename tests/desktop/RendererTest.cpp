@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "desktop/Sprites.h"
 #include "desktop/TextureCache.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -148,6 +149,70 @@ TEST(Renderer, FilledImagesShowTheShareOfTheirRectThatTheirFillNames) {
             EXPECT_TRUE(SameColor(filled, kGreen)) << "case " << i << " shows " << Describe(filled);
         }
         EXPECT_TRUE(SameColor(empty, kBackground)) << "case " << i << " shows " << Describe(empty);
+    }
+}
+
+TEST(Renderer, AFilledImageUncoversPartOfItsPictureDrawnAtItsWholeSize) {
+    // Grain in every texel, so that a picture squeezed or shifted by a pixel shows it.
+    eng::Texture grain;
+    grain.width = grain.height = 32;
+    auto pixels = std::make_shared<std::vector<unsigned char>>(32 * 32 * 4);
+    for (int i = 0; i < 32 * 32; ++i) {
+        const int x = i % 32, y = i / 32;
+        (*pixels)[i * 4] = static_cast<unsigned char>(x * 37 + y * 11);
+        (*pixels)[i * 4 + 1] = static_cast<unsigned char>(x * 5 + y * 53);
+        (*pixels)[i * 4 + 2] = static_cast<unsigned char>((x ^ y) * 29);
+        (*pixels)[i * 4 + 3] = 255;
+    }
+    grain.pixels = pixels;
+    struct Case {
+        eng::FillMethod method;
+        int origin;
+        float amount;
+    } cases[] = {
+        {eng::FillMethod::Horizontal, 0, 0.37f},
+        {eng::FillMethod::Horizontal, 0, 0.9f},
+        {eng::FillMethod::Horizontal, 1, 0.61f},
+        {eng::FillMethod::Vertical, 0, 0.45f},
+    };
+    // Each filled image beside the same picture drawn whole, 150 × 100 pixels, at whole pixels.
+    const eng::Vec2 size{300, 200};
+    auto corner = [&](int i, bool filled) { return eng::Vec2{filled ? 500.0f : 60.0f, 60.0f + i * 400}; };
+    RunningHost run(Headless(), [&](eng::World& world) {
+        eng::Node& canvas = Canvas(world);
+        for (int i = 0; i < int(std::size(cases)); ++i)
+            for (bool filled : {false, true}) {
+                auto& image = *Image(world, canvas, corner(i, filled), size, kWhite).GetComponent<eng::UiImage>();
+                image.sprite = "grain";
+                if (!filled) continue;
+                image.type = eng::ImageType::Filled;
+                image.fillMethod = cases[i].method;
+                image.fillOrigin = cases[i].origin;
+                image.fillAmount = cases[i].amount;
+            }
+    });
+    run.host->SpriteLibrary().Register("grain", grain, 0);
+    // The copies at the images' size are made once the size has held for a frame.
+    DrawOneFrame(*run.host);
+    Frame frame = DrawOneFrame(*run.host);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const int whole = int(corner(i, false).x / 2), left = int(corner(i, true).x / 2),
+                  top = 960 - int((corner(i, false).y + size.y) / 2);
+        const bool across = c.method == eng::FillMethod::Horizontal;
+        const int shown = int(c.amount * (across ? 150 : 100));
+        int wrong = 0, uncovered = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 150; ++x) {
+                const int along = across ? (c.origin == 1 ? 149 - x : x) : (c.origin == 1 ? y : 99 - y);
+                const eng::Color seen = frame.At(left + x, top + y);
+                if (along < shown)
+                    wrong += !SameColor(seen, frame.At(whole + x, top + y), 0);
+                else
+                    uncovered += !SameColor(seen, kBackground);
+            }
+        EXPECT_EQ(wrong, 0) << "case " << i << ": pixels of the filled part unlike the picture drawn whole";
+        EXPECT_EQ(uncovered, 0) << "case " << i << ": pixels drawn past the fill";
     }
 }
 
