@@ -21,6 +21,7 @@
 #include "desktop/Sprites.h"
 #include "desktop/StretchedCopy.h"
 #include "engine/Render.h"
+#include "tests/desktop/SoftwareScreen.h"
 
 namespace desktoptest {
 namespace {
@@ -29,22 +30,8 @@ using desktop::DrawList;
 
 constexpr int kWidth = 240, kHeight = 160;
 
-// A screen of SDL's software renderer in memory, as the game's window has it.
-struct Screen {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    Screen() { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
-    ~Screen() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<Uint32> Pixels() const {
-        std::vector<Uint32> pixels(std::size_t(kWidth) * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            std::memcpy(&pixels[std::size_t(y) * kWidth],
-                        static_cast<const char*>(surface->pixels) + y * surface->pitch, kWidth * 4);
-        return pixels;
-    }
+struct Screen : SoftwareScreen {
+    Screen() : SoftwareScreen(kWidth, kHeight) {}
 };
 
 // Grain in every pixel, so that a picture sampled a pixel off shows it; `alpha` below 255 at the left half.

@@ -10,6 +10,7 @@
 
 #include "desktop/DesktopPaths.h"
 #include "desktop/TextCache.h"
+#include "tests/desktop/SoftwareScreen.h"
 
 namespace desktoptest {
 namespace {
@@ -17,20 +18,8 @@ namespace {
 constexpr int kWidth = 200, kHeight = 120;
 
 // SDL's software renderer drawing into memory, as the game's window has it.
-struct Screen {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Screen() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<Uint32> Pixels() const {
-        std::vector<Uint32> pixels(std::size_t(kWidth) * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            std::memcpy(&pixels[std::size_t(y) * kWidth],
-                        static_cast<const char*>(surface->pixels) + y * surface->pitch, kWidth * 4);
-        return pixels;
-    }
+struct Screen : SoftwareScreen {
+    Screen() : SoftwareScreen(kWidth, kHeight) {}
 };
 
 // A tile's number as the board draws it: stretched to the size it lands at, through the copy made for that size.
