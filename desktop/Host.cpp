@@ -446,7 +446,9 @@ void Host::Shoot(const std::string& path) {
 
 bool Host::Frame() {
     Clock::time_point begin = Clock::now();
-    if (frame > 0) intervalMs.push_back(Milliseconds(begin - lastBegin));
+    // Each frame's times are kept only for a run that reports them: a player's long game would gather them for good.
+    const bool timed = options.stats || !options.frameTimesPath.empty();
+    if (timed && frame > 0) intervalMs.push_back(Milliseconds(begin - lastBegin));
     lastBegin = begin;
     HandleEvents();
     bool shotNow = false;
@@ -478,7 +480,7 @@ bool Host::Frame() {
     if (last && !options.screenshotPath.empty() && options.screenshotEvery == 0 && !shotNow)
         Shoot(options.screenshotPath);
     if (onDrawn) onDrawn(renderer);
-    frameMs.push_back(Milliseconds(Clock::now() - begin));
+    if (timed) frameMs.push_back(Milliseconds(Clock::now() - begin));
     if (drawn) Present();
     if (gameFrame < 0 && isGameReady && isGameReady()) {
         gameFrame = frame;
