@@ -110,7 +110,7 @@ private:
     std::unique_ptr<Node> TakeRoot(Node& node);
     void ActivateComponents(const std::vector<Component*>& enabled, const std::vector<Component*>& disabled);
 
-    std::vector<Node*> roots;  // owned, as a node owns its children
+    std::vector<Node*> roots;      // owned, as a node owns its children
     std::vector<Component*> live;  // creation order; null where one was destroyed
     // A component enabled since the last pass of starts began, which may wait for its Start: a frame with none
     // needs no pass over every component.

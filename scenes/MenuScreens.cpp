@@ -86,13 +86,17 @@ void BuildButtonInside(ChildLevelClassic& child) {
 // A level button's face, its number and its tap; the rest waits until it is first shown.
 ChildLevelClassic& BuildLevelButton(eng::World& world, eng::Node& parent, int level) {
     eng::Button& button = wood::WoodButton(
-        world, "LevelClassic" + std::to_string(level), parent, {0, 1}, kButtonSize, {0, 0}, "", 40, [] {},
-        wood::kPanelDark);
+        world, "LevelClassic" + std::to_string(level), parent, {0, 1}, kButtonSize, {0, 0},
+        "Level " + std::to_string(level), 44, [] {}, wood::kPanelDark);
     eng::Node& root = button.GetNode();
+    // The caption is the number, along the button's top above the state groups.
+    auto& number = *root.Find("Label")->GetComponent<eng::RectTransform>();
+    number.AnchorAt({0.5f, 1});
+    number.sizeDelta = {300, 70};
+    number.anchoredPosition = {0, -8};
     auto& child = root.AddComponent<ChildLevelClassic>();
     button.onClick.RemoveAllListeners();
     button.onClick.AddListener([&child] { child._click_Play(true); });
-    wood::Caption(world, "LevelNumber", root, {0.5f, 1}, {300, 70}, {0, -8}, 44, "Level " + std::to_string(level));
     child.buildInside = BuildButtonInside;
     return child;
 }

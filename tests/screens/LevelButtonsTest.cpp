@@ -121,7 +121,7 @@ TEST_F(LevelButtons, AButtonMadeWhenFirstShownDrawsAsOneMadeByASaveWhileHidden) 
     ASSERT_NE(ClassicButton(1).objInfoUnlock, nullptr) << "made before the menu's first frame is drawn";
     std::vector<std::string> names;
     for (const eng::Node* child : ClassicButton(1).GetNode().Children()) names.push_back(child->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Label", "LevelNumber", "InfoUnlock", "InfoPlay", "InfoPlayDone"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Label", "InfoUnlock", "InfoPlay", "InfoPlayDone"}));
     Frames(1);
     for (std::size_t k = 0; k < levels.size(); ++k)
         EXPECT_EQ(Drawn(ClassicButton(levels[k]).GetNode()), hiddenFirst[k]) << "level " << levels[k];
