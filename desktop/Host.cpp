@@ -181,6 +181,9 @@ bool Host::OpenWindow(std::string& error) {
     // No end-of-poll marks in the queue: waiting for an event between frames would leave one ahead of the
     // events that woke it and hold them back a frame.
     SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
+    // The game reads keys, never typed text: the X input method SDL opens would parse the locale's table of
+    // compose sequences (thousands of them, half a megabyte kept for good) that nothing here uses.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
