@@ -10,7 +10,9 @@ namespace eng {
 
 Node::Node(World& w, std::string n) : name(std::move(n)), world(&w) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    for (Node* child : children) delete child;
+}
 
 void Node::SetActive(bool active) {
     if (activeSelf == active) return;
@@ -26,16 +28,16 @@ void Node::RefreshActiveInHierarchy(std::vector<Component*>& enabled, std::vecto
         activeInHierarchy = now;
         for (auto& c : components) (now ? enabled : disabled).push_back(c.get());
     }
-    for (Node* child : childView) child->RefreshActiveInHierarchy(enabled, disabled);
+    for (Node* child : children) child->RefreshActiveInHierarchy(enabled, disabled);
 }
 
 Node* Node::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
-    return childView[index];
+    return children[index];
 }
 
 int Node::GetSiblingIndex() const {
-    const auto& siblings = parent ? parent->childView : world->rootView;
+    const auto& siblings = parent ? parent->children : world->roots;
     auto it = std::find(siblings.begin(), siblings.end(), this);
     return it == siblings.end() ? -1 : static_cast<int>(it - siblings.begin());
 }
@@ -46,35 +48,23 @@ void Node::SetSiblingIndex(int index) {
     if (from < 0) return;
     int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from == to) return;
-    auto moving = std::move(siblings[from]);
+    Node* moving = siblings[from];
     siblings.erase(siblings.begin() + from);
-    siblings.insert(siblings.begin() + to, std::move(moving));
-    if (parent)
-        parent->RebuildChildView();
-    else
-        world->RebuildRootView();
+    siblings.insert(siblings.begin() + to, moving);
 }
 
 void Node::SetAsLastSibling() {
-    const auto& siblings = parent ? parent->childView : world->rootView;
+    const auto& siblings = parent ? parent->children : world->roots;
     SetSiblingIndex(static_cast<int>(siblings.size()) - 1);
-}
-
-void Node::RebuildChildView() {
-    childView.clear();
-    for (auto& child : children) childView.push_back(child.get());
 }
 
 std::unique_ptr<Node> Node::DetachFromParent() {
     if (!parent) return world->TakeRoot(*this);
-    auto it = std::find_if(parent->children.begin(), parent->children.end(),
-                           [this](const auto& c) { return c.get() == this; });
+    auto it = std::find(parent->children.begin(), parent->children.end(), this);
     assert(it != parent->children.end());
-    std::unique_ptr<Node> self = std::move(*it);
     parent->children.erase(it);
-    parent->RebuildChildView();
     parent = nullptr;
-    return self;
+    return std::unique_ptr<Node>(this);
 }
 
 void Node::SetParent(Node* newParent) {
@@ -83,8 +73,8 @@ void Node::SetParent(Node* newParent) {
     std::unique_ptr<Node> self = DetachFromParent();
     if (newParent) {
         parent = newParent;
-        newParent->children.push_back(std::move(self));
-        newParent->RebuildChildView();
+        newParent->children.push_back(self.get());
+        self.release();
     } else {
         world->AddRoot(std::move(self));
     }
@@ -94,14 +84,14 @@ void Node::SetParent(Node* newParent) {
 }
 
 Node* Node::Find(const std::string& childName) const {
-    for (Node* child : childView)
+    for (Node* child : children)
         if (child->name == childName) return child;
     return nullptr;
 }
 
 Node* Node::FindDeep(const std::string& nodeName) {
     if (name == nodeName) return this;
-    for (Node* child : childView)
+    for (Node* child : children)
         if (Node* found = child->FindDeep(nodeName)) return found;
     return nullptr;
 }

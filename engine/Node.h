@@ -37,7 +37,7 @@ public:
     void SetParent(Node* newParent);  // appended as the last child; nullptr makes it a root
     int ChildCount() const { return static_cast<int>(children.size()); }
     Node* GetChild(int index) const;
-    const std::vector<Node*>& Children() const { return childView; }
+    const std::vector<Node*>& Children() const { return children; }
     int GetSiblingIndex() const;
     // Removes the node from its place and inserts it at index, shifting the siblings between by one.
     void SetSiblingIndex(int index);
@@ -72,7 +72,6 @@ private:
     friend class World;
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy(std::vector<Component*>& enabled, std::vector<Component*>& disabled);
-    void RebuildChildView();
     std::unique_ptr<Node> DetachFromParent();
 
     World* world;
@@ -81,8 +80,9 @@ private:
     bool keepOnSceneChange = false;
     bool destroyPending = false;
     Node* parent = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-    std::vector<Node*> childView;
+    // Owned, deleted with the node. The one list is both the owner and what Children() shows: a second copy would
+    // cost every node with children an allocation more.
+    std::vector<Node*> children;
     std::vector<std::unique_ptr<Component>> components;
 };
 
@@ -113,7 +113,7 @@ template <class T>
 T* Node::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy) return nullptr;
     if (T* own = GetComponent<T>()) return own;
-    for (Node* child : childView)
+    for (Node* child : children)
         if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
@@ -124,7 +124,7 @@ std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy) return found;
     for (const auto& c : components)
         if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) found.push_back(typed);
-    for (Node* child : childView) {
+    for (Node* child : children) {
         auto more = child->GetComponentsInChildren<T>(includeInactive);
         found.insert(found.end(), more.begin(), more.end());
     }

@@ -23,8 +23,8 @@ Node& World::CreateNode(const std::string& name, Node* parent) {
     if (parent) {
         ref.parent = parent;
         ref.activeInHierarchy = parent->activeInHierarchy;
-        parent->children.push_back(std::move(node));
-        parent->RebuildChildView();
+        parent->children.push_back(node.get());
+        node.release();
     } else {
         AddRoot(std::move(node));
     }
@@ -33,26 +33,19 @@ Node& World::CreateNode(const std::string& name, Node* parent) {
 
 void World::AddRoot(std::unique_ptr<Node> node) {
     node->parent = nullptr;
-    roots.push_back(std::move(node));
-    RebuildRootView();
+    roots.push_back(node.get());
+    node.release();
 }
 
 std::unique_ptr<Node> World::TakeRoot(Node& node) {
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &node; });
+    auto it = std::find(roots.begin(), roots.end(), &node);
     if (it == roots.end()) return nullptr;
-    std::unique_ptr<Node> taken = std::move(*it);
     roots.erase(it);
-    RebuildRootView();
-    return taken;
-}
-
-void World::RebuildRootView() {
-    rootView.clear();
-    for (auto& r : roots) rootView.push_back(r.get());
+    return std::unique_ptr<Node>(&node);
 }
 
 Node* World::FindNode(const std::string& name) const {
-    for (Node* root : rootView)
+    for (Node* root : roots)
         if (Node* found = root->FindDeep(name)) return found;
     return nullptr;
 }
@@ -109,6 +102,8 @@ void World::FlushLifecycle(std::size_t first) {
         if (!(c->enabled && c->node->activeInHierarchy)) ActivateComponents({}, {c});  // OnDisable if it was on
     }
     pendingLifecycle.resize(first);
+    // A scene's build queues every component it makes: the room for them is given back once they are all set up.
+    if (first == 0) pendingLifecycle.shrink_to_fit();
 }
 
 void World::Destroy(Node& node) {

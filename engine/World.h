@@ -29,7 +29,7 @@ public:
 
     // Nodes. A node made with no parent is a root of the current scene.
     Node& CreateNode(const std::string& name, Node* parent = nullptr);
-    const std::vector<Node*>& Roots() const { return rootView; }
+    const std::vector<Node*>& Roots() const { return roots; }
     Node* FindNode(const std::string& name) const;  // a root or any descendant, active or not
     // Destruction is deferred to the end of the frame.
     void Destroy(Node& node);
@@ -108,11 +108,9 @@ private:
     void ReleaseComponent(Component& component);
     void AddRoot(std::unique_ptr<Node> node);
     std::unique_ptr<Node> TakeRoot(Node& node);
-    void RebuildRootView();
     void ActivateComponents(const std::vector<Component*>& enabled, const std::vector<Component*>& disabled);
 
-    std::vector<std::unique_ptr<Node>> roots;
-    std::vector<Node*> rootView;
+    std::vector<Node*> roots;      // owned, as a node owns its children
     std::vector<Component*> live;  // creation order; null where one was destroyed
     // A component enabled since the last pass of starts began, which may wait for its Start: a frame with none
     // needs no pass over every component.

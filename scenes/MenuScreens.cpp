@@ -1,5 +1,5 @@
 // MenuScreens.cpp: the classic menu: four tabs of thirty level buttons, each with its three state groups and
-// its preview of the solved board.
+// its preview of the solved board, made when the button first shows.
 #include <string>
 #include <vector>
 
@@ -40,16 +40,11 @@ void BuildPreviewTile(eng::Node& cell) {
     text.bold = true;
 }
 
-ChildLevelClassic& BuildLevelButton(eng::World& world, eng::Node& parent, int level) {
-    eng::Button& button = wood::WoodButton(
-        world, "LevelClassic" + std::to_string(level), parent, {0, 1}, kButtonSize, {0, 0}, "", 40, [] {},
-        wood::kPanelDark);
-    eng::Node& root = button.GetNode();
-    auto& child = root.AddComponent<ChildLevelClassic>();
-    button.onClick.RemoveAllListeners();
-    button.onClick.AddListener([&child] { child._click_Play(true); });
-    wood::Caption(world, "LevelNumber", root, {0.5f, 1}, {300, 70}, {0, -8}, 44, "Level " + std::to_string(level));
-
+// What a level button shows inside its face, built the first time it shows or is given a state: the three state
+// groups and the preview of the solved board, the locked one shown until the button's entry says otherwise.
+void BuildButtonInside(ChildLevelClassic& child) {
+    eng::Node& root = child.GetNode();
+    eng::World& world = root.GetWorld();
     eng::UiImage& locked =
         wood::Panel(world, "InfoUnlock", root, {0.5f, 0.5f}, {280, 280}, {0, -30}, wood::kLockedColor);
     locked.raycastTarget = false;
@@ -86,6 +81,23 @@ ChildLevelClassic& BuildLevelButton(eng::World& world, eng::Node& parent, int le
     child.textBestTime = &wood::Caption(world, "BestTime", done, {0.5f, 0}, {300, 60}, {0, 4}, 42, "", wood::kCream);
     done.SetActive(false);
     play.GetNode().SetActive(false);
+}
+
+// A level button's face, its number and its tap; the rest waits until it is first shown.
+ChildLevelClassic& BuildLevelButton(eng::World& world, eng::Node& parent, int level) {
+    eng::Button& button = wood::WoodButton(
+        world, "LevelClassic" + std::to_string(level), parent, {0, 1}, kButtonSize, {0, 0},
+        "Level " + std::to_string(level), 44, [] {}, wood::kPanelDark);
+    eng::Node& root = button.GetNode();
+    // The caption is the number, along the button's top above the state groups.
+    auto& number = *root.Find("Label")->GetComponent<eng::RectTransform>();
+    number.AnchorAt({0.5f, 1});
+    number.sizeDelta = {300, 70};
+    number.anchoredPosition = {0, -8};
+    auto& child = root.AddComponent<ChildLevelClassic>();
+    button.onClick.RemoveAllListeners();
+    button.onClick.AddListener([&child] { child._click_Play(true); });
+    child.buildInside = BuildButtonInside;
     return child;
 }
 

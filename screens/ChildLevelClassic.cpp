@@ -1,6 +1,8 @@
 // ChildLevelClassic.cpp: the classic button's set-up, its three states, its preview and its tap.
 #include "screens/ChildLevelClassic.h"
 
+#include <utility>
+
 #include "engine/GridLayout.h"
 #include "engine/Node.h"
 #include "engine/UiGraphics.h"
@@ -22,6 +24,24 @@ void Number(eng::Node& tile, int value, float fontSize) {
 
 }  // namespace
 
+// The scene wakes its buttons before any has its entry, and hides the menu at once: those stay unbuilt. A button
+// shown once its entry came is built before the frame is drawn.
+void ChildLevelClassic::OnEnable() {
+    if (isSetUpDone) BuildInside();
+}
+
+void ChildLevelClassic::Start() {
+    BuildInside();
+    ChildLevelButton::Start();
+}
+
+void ChildLevelClassic::BuildInside() {
+    if (!buildInside) return;
+    const InsideBuilder build = std::exchange(buildInside, nullptr);
+    eng::World::Batch batch(GetWorld());
+    build(*this);
+}
+
 void ChildLevelClassic::SetUp(const ChildDataClassic& data) {
     Data = data;
     levelInfo.col = data.col;
@@ -30,6 +50,7 @@ void ChildLevelClassic::SetUp(const ChildDataClassic& data) {
 }
 
 void ChildLevelClassic::UpdateStatus() {
+    BuildInside();
     if (ShowState(Data.col, Data.row, Data.isUnlock, Data.isDone, Data.bestTime) == LevelButtonState::Done) InitGrid();
 }
 

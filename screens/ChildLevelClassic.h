@@ -23,7 +23,13 @@ public:
     eng::Template preJigsaw;  // a preview tile; the scene puts the first one, showing 1, in the grid
     eng::Node* DoneVeryMuch = nullptr;
     bool isInitGridDone = false;
+    // The scene's recipe for the state groups and the preview (the members above), made under the button the first
+    // time it shows or is given its state: a menu that is never opened costs only its buttons' faces.
+    using InsideBuilder = void (*)(ChildLevelClassic& button);
+    InsideBuilder buildInside = nullptr;
 
+    void OnEnable() override;
+    void Start() override;
     void SetUp(const ChildDataClassic& data);
     void UpdateStatus() override;
     void _click_Play(bool isSound);
@@ -32,5 +38,6 @@ public:
     void UnlockLevel();
 
 private:
+    void BuildInside();
     void InitGrid();
 };

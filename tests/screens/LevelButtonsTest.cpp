@@ -79,6 +79,54 @@ TEST_F(LevelButtons, EachStateShowsOnlyItsGroupWithItsTexts) {
     EXPECT_EQ(PreviewNumbers(ClassicButton(3)).size(), 8u);
 }
 
+// What a button shows, one line a node: its place in the tree, whether it is on, its text and its rect.
+std::string Drawn(const eng::Node& node, const std::string& indent = "") {
+    std::string out = indent + node.name + (node.ActiveSelf() ? " on" : " off");
+    if (auto* text = node.GetComponent<eng::UiText>())
+        out += " \"" + text->text + "\" " + std::to_string(text->fontSize);
+    if (auto* image = node.GetComponent<eng::UiImage>()) out += " image " + image->sprite;
+    if (auto* rect = node.GetComponent<eng::RectTransform>())
+        out += " " + std::to_string(rect->sizeDelta.x) + "x" + std::to_string(rect->sizeDelta.y) + " at " +
+               std::to_string(rect->anchoredPosition.x) + "," + std::to_string(rect->anchoredPosition.y);
+    out += "\n";
+    for (const eng::Node* child : node.Children()) out += Drawn(*child, indent + "  ");
+    return out;
+}
+
+// The buttons' insides are made when first needed: shown with the menu, or given a state by a save while the menu is
+// hidden. Either way a button draws the same, in the same order, from the first frame the menu is on the screen.
+TEST_F(LevelButtons, AButtonMadeWhenFirstShownDrawsAsOneMadeByASaveWhileHidden) {
+    LoadReturningGame();
+    EXPECT_EQ(ClassicButton(1).objInfoUnlock, nullptr) << "a menu never opened has only its buttons' faces";
+    ChildDataClassic* first = GameManager::instance->GetChildDataClassic(1);
+    first->isDone = true;
+    first->bestTime = 75;
+    GameManager::instance->SaveDataPlayerClassic(*first, -1, nullptr);  // the menu is hidden: its buttons update
+    ASSERT_NE(ClassicButton(1).objInfoPlayDone, nullptr) << "made by the update, though hidden";
+    EXPECT_TRUE(ClassicButton(1).objInfoPlayDone->ActiveSelf());
+    EXPECT_EQ(ClassicButton(1).textBestTime->text, "01:15");
+    Home()._click_Classic();
+    Frames(1);
+    const std::vector<int> levels = {1, 2, 30, 31, 120};
+    std::vector<std::string> hiddenFirst;
+    for (int level : levels) hiddenFirst.push_back(Drawn(ClassicButton(level).GetNode()));
+    EXPECT_EQ(State(ClassicButton(1)), "D");
+    EXPECT_EQ(PreviewNumbers(ClassicButton(1)), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+
+    app.reset();
+    world.reset();
+    LoadReturningGame();  // the same record, the menu not yet opened
+    EXPECT_EQ(ClassicButton(1).objInfoUnlock, nullptr);
+    Home()._click_Classic();
+    ASSERT_NE(ClassicButton(1).objInfoUnlock, nullptr) << "made before the menu's first frame is drawn";
+    std::vector<std::string> names;
+    for (const eng::Node* child : ClassicButton(1).GetNode().Children()) names.push_back(child->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Label", "InfoUnlock", "InfoPlay", "InfoPlayDone"}));
+    Frames(1);
+    for (std::size_t k = 0; k < levels.size(); ++k)
+        EXPECT_EQ(Drawn(ClassicButton(levels[k]).GetNode()), hiddenFirst[k]) << "level " << levels[k];
+}
+
 TEST_F(LevelButtons, AButtonShowsItsOwnCopyOfTheEntryUntilTheStoreSavesAgain) {
     LoadReturningGame();
     Home()._click_Classic();
