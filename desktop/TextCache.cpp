@@ -123,9 +123,9 @@ SDL_Texture* TextCache::AtSize(const Rendered& rendered, const SDL_FRect& dest, 
     if (!StretchedSize(dest, entry->width, entry->height, screenWidth, screenHeight, w, h)) return Texture(rendered);
     Copy& copy = entry->scaled[{w, h}];
     if (!copy.texture) {
-        // Only what is drawn counts as seen: the texture a copy is made from may go once the copy is made.
         SDL_Texture* source = Own(*entry);
         copy.texture = source ? MakeStretchedCopy(renderer, source, w, h) : nullptr;
+        entry->stretched = frame;
     }
     if (!copy.texture) {
         entry->scaled.erase({w, h});
@@ -170,8 +170,10 @@ bool TextCache::FreeUnseenFor(long frames, bool endsFrame) {
             continue;
         }
         std::erase_if(entry.scaled, unseen);
-        // Drawn only through its copies: what a tween or a size not yet seen needs is rendered again.
-        if (entry.texture && frame - entry.textureUsed > frames) {
+        // Drawn only through its copies, its own texture goes: on a still screen at once, and else once no copy was
+        // made from it for a while either (a tween stretches a text to a new size in each frame it runs).
+        const long used = endsFrame ? std::max(entry.textureUsed, entry.stretched) : entry.textureUsed;
+        if (entry.texture && frame - used > frames) {
             SDL_DestroyTexture(entry.texture);
             entry.texture = nullptr;
             freedTexture = true;

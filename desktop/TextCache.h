@@ -61,7 +61,8 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0, size = 0, wrap = 0;
         bool bold = false;
-        long lastUsed = 0, textureUsed = -1;  // the last frames it was drawn in, and its own texture (-1: not yet)
+        // The last frames it was drawn in, its own texture was drawn in and a copy was made from that (-1: not yet).
+        long lastUsed = 0, textureUsed = -1, stretched = -1;
         // Copies by their whole-pixel size: a text growing in a tween leaves one at each size it passed.
         std::map<std::pair<int, int>, Copy> scaled;
     };

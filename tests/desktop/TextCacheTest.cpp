@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,27 @@ TEST(TextCache, ATextShownThroughItsCopyKeepsOnlyTheCopyWhileStillAndStillMovesF
         SDL_RenderCopyF(freshScreen.renderer, fresh.Get(text.text, text.pixels, text.bold).texture, nullptr, &dest);
         EXPECT_EQ(halo, freshScreen.Pixels());
     }
+}
+
+// A number standing still for longer than the cache keeps what is unseen, then growing in a tween, frame by frame.
+TEST(TextCache, ATweenLongAfterTheTextWasRenderedStretchesItsCopiesFromOneRenderingAgain) {
+    const desktop::DesktopPaths paths;
+    Screen screen;
+    desktop::TextCache cache(screen.renderer, paths.FontFile(false), paths.FontFile(true));
+    const Text seven{"7", 60.5f, true, 0};
+    for (int frame = 0; frame < 200; ++frame, cache.EndFrame()) DrawThrough(screen, cache, seven, {20, 10, 60.5f, 255});
+    const desktop::TextCache::Rendered still = cache.Find(seven.text, 60.5f, seven.bold);
+    const long uploads = desktop::TextureCache::Uploads();
+    std::set<std::pair<int, int>> sizes;  // the new sizes it lands at
+    for (float pixels = 60.6f; pixels < 64; pixels += 0.05f, cache.EndFrame()) {
+        const desktop::TextCache::Rendered rendered = cache.Find(seven.text, pixels, seven.bold);
+        if (int(rendered.width) != int(still.width) || int(rendered.height) != int(still.height))
+            sizes.insert({int(rendered.width), int(rendered.height)});
+        DrawThrough(screen, cache, seven, {20, 10, pixels, 255});
+    }
+    ASSERT_GT(sizes.size(), 2u);
+    EXPECT_EQ(desktop::TextureCache::Uploads() - uploads, long(sizes.size()) + 1)
+        << "a copy for each size the tween passes, and the number rendered once";
 }
 
 // One face of each weight serves every size: set to a size after others, it draws as a face opened at that size.
