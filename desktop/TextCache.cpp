@@ -148,9 +148,9 @@ bool TextCache::FreeUnseen() {
 bool TextCache::FreeUnseenFor(long frames, bool endsFrame) {
     if (endsFrame) {
         ++frame;
-        // A font the frame did not use opens again when a text needs it.
-        std::erase_if(fonts, [this](auto& face) {
-            if (!face.second.font || frame - face.second.lastUsed <= 1) return false;
+        // A font not used for a while opens again when a text needs it.
+        std::erase_if(fonts, [this, frames](auto& face) {
+            if (!face.second.font || frame - face.second.lastUsed <= frames) return false;
             TTF_CloseFont(face.second.font);
             return true;
         });

@@ -38,18 +38,20 @@ public:
     // no copy draws the same: another renderer, or a rect reaching past the screen of `screenWidth` × `screenHeight`.
     SDL_Texture* AtSize(const Rendered& rendered, const SDL_FRect& dest, int screenWidth, int screenHeight);
     // Frees the texts not drawn for a while, and the own textures of those drawn only through their copies for a
-    // while; closes the fonts the frame did not use (a face and its tables weigh more than the texts they made, and
-    // open again in a fraction of a millisecond). Called once a frame. Whether it freed any.
+    // while, and closes the fonts not used for a while; called once a frame. Whether it freed any texture.
     bool EndFrame() { return FreeUnseenFor(kKeepFrames, true); }
     // Frees the texts and copies the last frame did not draw, and the own textures of texts it drew only through
-    // their copies, and closes the fonts, as the game waits with the screen as it is. Whether it freed any texture.
+    // their copies, and closes the fonts (a face and its tables weigh more than the texts they made), as the game
+    // waits with the screen as it is. Whether it freed any texture.
     bool FreeUnseen();
     bool HasFont() const { return !regularPath.empty(); }
 
 private:
     static constexpr long kKeepFrames = 120;  // two seconds unseen and a text is freed
     bool FreeUnseenFor(long frames, bool endsFrame);
-    // The weight's font at `size`: one face for each weight, set to the size asked for.
+    // The weight's font at `size`: one face for each weight, set to the size asked for, so that texts of many sizes
+    // (a number growing in a tween, the clock beside its label) share its tables. Kept open between frames: opening
+    // it and loading its tables again costs half a millisecond, at each move a counter shows.
     TTF_Font* Font(int size, bool bold);
 
     struct Copy {
