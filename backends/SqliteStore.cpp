@@ -118,8 +118,9 @@ bool ForEachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_s
 // of entries (with the index of its key) in the shape the game made it. `hasTable` tells which.
 bool CheckFile(sqlite3* db, bool& hasTable, Failure& failure) {
     std::string answer;
-    // The first read of a file that is not a database fails here; a damaged one answers what is wrong.
-    if (!QueryText(db, "PRAGMA quick_check", answer, failure)) return false;
+    // The first read of a file that is not a database fails here; a damaged one answers what is wrong. Only the
+    // file is checked: the connection's temporary database, which a check of all would open, stays unmade.
+    if (!QueryText(db, "PRAGMA main.quick_check", answer, failure)) return false;
     if (answer != "ok") {
         failure = {Problem::Damaged, "the file is damaged: " + answer};
         return false;
@@ -171,6 +172,11 @@ std::optional<SqliteStore::Value> RowValue(sqlite3_stmt* statement, int typeColu
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Failure& failure, const Options& options) {
+    // SQLite would take twenty pages of cache in one block for every file it opens, before a page is read: the
+    // store's file is a few pages, read once at the start. Pages are taken one at a time instead (settable only
+    // before SQLite's first use, which is the first store opened).
+    static const int pagesOneAtATime = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    (void)pagesOneAtATime;
     // A file kept with write-ahead logging needs the log's index in shared memory, which some file systems cannot
     // give: then it is opened as the only user of the file, with the index in the process's own memory (the data
     // folder's lock keeps other copies of the game away in any case).

@@ -31,12 +31,10 @@ void Backdrop::Draw(DrawList& list, Sprites& sprites, const std::string& name, i
         if (picture.pixels && picture.width > 0 && picture.height > 0 &&
             picture.pixels->size() >= std::size_t(picture.width) * std::size_t(picture.height) * 4) {
             sourceWidth = picture.width, sourceHeight = picture.height;
-            source.resize(std::size_t(sourceWidth) * std::size_t(sourceHeight));
+            source.resize(std::size_t(sourceWidth) * std::size_t(sourceHeight) * 3);
             const unsigned char* p = picture.pixels->data();
-            for (std::uint32_t& pixel : source) {
-                pixel = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
-                p += 4;
-            }
+            for (std::size_t i = 0; i < source.size(); i += 3, p += 4)
+                source[i] = p[0], source[i + 1] = p[1], source[i + 2] = p[2];
         }
     }
     if (source.empty()) {  // a picture registered as it stands, or a renderer that stretches it itself
@@ -54,11 +52,15 @@ void Backdrop::Draw(DrawList& list, Sprites& sprites, const std::string& name, i
 }
 
 void Backdrop::StretchRow(int row, int left, int width, std::vector<std::uint32_t>& into) const {
-    const std::uint32_t* line = &source[std::size_t(row) * std::size_t(sourceWidth)];
+    const std::uint8_t* line = &source[std::size_t(row) * std::size_t(sourceWidth) * 3];
+    auto pixel = [line](int at) {
+        const std::uint8_t* p = line + std::size_t(at) * 3;
+        return 0xFF000000u | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+    };
     for (int x = 0; x < width; ++x) {
         const std::size_t column = std::size_t(left + x);
         const int first = columns[column];
-        into[std::size_t(x)] = Mix(line[first], line[std::min(first + 1, sourceWidth - 1)], columnShares[column]);
+        into[std::size_t(x)] = Mix(pixel(first), pixel(std::min(first + 1, sourceWidth - 1)), columnShares[column]);
     }
 }
 

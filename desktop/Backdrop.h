@@ -44,7 +44,8 @@ private:
     bool software = false;
     long registrations = -1;  // the sprites' count when the picture was painted
     int sourceWidth = 0, sourceHeight = 0;
-    std::vector<std::uint32_t> source;  // ARGB, as the screen has it
+    // Red, green and blue of each pixel: the table is opaque, and the screen is drawn over without mixing.
+    std::vector<std::uint8_t> source;
     int screenWidth = 0, screenHeight = 0;
     // For each screen column and row: the first of the two source pixels it falls between, and the share of the
     // second in 256ths.

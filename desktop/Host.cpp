@@ -181,6 +181,9 @@ bool Host::OpenWindow(std::string& error) {
     // No end-of-poll marks in the queue: waiting for an event between frames would leave one ahead of the
     // events that woke it and hold them back a frame.
     SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
+    // The game reads keys, never typed text: the X input method SDL opens would parse the locale's table of
+    // compose sequences (thousands of them, half a megabyte kept for good) that nothing here uses.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
@@ -443,7 +446,9 @@ void Host::Shoot(const std::string& path) {
 
 bool Host::Frame() {
     Clock::time_point begin = Clock::now();
-    if (frame > 0) intervalMs.push_back(Milliseconds(begin - lastBegin));
+    // Each frame's times are kept only for a run that reports them: a player's long game would gather them for good.
+    const bool timed = options.stats || !options.frameTimesPath.empty();
+    if (timed && frame > 0) intervalMs.push_back(Milliseconds(begin - lastBegin));
     lastBegin = begin;
     HandleEvents();
     bool shotNow = false;
@@ -475,7 +480,7 @@ bool Host::Frame() {
     if (last && !options.screenshotPath.empty() && options.screenshotEvery == 0 && !shotNow)
         Shoot(options.screenshotPath);
     if (onDrawn) onDrawn(renderer);
-    frameMs.push_back(Milliseconds(Clock::now() - begin));
+    if (timed) frameMs.push_back(Milliseconds(Clock::now() - begin));
     if (drawn) Present();
     if (gameFrame < 0 && isGameReady && isGameReady()) {
         gameFrame = frame;

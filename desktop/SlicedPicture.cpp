@@ -13,9 +13,9 @@ constexpr int kBandRows = 32;
 
 }  // namespace
 
-SlicedPicture::SlicedPicture(std::shared_ptr<const std::vector<std::uint32_t>> pixels, int width, int height,
-                             int border, const SDL_FRect& d, float destBorder)
-    : argb(std::move(pixels)), sourceWidth(width) {
+SlicedPicture::SlicedPicture(const std::uint32_t* pixels, int rowPitch, int width, int height, int border,
+                             const SDL_FRect& d, float destBorder)
+    : argb(pixels), pitch(rowPitch) {
     // The same edges as the sliced drawing's pieces.
     const float b = std::min({destBorder, d.w / 2, d.h / 2});
     const float xs[4] = {d.x, d.x + b, d.x + d.w - b, d.x + d.w};
@@ -59,7 +59,7 @@ void SlicedPicture::Place(const float (&edges)[4], const int (&sources)[4], int 
 }
 
 void SlicedPicture::StretchRow(int row, int left, int width, std::vector<std::uint32_t>& into) const {
-    const std::uint32_t* line = &(*argb)[std::size_t(row) * std::size_t(sourceWidth)];
+    const std::uint32_t* line = argb + std::size_t(row) * std::size_t(pitch);
     for (int x = 0; x < width; ++x) {
         const std::size_t column = std::size_t(left + x - bounds.x);
         const int first = columns.firsts[column];

@@ -21,10 +21,11 @@ namespace desktop {
 // over an earlier one, the screen showing between pieces that truncate apart).
 class SlicedPicture final : public CoverPainter {
 public:
-    // `argb`: `width` × `height` opaque pixels as the screen has them, `border` of them on each side kept unstretched
-    // as the sliced drawing keeps them, drawn at `dest` with borders of `destBorder` pixels.
-    SlicedPicture(std::shared_ptr<const std::vector<std::uint32_t>> argb, int width, int height, int border,
-                  const SDL_FRect& dest, float destBorder);
+    // `argb`: `width` × `height` opaque pixels as the screen has them, `pitch` of them a row, which must outlive
+    // it; `border` of them on each side kept unstretched as the sliced drawing keeps them, drawn at `dest` with
+    // borders of `destBorder` pixels.
+    SlicedPicture(const std::uint32_t* argb, int pitch, int width, int height, int border, const SDL_FRect& dest,
+                  float destBorder);
     ~SlicedPicture();
     SlicedPicture(const SlicedPicture&) = delete;
     SlicedPicture& operator=(const SlicedPicture&) = delete;
@@ -44,8 +45,8 @@ private:
     // The picture's `row` stretched across the screen's columns from `left`, `width` of them, into `into`.
     void StretchRow(int row, int left, int width, std::vector<std::uint32_t>& into) const;
 
-    std::shared_ptr<const std::vector<std::uint32_t>> argb;
-    int sourceWidth;
+    const std::uint32_t* argb;
+    int pitch;
     SDL_Rect bounds{};
     Axis columns, rows;
     mutable RowPair pair;

@@ -39,6 +39,34 @@ Sprite MakeRounded(SDL_Renderer* renderer, float radius) {
     return rounded;
 }
 
+// An opaque picture as a texture whose pixels stay readable where `argb` points, `pitch` of them a row: SDL's
+// software renderer keeps a streaming texture's pixels where its lock points, so the one copy serves both the
+// renderer and the painter of a sliced picture. Null where the renderer gives no pixels to write.
+SDL_Texture* UploadReadable(SDL_Renderer* renderer, int width, int height, const unsigned char* rgba,
+                            const std::uint32_t*& argb, int& pitch) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int bytes = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &bytes) != 0 || bytes % 4 != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) + std::size_t(y) * bytes);
+        for (int x = 0; x < width; ++x, rgba += 4)
+            row[x] =
+                std::uint32_t(rgba[3]) << 24 | std::uint32_t(rgba[0]) << 16 | std::uint32_t(rgba[1]) << 8 | rgba[2];
+    }
+    SDL_UnlockTexture(texture);
+    TextureCache::CountUpload();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    argb = static_cast<const std::uint32_t*>(pixels);
+    pitch = bytes / 4;
+    return texture;
+}
+
 bool IsRound(const std::string& name) {
     for (const char* word : {"circle", "round", "dot", "disc"})
         if (name.find(word) != std::string::npos) return true;
@@ -66,7 +94,15 @@ bool Sprites::Upload(const std::string& name, const eng::Texture& texture, int b
     if (!texture.pixels || texture.width <= 0 || texture.height <= 0 ||
         texture.pixels->size() < std::size_t(texture.width) * std::size_t(texture.height) * 4)
         return false;
-    SDL_Texture* copy = TextureCache::Upload(renderer, texture.width, texture.height, texture.pixels->data());
+    border = std::clamp(border, 0, std::min(texture.width, texture.height) / 2);
+    bool opaque = true;
+    for (std::size_t i = 3; i < texture.pixels->size() && opaque; i += 4) opaque = (*texture.pixels)[i] == 255;
+    const std::uint32_t* argb = nullptr;
+    int argbPitch = 0;
+    SDL_Texture* copy = software && opaque && border > 0 ? UploadReadable(renderer, texture.width, texture.height,
+                                                                          texture.pixels->data(), argb, argbPitch)
+                                                         : nullptr;
+    if (!copy) copy = TextureCache::Upload(renderer, texture.width, texture.height, texture.pixels->data());
     if (!copy) return false;
     auto [it, added] = named.try_emplace(name);
     if (!added) {
@@ -74,19 +110,7 @@ bool Sprites::Upload(const std::string& name, const eng::Texture& texture, int b
         SDL_DestroyTexture(it->second.texture);
         TextureCache::CountFree();
     }
-    border = std::clamp(border, 0, std::min(texture.width, texture.height) / 2);
-    bool opaque = true;
-    for (std::size_t i = 3; i < texture.pixels->size() && opaque; i += 4) opaque = (*texture.pixels)[i] == 255;
-    it->second = {copy, texture.width, texture.height, border, pixelsPerUnit, opaque, nullptr};
-    if (software && opaque && border > 0) {
-        auto argb = std::make_shared<std::vector<std::uint32_t>>(std::size_t(texture.width) * texture.height);
-        const unsigned char* p = texture.pixels->data();
-        for (std::uint32_t& pixel : *argb) {
-            pixel = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
-            p += 4;
-        }
-        it->second.argb = std::move(argb);
-    }
+    it->second = {copy, texture.width, texture.height, border, pixelsPerUnit, opaque, argb, argbPitch};
     return true;
 }
 
@@ -145,8 +169,8 @@ const SlicedPicture* Sprites::SlicedAt(const Sprite& sprite, const SDL_FRect& de
     if (!sprite.argb || !sprite.texture || dest.x < 0 || dest.y < 0 || dest.w <= 0 || dest.h <= 0) return nullptr;
     Copy& copy = sliced[{sprite.texture, dest.x, dest.y, dest.w, dest.h, destBorder}];
     if (!Steady(copy) || copy.painter) return copy.painter.get();
-    copy.painter =
-        std::make_unique<SlicedPicture>(sprite.argb, sprite.width, sprite.height, sprite.border, dest, destBorder);
+    copy.painter = std::make_unique<SlicedPicture>(sprite.argb, sprite.argbPitch, sprite.width, sprite.height,
+                                                   sprite.border, dest, destBorder);
     TextureCache::CountUpload();
     return copy.painter.get();
 }

@@ -27,9 +27,10 @@ struct Sprite {
     int border = 0;
     float pixelsPerUnit = 0;
     bool opaque = false;  // every pixel of it
-    // Its pixels as the screen has them, kept for an opaque sliced picture that SDL's software renderer has painted
-    // from them.
-    std::shared_ptr<const std::vector<std::uint32_t>> argb;
+    // The texture's own pixels as the screen has them, `argbPitch` a row, readable for an opaque sliced picture
+    // that SDL's software renderer has painted from them.
+    const std::uint32_t* argb = nullptr;
+    int argbPitch = 0;
 };
 
 // Names that no picture was registered for get a plain rounded panel (or a disc for the round
