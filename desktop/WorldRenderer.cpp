@@ -122,8 +122,8 @@ struct Painter {
     void Draw(const eng::TextMesh& text) {
         const eng::Node& node = text.GetNode();
         float pixels = text.fontSize * kTextUnit * std::fabs(node.WorldScale().y) * pixelsPerUnit;
-        TextCache::Rendered rendered = context.texts.Get(text.text, pixels, true);
-        if (!rendered.texture) return;
+        TextCache::Rendered rendered = context.texts.Find(text.text, pixels, true);
+        if (!rendered.entry) return;
         SDL_FPoint at = ToRender(node.WorldPosition());
         float x = at.x - rendered.width / 2, y = at.y - rendered.height / 2;
         switch (text.anchor) {
@@ -147,12 +147,14 @@ struct Painter {
             const SDL_Color halo = ToSdl(text.outline.WithAlpha(text.outline.a * text.color.a));
             const std::pair<float, float> offsets[] = {{-r, 0},  {r, 0},  {0, -r}, {0, r},
                                                        {-r, -r}, {r, -r}, {-r, r}, {r, r}};
-            for (auto [dx, dy] : offsets)
-                DrawQuad(context.list, rendered.texture, {x + dx, y + dy, rendered.width, rendered.height}, {}, halo);
+            // A text that could not be rendered again draws nothing (a quad without a texture is a plain fill).
+            if (SDL_Texture* texture = context.texts.Texture(rendered))
+                for (auto [dx, dy] : offsets)
+                    DrawQuad(context.list, texture, {x + dx, y + dy, rendered.width, rendered.height}, {}, halo);
         }
         const SDL_FRect dest{x, y, rendered.width, rendered.height};
-        DrawQuad(context.list, context.texts.AtSize(rendered, dest, context.width, context.height), dest, {},
-                 ToSdl(text.color));
+        if (SDL_Texture* texture = context.texts.AtSize(rendered, dest, context.width, context.height))
+            DrawQuad(context.list, texture, dest, {}, ToSdl(text.color));
     }
 
     void Draw(const eng::ParticleEffect& effect) {
