@@ -32,6 +32,9 @@ struct Text {
     float grown;  // a size the text passes in a tween, rendered at the same font size and drawn a few pixels larger
 };
 
+// A tile's number, a counter's text in the other weight, a large digit.
+const Text kTexts[] = {{"15", 40.5f, true, 43.9f}, {"Moves: 128", 20.2f, false, 23.8f}, {"7", 64.5f, true, 67.5f}};
+
 std::vector<Uint32> Draw(Screen& screen, desktop::TextCache& cache, const Text& text) {
     SDL_SetRenderDrawColor(screen.renderer, 40, 30, 20, 255);
     SDL_RenderClear(screen.renderer);
@@ -51,8 +54,7 @@ std::vector<Uint32> Draw(Screen& screen, desktop::TextCache& cache, const Text& 
 
 TEST(TextCache, TextsMadeAgainAfterTheWaitLetTheirFontsAndCopiesGoHaveTheSamePixels) {
     const desktop::DesktopPaths paths;
-    const Text texts[] = {{"15", 40.5f, true, 43.9f}, {"Moves: 128", 20.2f, false, 23.8f}, {"7", 64.5f, true, 67.5f}};
-    for (const Text& text : texts) {
+    for (const Text& text : kTexts) {
         SCOPED_TRACE(text.text);
         Screen screen;
         desktop::TextCache cache(screen.renderer, paths.FontFile(false), paths.FontFile(true));
@@ -111,8 +113,7 @@ std::vector<Uint32> Fresh(const Text& text, const Placed& at) {
 
 TEST(TextCache, ATextShownThroughItsCopyKeepsOnlyTheCopyWhileStillAndStillMovesFadesAndGrows) {
     const desktop::DesktopPaths paths;
-    const Text texts[] = {{"15", 40.5f, true, 43.9f}, {"Moves: 128", 20.2f, false, 23.8f}, {"7", 64.5f, true, 67.5f}};
-    for (const Text& text : texts) {
+    for (const Text& text : kTexts) {
         SCOPED_TRACE(text.text);
         Screen screen;
         desktop::TextCache cache(screen.renderer, paths.FontFile(false), paths.FontFile(true));
