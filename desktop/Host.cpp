@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 #include <numeric>
+#include <optional>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -182,9 +183,15 @@ bool Host::OpenWindow(std::string& error) {
     // events that woke it and hold them back a frame.
     SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     // The game reads keys, never typed text: the X input method SDL opens would parse the locale's table of
-    // compose sequences (thousands of them, half a megabyte kept for good) that nothing here uses.
+    // compose sequences (thousands of them, half a megabyte kept for good) that nothing here uses. The setting is
+    // the input method's alone: a program the game starts (the browser of a link) gets the environment as it was.
+    const char* composeFile = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> userComposeFile =
+        composeFile ? std::optional<std::string>(composeFile) : std::nullopt;
     setenv("XCOMPOSEFILE", "/dev/null", 1);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const int videoStarted = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    userComposeFile ? setenv("XCOMPOSEFILE", userComposeFile->c_str(), 1) : unsetenv("XCOMPOSEFILE");
+    if (videoStarted != 0) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
     }

@@ -1,6 +1,7 @@
 // HostRunTest.cpp: whole runs of the host: a replayed script with its screenshots, pausing, and the clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -126,6 +127,29 @@ TEST(HostRun, AScriptThatDoesNotReadStopsTheHostBeforeAnyWindow) {
     std::string error;
     EXPECT_FALSE(host.Open(error));
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
+// The window is opened without the locale's compose table, a setting meant for the game's own input method alone:
+// a program the game starts (the browser of a link) sees the environment as the player had it.
+TEST(HostRun, OpeningTheWindowLeavesTheComposeTableSettingAsItWas) {
+    for (const char* before : {static_cast<const char*>(nullptr), "/home/player/.XCompose"}) {
+        SCOPED_TRACE(before ? before : "unset");
+        before ? setenv("XCOMPOSEFILE", before, 1) : unsetenv("XCOMPOSEFILE");
+        TempDir dir;
+        desktop::Options options = Headless();
+        options.dataFolder = dir.File("data");
+        desktop::Host host(options);
+        std::string error;
+        ASSERT_TRUE(host.Open(error)) << error;
+        const char* after = std::getenv("XCOMPOSEFILE");
+        if (before) {
+            ASSERT_NE(after, nullptr);
+            EXPECT_STREQ(after, before);
+        } else {
+            EXPECT_EQ(after, nullptr) << after;
+        }
+    }
+    unsetenv("XCOMPOSEFILE");
 }
 
 }  // namespace
